@@ -1,0 +1,318 @@
+#!/usr/bin/env bash
+# Start-up, schema and apply figures for the provider, next to a bare
+# go-plugin server (the launch layer every Go provider pays for). Prints
+# figures only; it passes or fails nothing.
+#
+#   bench/run.sh            STARTS=50 and CALLS=20 may be overridden from the env
+#
+# Everything built here goes to ${XDG_CACHE_HOME:-$HOME/.cache}/qbrevand-bench;
+# nothing is written inside the repository except the provider's own build
+# directory when the provider has not been built yet.
+set -u -o pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BENCH=$ROOT/bench
+CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/qbrevand-bench
+STARTS=${STARTS:-50}
+CALLS=${CALLS:-20}
+PROVIDER=$ROOT/build/terraform-provider-qbrevand
+SIM=$ROOT/build/qbrevand-sim
+PROTO=$ROOT/proto/tfplugin5.proto
+COOKIE=d602bf8f470bc67ca7faa0386276bbdd4330efaf76d1a219cb4d6991ca9872b2
+mkdir -p "$CACHE"
+
+say() { printf '%s\n' "$*"; }
+indent() { sed 's/^/  /'; }
+section() { printf '\n== %s\n' "$*"; }
+# kv "LINE" KEY -> value of KEY=value in LINE
+kv() { sed -n "s/.*\\b$2=\\([^ ]*\\).*/\\1/p" <<<"$1" | head -n1; }
+# newer OUT IN... -> true when OUT is missing or older than any IN
+newer() {
+	local out=$1 f
+	shift
+	[ -e "$out" ] || return 0
+	for f in "$@"; do [ "$f" -nt "$out" ] && return 0; done
+	return 1
+}
+
+APT_UPDATED=
+apt_install() {
+	local missing=() p
+	for p in "$@"; do
+		dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+	done
+	[ ${#missing[@]} -eq 0 ] && return 0
+	say "installing: ${missing[*]}"
+	if DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" >"$CACHE/apt.log" 2>&1; then
+		return 0
+	fi
+	# The package lists may be absent or stale on a fresh machine.
+	if [ -z "$APT_UPDATED" ]; then
+		APT_UPDATED=1
+		apt-get update -q >>"$CACHE/apt.log" 2>&1
+		DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" >>"$CACHE/apt.log" 2>&1 && return 0
+	fi
+	tail -n 5 "$CACHE/apt.log" >&2
+	return 1
+}
+
+# The env a Terraform host gives its plug-ins, with or without AutoMTLS.
+host_env() { env TF_PLUGIN_MAGIC_COOKIE=$COOKIE PLUGIN_PROTOCOL_VERSIONS=5,6 \
+	PLUGIN_MIN_PORT=10000 PLUGIN_MAX_PORT=25000 PLUGIN_CLIENT_CERT="$(cat "$CACHE/client-cert.pem")" "$@"; }
+host_env_plain() { env -u PLUGIN_CLIENT_CERT TF_PLUGIN_MAGIC_COOKIE=$COOKIE PLUGIN_PROTOCOL_VERSIONS=5,6 \
+	PLUGIN_MIN_PORT=10000 PLUGIN_MAX_PORT=25000 "$@"; }
+
+# ---------------------------------------------------------------- tools
+section "tools"
+say "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
+apt_install gcc g++ openssl pkg-config protobuf-compiler libprotobuf-dev libgrpc++-dev ||
+	say "could not install the C/C++ tools; some figures will be missing"
+
+HANDSHAKE=$CACHE/handshake
+if newer "$HANDSHAKE" "$BENCH/handshake.c"; then
+	gcc -O2 -Wall -Wextra -Werror -o "$HANDSHAKE" "$BENCH/handshake.c" || HANDSHAKE=
+fi
+[ -n "$HANDSHAKE" ] && say "handshake timer: $HANDSHAKE"
+
+PROBE=$CACHE/schema_probe
+if newer "$PROBE" "$BENCH/schema_probe.cc"; then
+	# shellcheck disable=SC2046
+	g++ -std=c++17 -O2 -Wall -Wextra -Werror -o "$PROBE" "$BENCH/schema_probe.cc" \
+		$(pkg-config --cflags --libs grpc++ protobuf) 2>"$CACHE/probe-build.log" || {
+		say "gRPC probe did not build: $(grep -m1 error "$CACHE/probe-build.log")"
+		PROBE=
+	}
+fi
+[ -n "$PROBE" ] && say "gRPC probe: $PROBE"
+
+# One client identity for every start, shaped like the one go-plugin's client
+# makes: self-signed ECDSA P-521, CN and SAN localhost, both EKUs.
+if [ ! -s "$CACHE/client-cert.pem" ] || [ ! -s "$CACHE/client-key.pem" ]; then
+	openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:secp521r1 -sha512 -nodes \
+		-keyout "$CACHE/client-key.pem" -out "$CACHE/client-cert.pem" -days 3650 \
+		-subj "/O=HashiCorp/CN=localhost" -addext "subjectAltName=DNS:localhost" \
+		-addext "basicConstraints=critical,CA:TRUE" \
+		-addext "keyUsage=digitalSignature,keyEncipherment,keyAgreement,keyCertSign" \
+		-addext "extendedKeyUsage=clientAuth,serverAuth" >/dev/null 2>&1 ||
+		say "openssl could not make the client certificate"
+fi
+say "client cert: $CACHE/client-cert.pem ($(openssl x509 -in "$CACHE/client-cert.pem" -noout -text 2>/dev/null | grep -o 'secp521r1' | head -n1))"
+
+# ---------------------------------------------------------------- go-plugin
+section "go-plugin server"
+GOPLUGIN=$CACHE/goplugin-server
+GOPLUGIN_WHY=
+if ! apt_install golang-go golang-github-hashicorp-go-plugin-dev golang-google-grpc-dev \
+	golang-goprotobuf-dev golang-golang-x-net-dev; then
+	GOPLUGIN_WHY="the Go packages could not be installed (see $CACHE/apt.log)"
+elif newer "$GOPLUGIN" "$BENCH/goplugin/main.go"; then
+	if (cd "$BENCH/goplugin" && GO111MODULE=off GOFLAGS='' GOPATH="$CACHE/gopath:/usr/share/gocode" \
+		GOCACHE="$CACHE/gocache" go build -o "$GOPLUGIN.new" .) >"$CACHE/go-build.log" 2>&1; then
+		mv "$GOPLUGIN.new" "$GOPLUGIN"
+	else
+		GOPLUGIN_WHY="go build failed: $(grep -v '^#' "$CACHE/go-build.log" | head -n 3 | tr '\n' ' ')"
+	fi
+fi
+if [ -n "$GOPLUGIN_WHY" ]; then
+	say "no go-plugin figures: $GOPLUGIN_WHY"
+	GOPLUGIN=
+else
+	say "built $GOPLUGIN ($(go version 2>/dev/null | awk '{print $3}'), go-plugin $(dpkg-query -W -f='${Version}' golang-github-hashicorp-go-plugin-dev), grpc-go $(dpkg-query -W -f='${Version}' golang-google-grpc-dev))"
+fi
+
+# ---------------------------------------------------------------- provider
+section "provider"
+if [ ! -x "$PROVIDER" ]; then
+	say "building the provider"
+	if [ -x "$ROOT/scripts/build.sh" ]; then
+		"$ROOT/scripts/build.sh" >"$CACHE/provider-build.log" 2>&1
+	else
+		{ cmake -S "$ROOT" -B "$ROOT/build" -G Ninja && ninja -C "$ROOT/build"; } >"$CACHE/provider-build.log" 2>&1
+	fi || say "provider build failed: $(grep -m1 -i error "$CACHE/provider-build.log")"
+fi
+if [ -x "$PROVIDER" ]; then
+	say "provider: $PROVIDER ($(stat -c %s "$PROVIDER") bytes, $(ldd "$PROVIDER" 2>/dev/null | grep -c '=>') shared libraries)"
+	say "build type: $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$ROOT/build/CMakeCache.txt" 2>/dev/null | grep . || echo 'none set')"
+else
+	say "no provider binary; only go-plugin figures"
+	PROVIDER=
+fi
+
+# ---------------------------------------------------------------- figures
+declare -A FIG
+# handshake_fig KEY BINARY ENVFN
+handshake_fig() {
+	local out
+	[ -n "$2" ] && [ -n "$HANDSHAKE" ] || return 0
+	if out=$("$3" "$HANDSHAKE" "$2" "$STARTS" 2>&1); then
+		say "  $(basename "$2"): $out"
+		FIG[$1]=$(kv "$out" median_us)
+	else
+		say "  $(basename "$2"): failed: $out"
+	fi
+}
+
+section "exec to handshake, $STARTS starts after 3 warm-ups (median)"
+say " with AutoMTLS (PLUGIN_CLIENT_CERT set, as Terraform does by default):"
+handshake_fig hs_tls_ours "$PROVIDER" host_env
+handshake_fig hs_tls_go "$GOPLUGIN" host_env
+say " without TLS (as with TF_DISABLE_PLUGIN_TLS):"
+handshake_fig hs_plain_ours "$PROVIDER" host_env_plain
+handshake_fig hs_plain_go "$GOPLUGIN" host_env_plain
+
+section "idle memory, VmRSS 1 s after the handshake (AutoMTLS)"
+for who in ours go; do
+	bin=$PROVIDER
+	[ $who = go ] && bin=$GOPLUGIN
+	if [ -z "$bin" ] || [ -z "$HANDSHAKE" ]; then continue; fi
+	if out=$(host_env "$HANDSHAKE" --rss "$bin" 2>&1); then
+		say "  $(basename "$bin"): $out"
+		FIG[rss_$who]=$(kv "$out" rss_kb)
+	else
+		say "  $(basename "$bin"): failed: $out"
+	fi
+done
+
+section "gRPC calls on one connection"
+if [ -n "$PROBE" ] && [ -n "$PROVIDER" ]; then
+	DESC=
+	if [ -f "$PROTO" ]; then
+		DESC=$CACHE/tfplugin5.desc
+		newer "$DESC" "$PROTO" && { protoc -I "$ROOT/proto" --descriptor_set_out="$DESC" "$PROTO" 2>"$CACHE/protoc.log" || DESC=; }
+	fi
+	say " GetSchema (/tfplugin5.Provider/GetSchema), $CALLS calls after the first:"
+	if out=$(host_env "$PROBE" --calls "$CALLS" --cert "$CACHE/client-cert.pem" --key "$CACHE/client-key.pem" \
+		${DESC:+--descriptors "$DESC"} "$PROVIDER" 2>&1); then
+		indent <<<"$out"
+		FIG[schema_tls]=$(kv "$out" tls)
+		FIG[schema_first]=$(kv "$out" first_call_us)
+		FIG[schema_median]=$(kv "$(grep '^calls=' <<<"$out")" median_us)
+		FIG[schema_bytes]=$(kv "$out" reply_bytes)
+		FIG[connect_ours]=$(kv "$out" connect_us)
+	else
+		say "  failed over TLS: $(tail -n 3 <<<"$out")"
+		say " retrying without TLS:"
+		if out=$(host_env_plain "$PROBE" --calls "$CALLS" ${DESC:+--descriptors "$DESC"} "$PROVIDER" 2>&1); then
+			indent <<<"$out"
+			FIG[schema_tls]=$(kv "$out" tls)
+			FIG[schema_first]=$(kv "$out" first_call_us)
+			FIG[schema_median]=$(kv "$(grep '^calls=' <<<"$out")" median_us)
+			FIG[schema_bytes]=$(kv "$out" reply_bytes)
+		else
+			say "  failed: $(tail -n 3 <<<"$out")"
+		fi
+	fi
+fi
+# The health check is the cheapest call both servers answer: it shows what
+# the transport alone costs this client, the floor under the schema figure.
+if [ -n "$PROBE" ]; then
+	say " transport floor: grpc.health.v1.Health/Check(\"plugin\"), $CALLS calls after the first, TLS:"
+	for who in ours go; do
+		bin=$PROVIDER
+		[ $who = go ] && bin=$GOPLUGIN
+		[ -n "$bin" ] || continue
+		if out=$(host_env "$PROBE" --calls "$CALLS" --method /grpc.health.v1.Health/Check \
+			--request-hex 0a06706c7567696e --cert "$CACHE/client-cert.pem" --key "$CACHE/client-key.pem" "$bin" 2>&1); then
+			line=$(grep '^calls=' <<<"$out")
+			say "  $(basename "$bin"): connect_us=$(kv "$out" connect_us) $line"
+			FIG[health_$who]=$(kv "$line" median_us)
+			FIG[connect_$who]=$(kv "$out" connect_us)
+		else
+			say "  $(basename "$bin"): failed: $(tail -n 1 <<<"$out")"
+		fi
+	done
+fi
+
+# ---------------------------------------------------------------- apply
+section "terraform apply of examples/quickstart against the simulator"
+QS=$ROOT/examples/quickstart
+if ! command -v terraform >/dev/null; then
+	say "  no terraform on PATH"
+elif [ -z "$PROVIDER" ] || [ ! -x "$SIM" ] || [ ! -d "$QS" ]; then
+	say "  skipped: needs the provider, $SIM and $QS"
+else
+	WORK=$(mktemp -d "${TMPDIR:-/tmp}/qbrevand-bench.XXXXXX")
+	SIM_PID=
+	cleanup() {
+		[ -n "$SIM_PID" ] && kill "$SIM_PID" 2>/dev/null && wait "$SIM_PID" 2>/dev/null
+		rm -rf "$WORK"
+	}
+	trap cleanup EXIT
+	mkdir -p "$WORK/sim" "$WORK/qs"
+	cp -r "$QS/." "$WORK/qs/"
+	rm -rf "$WORK/qs/.terraform" "$WORK/qs/.terraform.lock.hcl" "$WORK/qs/"terraform.tfstate*
+	PASSWORD=${QBREVAND_SIM_PASSWORD:-sim-secret}
+	QBREVAND_SIM_PASSWORD=$PASSWORD "$SIM" --dir "$WORK/sim" >"$WORK/sim.log" 2>&1 &
+	SIM_PID=$!
+	for _ in $(seq 100); do [ -s "$WORK/sim/port" ] && [ -s "$WORK/sim/ca.pem" ] && break; sleep 0.1; done
+	SOURCE=$(grep -ho 'source *= *"[^"]*"' "$WORK/qs/"*.tf 2>/dev/null | head -n1 | sed 's/.*"\(.*\)"/\1/')
+	SOURCE=${SOURCE:-qbrevand/qbrevand}
+	cat >"$WORK/cli.tfrc" <<-EOF
+		provider_installation {
+		  dev_overrides {
+		    "$SOURCE" = "$(dirname "$PROVIDER")"
+		  }
+		  direct {}
+		}
+	EOF
+	if [ ! -s "$WORK/sim/port" ]; then
+		say "  the simulator did not start: $(tail -n 2 "$WORK/sim.log")"
+	else
+		PORT=$(tr -d '[:space:]' <"$WORK/sim/port")
+		say "  provider source \"$SOURCE\", simulator on 127.0.0.1:$PORT"
+		tf() { (cd "$WORK/qs" && env TF_CLI_CONFIG_FILE="$WORK/cli.tfrc" TF_IN_AUTOMATION=1 TF_INPUT=0 \
+			QBREVAND_HOST="127.0.0.1:$PORT" QBREVAND_USER=admin QBREVAND_PASSWORD="$PASSWORD" \
+			SSL_CERT_FILE="$WORK/sim/ca.pem" terraform "$@" -no-color); }
+		t0=$(date +%s%N)
+		if tf apply -auto-approve >"$WORK/apply.log" 2>&1; then
+			FIG[apply_ms]=$((($(date +%s%N) - t0) / 1000000))
+			say "  apply: ${FIG[apply_ms]} ms ($(grep -m1 -o 'Apply complete! Resources: [0-9]* added' "$WORK/apply.log"))"
+		else
+			say "  apply failed after $((($(date +%s%N) - t0) / 1000000)) ms:"
+			grep -v '^\s*$' "$WORK/apply.log" | tail -n 8 | sed 's/^/    /'
+		fi
+		t0=$(date +%s%N)
+		if tf destroy -auto-approve >"$WORK/destroy.log" 2>&1; then
+			FIG[destroy_ms]=$((($(date +%s%N) - t0) / 1000000))
+			say "  destroy: ${FIG[destroy_ms]} ms"
+		else
+			say "  destroy failed:"
+			grep -v '^\s*$' "$WORK/destroy.log" | tail -n 5 | sed 's/^/    /'
+		fi
+	fi
+fi
+
+# ---------------------------------------------------------------- table
+ms() { [ -n "${1:-}" ] && awk -v v="$1" 'BEGIN{printf "%.2f ms", v/1000}' || printf 'n/a'; }
+mib() { [ -n "${1:-}" ] && awk -v v="$1" 'BEGIN{printf "%.1f MiB", v/1024}' || printf 'n/a'; }
+ratio() { [ -n "${1:-}" ] && [ -n "${2:-}" ] && [ "$2" != 0 ] && awk -v a="$1" -v b="$2" 'BEGIN{printf "%.2fx", a/b}' || printf -- '-'; }
+row() { printf '%-38s %12s %12s %8s\n' "$1" "$2" "$3" "$4"; }
+target() { # target NAME VALUE LIMIT TEXT
+	if [ -z "$2" ]; then
+		printf '  %-32s %-10s not measured\n' "$1" "$4"
+	elif awk -v v="$2" -v l="$3" 'BEGIN{exit !(v <= l)}'; then
+		printf '  %-32s %-10s met\n' "$1" "$4"
+	else
+		printf '  %-32s %-10s not met\n' "$1" "$4"
+	fi
+}
+
+section "summary (ratio = ours / go-plugin; below 1x is better)"
+row figure ours go-plugin ratio
+row "exec to handshake, mTLS (median)" "$(ms "${FIG[hs_tls_ours]:-}")" "$(ms "${FIG[hs_tls_go]:-}")" "$(ratio "${FIG[hs_tls_ours]:-}" "${FIG[hs_tls_go]:-}")"
+row "exec to handshake, no TLS (median)" "$(ms "${FIG[hs_plain_ours]:-}")" "$(ms "${FIG[hs_plain_go]:-}")" "$(ratio "${FIG[hs_plain_ours]:-}" "${FIG[hs_plain_go]:-}")"
+row "idle RSS" "$(mib "${FIG[rss_ours]:-}")" "$(mib "${FIG[rss_go]:-}")" "$(ratio "${FIG[rss_ours]:-}" "${FIG[rss_go]:-}")"
+row "TLS connect (client side)" "$(ms "${FIG[connect_ours]:-}")" "$(ms "${FIG[connect_go]:-}")" "$(ratio "${FIG[connect_ours]:-}" "${FIG[connect_go]:-}")"
+row "health check round trip (median)" "$(ms "${FIG[health_ours]:-}")" "$(ms "${FIG[health_go]:-}")" "$(ratio "${FIG[health_ours]:-}" "${FIG[health_go]:-}")"
+row "GetSchema, first call" "$(ms "${FIG[schema_first]:-}")" "n/a" "-"
+row "GetSchema, cached (median)" "$(ms "${FIG[schema_median]:-}")" "n/a" "-"
+row "GetSchema reply size" "${FIG[schema_bytes]:+${FIG[schema_bytes]} B}" "n/a" "-"
+row "terraform apply quickstart (wall)" "${FIG[apply_ms]:+${FIG[apply_ms]} ms}" "n/a" "-"
+row "terraform destroy quickstart (wall)" "${FIG[destroy_ms]:+${FIG[destroy_ms]} ms}" "n/a" "-"
+[ -n "${FIG[schema_tls]:-}" ] && say "GetSchema measured with TLS ${FIG[schema_tls]}."
+[ -n "$GOPLUGIN_WHY" ] && say "go-plugin: $GOPLUGIN_WHY"
+say ""
+say "targets (ours):"
+target "handshake (mTLS median)" "${FIG[hs_tls_ours]:-}" 5000 "<= 5 ms"
+target "cached schema reply (median)" "${FIG[schema_median]:-}" 1000 "<= 1 ms"
+target "idle RSS" "${FIG[rss_ours]:-}" 12288 "<= 12 MiB"

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up, builds, runs the unit tests (under AddressSanitizer and
+# UndefinedBehaviorSanitizer) and the end-to-end tests with the real host.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+host=$("$root/scripts/install-host.sh")
+export QBREVAND_TF="$host"
+jobs=$(nproc)
+
+cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQBREVAND_SANITIZE=ON >/dev/null
+ninja -C "$root/build-asan" unit_tests
+"$root/build-asan/unit_tests" --gtest_brief=1
+
+"$root/scripts/build.sh"
+cd "$root/build"
+ctest --output-on-failure -j "$jobs" -L e2e

@@ -1,0 +1,58 @@
+// Just enough HTTP/1.1 over TLS for one client connection: request parsing
+// (Content-Length or chunked bodies), keep-alive, and whole replies.
+#pragma once
+
+#include <openssl/ssl.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qbrevand_sim {
+
+struct Request {
+  std::string method;
+  std::string target;   // as received, query included
+  std::string version;  // "HTTP/1.1"
+  std::vector<std::pair<std::string, std::string>> headers;  // names lower case
+  std::string body;
+
+  // Repeated headers are joined with ", "; empty if absent.
+  std::string header(const std::string& lower_name) const;
+  bool has_header(const std::string& lower_name) const;
+  bool keep_alive() const;
+};
+
+struct Response {
+  int status = 200;
+  std::string body;
+};
+
+class TlsConnection {
+ public:
+  enum class ReadResult { ok, closed, malformed };
+
+  TlsConnection(SSL_CTX* ctx, int fd);
+  ~TlsConnection();
+  TlsConnection(const TlsConnection&) = delete;
+  TlsConnection& operator=(const TlsConnection&) = delete;
+
+  bool handshake();
+  ReadResult read_request(Request& out);
+  bool send(const Response& response, bool keep_alive);
+  // Orderly TLS close; skipped when dropping so the client sees a dead peer.
+  void close_notify();
+
+ private:
+  bool fill();
+  bool read_line(std::string& line);
+  bool read_exact(size_t n, std::string& out);
+  bool write_all(const std::string& data);
+  bool read_chunked(std::string& body);
+
+  int fd_;
+  SSL* ssl_;
+  std::string buf_;
+};
+
+}  // namespace qbrevand_sim

@@ -1,0 +1,4 @@
+#include "qbrevand/provider.h"
+#include "tfkit/serve.h"
+
+int main() { return tfkit::Serve(qbrevand::Provider); }

@@ -1,0 +1,246 @@
+#include "qbrevand/engine.h"
+
+#include "qbrevand/qbrevand.h"
+#include "util/customlogger.h"
+
+namespace qbrevand {
+namespace {
+
+using qbrevand_client::Field;
+using tfkit::errorDiag;
+
+const RecordType& instanceType(const Object& o) { return *o.envelope->fields.at(0).nested; }
+
+const Field* keyField(const Object& o) {
+  for (const Field& f : instanceType(o).fields)
+    if (qbrevand_client::attributeName(f) == o.key) return &f;
+  return nullptr;
+}
+
+std::string keyText(const Object& o, const ResourceData& d) {
+  const Field* f = keyField(o);
+  return f && f->kind == qbrevand_client::Int ? std::to_string(d.getInt(o.key)) : d.getString(o.key);
+}
+
+const Rec* instance(const Rec* envelope) {
+  if (!envelope || envelope->slots.empty() || envelope->slots[0].items.empty()) return nullptr;
+  return &envelope->slots[0].items[0];
+}
+
+void trace(const Line& line, const ResourceData& d, const Object& o, const Rec* envelope = nullptr) {
+  if (line.text.empty()) return;
+  std::string value;
+  const Rec* rec = instance(envelope);
+  switch (line.arg) {
+    case Arg::None:
+      util::GetLoggerInstance().Print(util::Msg(line.text));
+      return;
+    case Arg::Key: value = keyText(o, d); break;
+    case Arg::Id: value = d.Id(); break;
+    case Arg::RecName: value = rec ? rec->text("name") : ""; break;
+    case Arg::RecNameUuid: value = rec ? rec->text("name") + ",--" + rec->text("uuid") : ",--"; break;
+  }
+  util::GetLoggerInstance().Print(line.join == Join::Direct ? line.text + value : util::items({line.text, value}));
+}
+
+const qBrevand* handle(const Meta& m) { return std::any_cast<qBrevand>(&m); }
+
+Diagnostics notConfigured(const Object& o) {
+  return errorDiag("Provider not configured",
+                   "The resource " + o.type + " was called without the provider's client handle; "
+                   "the provider configuration must succeed first.");
+}
+
+std::string pathOf(const std::string& url) {
+  size_t scheme = url.find("://");
+  size_t slash = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+  return slash == std::string::npos ? url : url.substr(slash);
+}
+
+std::string outcome(const Result& r) {
+  if (!r.replied) return r.error.empty() ? "no reply" : r.error;
+  std::string s = "status " + r.statusText;
+  if (!r.message.empty()) s += ": " + r.message;
+  return s;
+}
+
+Diagnostics callFailed(const Object& o, const char* action, const char* method, const Result& r) {
+  std::string detail = method + std::string(" ") + pathOf(r.url) + " failed: " + outcome(r);
+  return errorDiag(std::string("Cannot ") + action + " " + o.type, detail);
+}
+
+// Keys go into URLs; a key that cannot name an item is refused before anything is sent.
+Diagnostics checkKey(const Object& o, const ResourceData& d, const std::string& key, bool fromConfig) {
+  const Field* f = keyField(o);
+  bool isInt = f && f->kind == qbrevand_client::Int;
+  if (fromConfig && (!d.isSet(o.key) || (!isInt && key.empty())))
+    return errorDiag("Missing key of " + o.type,
+                     "The attribute \"" + o.key + "\" names the object on the appliance and must be set.");
+  std::string why = qbrevand_client::checkKeyPart(key);
+  if (!why.empty())
+    return errorDiag("Invalid key of " + o.type,
+                     "The value of \"" + o.key + "\" cannot be used to address the object: " + why + ".");
+  return {};
+}
+
+}  // namespace
+
+void fill(Rec& r, const ResourceData& d, const std::string& prefix) {
+  using namespace qbrevand_client;
+  for (size_t i = 0; i < r.type->fields.size(); ++i) {
+    const Field& f = r.type->fields[i];
+    if (f.flags & (NoAttribute | SchemaOnly)) continue;
+    std::string path = prefix + attributeName(f);
+    if ((f.flags & WhenSet) && !d.isSet(path)) continue;
+    Rec::Slot& s = r.slots[i];
+    switch (f.kind) {
+      case Int: s.i = d.getInt(path); break;
+      case Text: s.s = d.getString(path); break;
+      case List: {
+        int64_t n = d.getInt(path + ".#");
+        for (int64_t k = 0; k < n; ++k) {
+          Rec item(*f.nested);
+          std::string at = path + "." + std::to_string(k);
+          if (f.flags & ByMap)
+            mapEntity(d.get(at).map, item);
+          else
+            fill(item, d, at + ".");
+          s.items.push_back(std::move(item));
+        }
+        break;
+      }
+      case Block: {
+        if ((f.flags & WhenSet) && d.getInt(path + ".#") == 0) break;
+        Rec item(*f.nested);
+        fill(item, d, path + ".0.");
+        s.items.push_back(std::move(item));
+        break;
+      }
+    }
+  }
+}
+
+Rec convert(const Object& o, const ResourceData& d) {
+  if (o.convert) return o.convert(d);
+  Rec env(*o.envelope);
+  Rec rec(instanceType(o));
+  fill(rec, d, "");
+  env.slots[0].items.push_back(std::move(rec));
+  return env;
+}
+
+tfkit::Block schemaOf(const RecordType& record) {
+  using namespace qbrevand_client;
+  tfkit::Block b;
+  for (const Field& f : record.fields) {
+    if (f.flags & NoAttribute) continue;
+    tfkit::Attribute a;
+    a.optional = !(f.flags & Required);
+    a.required = (f.flags & Required) != 0;
+    a.computed = (f.flags & Computed) != 0;
+    a.sensitive = (f.flags & Sensitive) != 0;
+    a.forceNew = (f.flags & Key) != 0;
+    switch (f.kind) {
+      case Int: a.kind = tfkit::Attribute::Int; break;
+      case Text: a.kind = tfkit::Attribute::String; break;
+      case List:
+      case Block:
+        a.kind = tfkit::Attribute::List;
+        a.elem = std::make_shared<tfkit::Block>(schemaOf(*f.nested));
+        a.maxItems = f.kind == Block ? 1 : 0;
+        break;
+    }
+    b.attrs.emplace(attributeName(f), std::move(a));
+  }
+  return b;
+}
+
+tfkit::Resource resource(const Object& o) {
+  tfkit::Resource r;
+  r.schema = std::make_shared<tfkit::Block>(schemaOf(instanceType(o)));
+  r.create = [&o](ResourceData& d, const Meta& m) { return create(o, d, m); };
+  r.read = [&o](ResourceData& d, const Meta& m) { return read(o, d, m); };
+  r.update = [&o](ResourceData& d, const Meta& m) { return update(o, d, m); };
+  r.del = [&o](ResourceData& d, const Meta& m) { return remove(o, d, m); };
+  return r;
+}
+
+Diagnostics read(const Object& o, ResourceData& d, const Meta& m) {
+  trace(o.read, d, o);
+  const qBrevand* h = handle(m);
+  if (!h) return notConfigured(o);
+  if (h->Host.empty()) return {};
+  trace(o.fetching, d, o);
+  std::string id = d.Id();
+  if (Diagnostics bad = checkKey(o, d, id, false); !bad.empty()) {
+    d.SetId("");  // an identifier that cannot name an item names nothing
+    return {};
+  }
+  Result r = o.ops.get(h->Token, id, h->Host);
+  if (r.ok()) return {};  // there, whether or not the body said more
+  if (o.missing != Missing::ClearSilently) trace(o.notFound, d, o);
+  if (r.replied && r.status == 404) {
+    if (o.missing != Missing::Keep) d.SetId("");
+    return {};
+  }
+  // A network fault or an appliance error says nothing about existence:
+  // the resource stays in state and Terraform hears of the failure.
+  return callFailed(o, "read", "GET", r);
+}
+
+Diagnostics create(const Object& o, ResourceData& d, const Meta& m) {
+  if (o.createBeforeHostCheck) trace(o.create, d, o);
+  const qBrevand* h = handle(m);
+  if (!h) return notConfigured(o);
+  if (h->Host.empty()) return {};
+  std::string key = keyText(o, d);
+  if (Diagnostics bad = checkKey(o, d, key, true); !bad.empty()) return bad;
+  if (!o.createBeforeHostCheck) trace(o.create, d, o);
+  Rec env = convert(o, d);
+  trace(o.createConverted, d, o, &env);
+  d.SetId(key);
+  Result r = o.ops.post(h->Token, env, h->Host);
+  if (!r.ok()) return callFailed(o, "create", "POST", r);
+  return read(o, d, m);
+}
+
+Diagnostics update(const Object& o, ResourceData& d, const Meta& m) {
+  const qBrevand* h = handle(m);
+  if (!h) return notConfigured(o);
+  if (h->Host.empty()) return {};
+  std::string key = keyText(o, d);
+  if (Diagnostics bad = checkKey(o, d, key, true); !bad.empty()) return bad;
+  trace(o.update, d, o);
+  Rec env = convert(o, d);
+  trace(o.updateConverted, d, o, &env);
+  d.SetId(key);
+  Result r = o.ops.put(h->Token, key, env, h->Host);
+  if (!r.ok()) return callFailed(o, "update", "PUT", r);
+  return read(o, d, m);
+}
+
+Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
+  if (o.deleteBeforeHostCheck) trace(o.del, d, o);
+  const qBrevand* h = handle(m);
+  if (!h) return notConfigured(o);
+  if (h->Host.empty()) return {};
+  if (!o.deleteBeforeHostCheck) trace(o.del, d, o);
+  std::string id = d.Id();
+  if (Diagnostics bad = checkKey(o, d, id, false); !bad.empty()) {
+    d.SetId("");
+    return {};
+  }
+  Result r = o.ops.del(h->Token, id, h->Host);
+  if (r.replied && (r.ok() || r.status == 404)) {
+    d.SetId("");
+    return {};
+  }
+  std::string failure = "[ERROR] Unable to Delete " + o.deleteFailureSubject + "  (" + id + ") (" + outcome(r) + ")";
+  if (o.deleteFailureInSharedLog)
+    util::GetLoggerInstance().Print(failure);
+  else
+    util::StdLog(failure);
+  return callFailed(o, "delete", "DELETE", r);
+}
+
+}  // namespace qbrevand

@@ -1,0 +1,90 @@
+// The object engine: one descriptor per appliance object, and the schema,
+// converter and callbacks that every object of a kind shares.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "qbrevand_client/client.h"
+#include "qbrevand_client/record.h"
+#include "tfkit/resource_data.h"
+#include "tfkit/schema.h"
+
+namespace qbrevand {
+
+using qbrevand_client::Rec;
+using qbrevand_client::RecordType;
+using qbrevand_client::Result;
+using tfkit::Diagnostics;
+using tfkit::Meta;
+using tfkit::ResourceData;
+
+enum class Kind { Keyed, CreateOnly, Settings, Status, Action, SubObject, InterfaceList };
+
+// What follows a trace line's text, and how it is joined to it.
+enum class Arg { None, Key, Id, RecName, RecNameUuid };
+enum class Join { Item, Direct };  // one blank between, or nothing
+struct Line {
+  std::string text;  // empty: the object writes no such line
+  Arg arg = Arg::None;
+  Join join = Join::Item;
+};
+inline Line direct(std::string text, Arg arg) { return Line{std::move(text), arg, Join::Direct}; }
+inline Line item(std::string text, Arg arg) { return Line{std::move(text), arg, Join::Item}; }
+
+// What Read does when the object is not there.
+enum class Missing { Clear, ClearSilently, Keep };
+
+// The client operations of a keyed object, by the object's own names.
+struct KeyedOps {
+  Result (*get)(const std::string& token, const std::string& key, const std::string& host) = nullptr;
+  Result (*post)(const std::string& token, const Rec& envelope, const std::string& host) = nullptr;
+  Result (*put)(const std::string& token, const std::string& key, const Rec& envelope,
+                const std::string& host) = nullptr;
+  Result (*del)(const std::string& token, const std::string& key, const std::string& host) = nullptr;
+};
+
+struct Object {
+  std::string type;                    // "qbrevand_server"
+  Kind kind = Kind::Keyed;
+  const RecordType* envelope = nullptr;  // one block field holding the object record
+  std::string key = "name";            // the key attribute
+  KeyedOps ops;
+
+  // Trace lines of the callbacks, in the shared log.
+  Line create, createConverted;
+  Line read, fetching, notFound;
+  Line update, updateConverted;
+  Line del;
+  bool createBeforeHostCheck = false;
+  bool deleteBeforeHostCheck = false;
+  Missing missing = Missing::Clear;
+  std::string deleteFailureSubject = "resource instance";
+  bool deleteFailureInSharedLog = false;
+
+  // An object's own converter where the table alone cannot say it.
+  std::function<Rec(const ResourceData&)> convert;
+};
+
+// The resource definition of an object: its schema from the record table and
+// the callbacks of its kind.
+tfkit::Resource resource(const Object& o);
+
+// The callbacks, for the objects' named entry points.
+Diagnostics create(const Object& o, ResourceData& d, const Meta& m);
+Diagnostics read(const Object& o, ResourceData& d, const Meta& m);
+Diagnostics update(const Object& o, ResourceData& d, const Meta& m);
+Diagnostics remove(const Object& o, ResourceData& d, const Meta& m);
+
+// The table-driven converter: the envelope filled from the resource data.
+Rec convert(const Object& o, const ResourceData& d);
+void fill(Rec& r, const ResourceData& d, const std::string& prefix);
+
+// The schema that a record table implies.
+tfkit::Block schemaOf(const RecordType& record);
+
+// Fills an item record from an item read whole as a map.
+void mapEntity(const std::map<std::string, tfkit::Datum>& item, Rec& record);
+
+}  // namespace qbrevand

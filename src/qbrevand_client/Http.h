@@ -1,0 +1,37 @@
+// The one way every appliance call leaves the process.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace qbrevand_client {
+
+struct Reply {
+  int status = 0;
+  std::string statusText;  // "404 Not Found"
+  std::string body;
+};
+
+struct HttpResult {
+  std::optional<Reply> reply;  // absent when no reply came
+  std::string error;           // the transport or construction error then
+};
+
+using Headers = std::map<std::string, std::string>;
+
+// Sends one request and returns the reply whole, or the error. Every call
+// makes its own connection.
+HttpResult DoHttp(const std::string& method, const std::string& url, const std::optional<std::string>& body,
+                  const Headers& headers);
+
+// The seam below DoHttp: tests may stand in for the network.
+using Transport = std::function<HttpResult(const std::string& method, const std::string& url,
+                                           const std::optional<std::string>& body, const Headers& headers)>;
+void setTransportForTesting(Transport t);
+
+// "Content-Type" from "content-type": each hyphen-separated word capitalised.
+std::string canonicalHeaderKey(const std::string& name);
+
+}  // namespace qbrevand_client

@@ -1,0 +1,93 @@
+// The real server: records and client operations (echoing style).
+#include "qbrevand_client/Server.h"
+
+#include "qbrevand_client/keyed.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType SamplingEnable{{"counters1", Text}};
+
+const RecordType AlternateServer{{"alternate-name", Text}, {"alternate", Int}};
+
+const RecordType AlternatePort{{"alternate-name", Text}, {"alternate", Int}, {"alternate-server-port", Int}};
+
+const RecordType PortLists{
+    {"health-check-disable", Int},
+    {"protocol", Text},
+    {"weight", Int},
+    {"shared-rport-health-check", Int},
+    {"stats-data-action", Text},
+    {"health-check-follow-port", Int},
+    {"template-port", Text},
+    {"conn-limit", Int},
+    {"uuid", Text},
+    {"support-http2", Int},
+    ListOf("sampling-enable", SamplingEnable, ByMap),
+    {"no-ssl", Int},
+    {"follow-port-protocol", Text},
+    {"template-server-ssl", Text},
+    ListOf("alternate-port", AlternatePort, ByMap),
+    {"port-number", Int},
+    {"extended-stats", Int},
+    {"rport-health-check-shared", Text},
+    {"conn-resume", Int},
+    {"user-tag", Text},
+    {"range", Int},
+    {"action", Text},
+    {"health-check", Text},
+    {"no-logging", Int},
+};
+
+const RecordType ServerInstance{
+    {"health-check-disable", Int},
+    ListOf("port-list", PortLists),
+    {"stats-data-action", Text},
+    {"slow-start", Int},
+    {"weight", Int},
+    {"spoofing-cache", Int},
+    {"resolve-as", Text},
+    {"conn-limit", Int},
+    {"uuid", Text},
+    {"fqdn-name", Text},
+    {"external-ip", Text},
+    {"health-check-shared", Text},
+    {"ipv6", Text},
+    {"template-server", Text},
+    {"server-ipv6-addr", Text},
+    ListOf("alternate-server", AlternateServer),
+    {"shared-partition-health-check", Int},
+    {"host", Text},
+    {"extended-stats", Int},
+    {"conn-resume", Int},
+    {"name", Text, Key},
+    {"user-tag", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    {"action", Text},
+    {"health-check", Text},
+    {"no-logging", Int},
+};
+
+const KeyedClient client{Style::Echoing, "slb/server", &Server, "Server"};
+
+}  // namespace
+
+const RecordType Server{BlockOf("server", ServerInstance)};
+
+Result GetServer(const std::string& token, const std::string& name, const std::string& host) {
+  return client.get(token, name, host);
+}
+
+Result PostServer(const std::string& token, const Rec& server, const std::string& host) {
+  return client.post(token, server, host);
+}
+
+Result PutServer(const std::string& token, const std::string& name, const Rec& server, const std::string& host) {
+  return client.put(token, name, server, host, {"[INFO] received V  --" + server.slots[0].items[0].text("name")});
+}
+
+Result DeleteServer(const std::string& token, const std::string& name, const std::string& host) {
+  return client.del(token, name, host);
+}
+
+}  // namespace qbrevand_client

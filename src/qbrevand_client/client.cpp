@@ -1,0 +1,127 @@
+#include "qbrevand_client/client.h"
+
+#include <cctype>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "qbrevand_client/Http.h"
+#include "util/customlogger.h"
+
+namespace qbrevand_client {
+namespace {
+
+// The first message-like text in an appliance's reply, masked.
+std::string applianceMessage(const std::string& body, const RecordType& type) {
+  auto v = nlohmann::json::parse(maskRaw(body, type), nullptr, false);
+  if (v.is_discarded()) return {};
+  std::string found;
+  std::function<void(const nlohmann::json&, int)> walk = [&](const nlohmann::json& j, int depth) {
+    if (!found.empty() || depth > 16) return;
+    if (j.is_object()) {
+      for (const char* k : {"msg", "message", "error", "description"}) {
+        auto it = j.find(k);
+        if (it != j.end() && it->is_string()) {
+          found = it->get<std::string>();
+          return;
+        }
+      }
+      for (const auto& [k, x] : j.items()) walk(x, depth + 1);
+    } else if (j.is_array()) {
+      for (const auto& x : j) walk(x, depth + 1);
+    }
+  };
+  walk(v, 0);
+  return found.size() > 500 ? found.substr(0, 500) : found;
+}
+
+}  // namespace
+
+std::string collectionUrl(const std::string& host, const std::string& path) {
+  return "https://" + host + "/zelto/v3/" + path;
+}
+
+std::string escapeSegment(const std::string& key) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : key) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string checkKeyPart(const std::string& key) {
+  if (key.empty()) return "it is empty";
+  if (key == "." || key == "..") return "\"" + key + "\" cannot name an item";
+  for (unsigned char c : key)
+    if (c < 0x20 || c == 0x7f) return "it holds a control character";
+  return {};
+}
+
+Result call(const Call& c) {
+  util::logger& log = util::GetLoggerInstance();
+  const bool echo = c.style == Style::Echoing;
+  const bool hasBody = c.method == "POST" || c.method == "PUT";
+  Headers headers{{"Accept", "application/json"}, {"Content-Type", "application/json"}, {"Authorization", c.token}};
+  Result res;
+  res.url = c.url;
+
+  if (!echo && c.insideLine) log.Print("[INFO] Inside " + c.op);
+  for (const std::string& line : c.before) log.Print(line);
+  std::optional<std::string> body;
+  if (hasBody) {
+    Encoded e = c.body ? encode(*c.body) : Encoded{};
+    if (!e.error.empty()) {
+      log.Print(util::items({echo ? "[INFO] Marshalling failed with error \n" : "[INFO] Marshalling failed with error ",
+                             e.error}));
+      res.error = e.error;
+      return res;  // nothing half-encoded ever leaves the process
+    }
+    log.Print("[INFO] input payload bytes - " + (c.body ? encode(*c.body, true).json : std::string()));
+    body = std::move(e.json);
+  }
+  for (const std::string& line : c.after) log.Print(line);
+
+  res.sent = true;
+  HttpResult h = DoHttp(c.method, c.url, body, headers);
+  if (!h.reply) {
+    res.error = h.error;
+    if (echo) {
+      util::StdOut("The HTTP request failed with error " + h.error + "\n");
+      log.Print(util::items({"The HTTP request failed with error \n", h.error}));
+    } else {
+      log.Print(util::items({"The HTTP request failed with error ", h.error}));
+    }
+    return res;
+  }
+  res.replied = true;
+  res.status = h.reply->status;
+  res.statusText = h.reply->statusText;
+  res.message = applianceMessage(h.reply->body, *c.envelope);
+  Decoded d = decode(h.reply->body, *c.envelope);
+  if (!d.ok) {
+    if (echo)
+      util::StdOut("Unmarshal error " + d.error + "\n");
+    else
+      log.Print(util::items({"Unmarshal error ", d.error}));
+    return res;
+  }
+  std::string text = textForm(d.rec);
+  if (echo && hasBody) {
+    std::string raw = maskRaw(h.reply->body, *c.envelope);
+    util::StdOut("response Body: " + raw + "\n");
+    log.Print(util::items({"response Body:", raw}));
+  } else {
+    if (echo) util::StdOut(text);
+    log.Print(util::items({"[INFO] GET REQ RES..........................", text}));
+  }
+  res.envelope = std::move(d.rec);
+  return res;
+}
+
+}  // namespace qbrevand_client

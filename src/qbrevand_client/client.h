@@ -1,0 +1,53 @@
+// The call pattern that every appliance client operation follows, in its two
+// styles: log-only (shared log) and echoing (shared log and standard output).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "qbrevand_client/record.h"
+
+namespace qbrevand_client {
+
+enum class Style { LogOnly, Echoing };
+
+struct Call {
+  Style style = Style::LogOnly;
+  std::string op;      // the name in the "[INFO] Inside " line
+  std::string method;  // "GET", "POST", "PUT", "DELETE"
+  std::string url;
+  std::string token;   // the Authorization value
+  const RecordType* envelope = nullptr;
+  const Rec* body = nullptr;          // POST and PUT
+  std::vector<std::string> before;    // shared-log lines before the payload line
+  std::vector<std::string> after;     // shared-log lines after it, before sending
+  bool insideLine = true;             // log-only style: write the "Inside" line
+};
+
+struct Result {
+  std::string url;          // where the request went
+  bool sent = false;        // a request left the process
+  bool replied = false;     // a reply came back
+  int status = 0;
+  std::string statusText;
+  std::string error;        // transport or encoding error
+  std::optional<Rec> envelope;  // the decoded reply
+  std::string message;      // what the appliance said, for diagnostics (masked)
+
+  bool ok() const { return replied && status >= 200 && status < 300; }
+  // The Part-level view: what Get hands back.
+  const Rec* record() const { return envelope ? &*envelope : nullptr; }
+};
+
+Result call(const Call& c);
+
+// The collection and item URLs of an object path.
+std::string collectionUrl(const std::string& host, const std::string& path);
+// One key part as a single path segment: unreserved characters as they are,
+// everything else percent-encoded.
+std::string escapeSegment(const std::string& key);
+// Refuses key parts that cannot name an item: empty, "." and "..", control characters.
+std::string checkKeyPart(const std::string& key);  // empty when fine, else the reason
+
+}  // namespace qbrevand_client

@@ -1,0 +1,107 @@
+// Appliance object records as data: a record type is an ordered table of
+// fields, and the JSON encoder, the strict decoder, the text form of log
+// lines and the masking of secrets are all derived from that one table.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qbrevand_client {
+
+struct RecordType;
+
+enum FieldKind { Int, Text, List, Block };
+
+// What an object's table says of a field beyond its key and kind.
+enum FieldFlag : unsigned {
+  Sensitive = 1u << 0,   // masked wherever the record is logged or printed
+  AlwaysSent = 1u << 1,  // sent even when zero or empty
+  WhenSet = 1u << 2,     // declared, sent only when the configuration sets it
+  SchemaOnly = 1u << 3,  // an attribute that never reaches the wire
+  NoAttribute = 1u << 4, // a record member with no attribute: never filled
+  ByMap = 1u << 5,       // list items are read whole and filled by the mapper
+  Key = 1u << 6,         // the object's key: a change replaces the object
+  Required = 1u << 7,    // the attribute is required in the schema
+  Computed = 1u << 8,    // optional and computed in the schema
+};
+
+struct Field {
+  std::string key;                    // JSON key
+  FieldKind kind = Text;
+  const RecordType* nested = nullptr;  // List and Block
+  unsigned flags = 0;
+  std::string attr;                    // attribute name where the naming rule does not give it
+
+  Field(std::string k, FieldKind kd, unsigned fl = 0, std::string a = {})
+      : key(std::move(k)), kind(kd), flags(fl), attr(std::move(a)) {}
+  Field(std::string k, FieldKind kd, const RecordType* n, unsigned fl = 0, std::string a = {})
+      : key(std::move(k)), kind(kd), nested(n), flags(fl), attr(std::move(a)) {}
+};
+
+struct RecordType {
+  std::vector<Field> fields;
+  bool sendAll = false;  // every field is sent, zero values included
+  RecordType(std::initializer_list<Field> f, bool all = false) : fields(f), sendAll(all) {}
+};
+
+// Shorthands for tables.
+inline Field ListOf(std::string key, const RecordType& r, unsigned flags = 0, std::string attr = {}) {
+  return Field{std::move(key), List, &r, flags, std::move(attr)};
+}
+inline Field BlockOf(std::string key, const RecordType& r, unsigned flags = 0, std::string attr = {}) {
+  return Field{std::move(key), Block, &r, flags, std::move(attr)};
+}
+
+// A filled record. Block fields hold zero or one item in `items`.
+struct Rec {
+  struct Slot {
+    int64_t i = 0;
+    std::string s;
+    std::vector<Rec> items;
+  };
+  const RecordType* type = nullptr;
+  std::vector<Slot> slots;
+
+  explicit Rec(const RecordType& t) : type(&t), slots(t.fields.size()) {}
+  Slot* slot(std::string_view key);
+  const Slot* slot(std::string_view key) const;
+  std::string text(std::string_view key) const;  // a text field's value, "" when absent
+  int64_t integer(std::string_view key) const;
+};
+
+// The attribute name of a field: its own, else the JSON key with "-" as "_",
+// "id" as "id2" and "provider" as "provider2".
+std::string attributeName(const Field& f);
+
+struct Encoded {
+  std::string json;
+  std::string error;  // set when the record cannot be encoded (then json is empty)
+};
+// Compact JSON in declared order, emptiness rule applied; "<", ">" and "&"
+// escaped. With mask set, sensitive values are replaced by the mask text.
+Encoded encode(const Rec& r, bool mask = false);
+
+struct Decoded {
+  bool ok = false;
+  Rec rec;
+  std::string error;  // never quotes the reply's bytes
+};
+// One JSON object (or null) whose members match fields by key, exactly or
+// else without regard to case; kinds checked, unknown members ignored.
+Decoded decode(std::string_view body, const RecordType& type);
+
+// The text form used in log lines: "{a b {c} [d]}", secrets masked.
+std::string textForm(const Rec& r);
+
+// A raw reply body with the values of every key that the record type marks
+// sensitive, at any depth, masked.
+std::string maskRaw(std::string_view body, const RecordType& type);
+
+extern const char* const kMask;
+
+}  // namespace qbrevand_client

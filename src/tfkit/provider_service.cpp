@@ -1,0 +1,385 @@
+#include "tfkit/provider_service.h"
+
+#include <cstdlib>
+
+#include "tfkit/resource_data.h"
+#include "tfkit/wire.h"
+
+namespace tfkit {
+namespace {
+
+// Nested block lists are never null: stored states written by older kits may
+// hold null where the host now expects an empty list.
+Value normalizeBlocks(const Block& block, Value v) {
+  if (v.kind() != Value::Object) return v;
+  for (const auto& [name, attr] : block.attrs) {
+    if (attr.kind != Attribute::List || !attr.elem) continue;
+    Value* item = v.get(name);
+    if (!item) continue;
+    if (item->isNull()) {
+      *item = Value::list({});
+    } else if (item->kind() == Value::List) {
+      for (Value& x : item->items()) x = normalizeBlocks(*attr.elem, std::move(x));
+    }
+  }
+  return v;
+}
+
+// Unknowns cannot be stored: whatever stayed unknown through an apply is null.
+Value knownOnly(const Value& v) {
+  if (v.isUnknown()) return Value::null();
+  if (v.kind() == Value::List) {
+    std::vector<Value> items;
+    for (const Value& x : v.items()) items.push_back(knownOnly(x));
+    return Value::list(std::move(items));
+  }
+  if (v.kind() == Value::Object || v.kind() == Value::Map) {
+    std::map<std::string, Value> attrs;
+    for (const auto& [k, x] : v.attrs()) attrs.emplace(k, knownOnly(x));
+    return v.kind() == Value::Object ? Value::object(std::move(attrs)) : Value::map(std::move(attrs));
+  }
+  return v;
+}
+
+Value applyEnvDefaults(const Block& block, Value v) {
+  for (const auto& [name, attr] : block.attrs) {
+    if (attr.envDefault.empty()) continue;
+    Value* cur = v.get(name);
+    if (cur && !cur->isNull()) continue;
+    const char* env = std::getenv(attr.envDefault.c_str());
+    if (env && *env) v.attrs()[name] = Value::string(env);
+  }
+  return v;
+}
+
+Diagnostics requiredCheck(const Block& block, const Value& v) {
+  Diagnostics d;
+  for (const auto& [name, attr] : block.attrs) {
+    if (!attr.required) continue;
+    const Value* cur = v.get(name);
+    if (cur && !cur->isNull()) continue;
+    std::string detail = "The argument \"" + name + "\" is required, but no definition was found.";
+    if (!attr.envDefault.empty())
+      detail += " Set it in the provider block or in the environment variable " + attr.envDefault + ".";
+    d.push_back({Diagnostic::Error, "Missing required argument", detail, {name}});
+  }
+  return d;
+}
+
+Diagnostics badValue(const std::string& what, const std::string& error) {
+  return errorDiag("Invalid " + what, "The " + what + " received from the host could not be read: " + error);
+}
+
+}  // namespace
+
+Diagnostics checkIntegers(const Block& block, const Value& v, std::vector<std::string>& path) {
+  Diagnostics out;
+  if (v.kind() != Value::Object) return out;
+  for (const auto& [name, attr] : block.attrs) {
+    const Value* x = v.get(name);
+    if (!x || !x->isKnown() || x->isNull()) continue;
+    path.push_back(name);
+    if (attr.kind == Attribute::Int && x->kind() == Value::Number && !x->num().asInt64()) {
+      out.push_back({Diagnostic::Error, "Invalid integer value",
+                     "The value " + x->num().text() + " of \"" + name +
+                         "\" is not a whole number within the signed 64-bit range.",
+                     path});
+    } else if (attr.kind == Attribute::List && attr.elem && x->kind() == Value::List) {
+      for (size_t i = 0; i < x->items().size(); ++i) {
+        path.push_back(std::to_string(i));
+        Diagnostics inner = checkIntegers(*attr.elem, x->items()[i], path);
+        out.insert(out.end(), inner.begin(), inner.end());
+        path.pop_back();
+      }
+    }
+    path.pop_back();
+  }
+  return out;
+}
+
+ProviderService::ProviderService(std::function<Provider()> build) : build_(std::move(build)) {}
+
+const Provider& ProviderService::provider() {
+  std::call_once(built_, [this] {
+    provider_ = build_();
+    if (!provider_.schema) provider_.schema = std::make_shared<Block>();
+    providerType_ = impliedType(*provider_.schema, false);
+    for (const auto& [name, res] : provider_.resources) {
+      auto block = withIdAttribute(res.schema ? *res.schema : Block{});
+      entries_.emplace(name, Entry{&res, block, impliedType(*block, false)});
+    }
+  });
+  return provider_;
+}
+
+const ProviderService::Entry* ProviderService::entry(const std::string& typeName) {
+  provider();
+  auto it = entries_.find(typeName);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<const Meta> ProviderService::meta() {
+  std::lock_guard<std::mutex> lock(metaMu_);
+  return meta_ ? meta_ : std::make_shared<const Meta>();
+}
+
+#define UNKNOWN_TYPE(resp, name)                                                          \
+  do {                                                                                    \
+    addDiagnostics(errorDiag("Unknown resource type",                                     \
+                             "This provider offers no resource type \"" + (name) + "\"."), \
+                   (resp)->mutable_diagnostics());                                        \
+    return grpc::Status::OK;                                                              \
+  } while (0)
+
+grpc::Status ProviderService::GetMetadata(Ctx*, const tfplugin5::ProviderMetadata::Request*,
+                                          tfplugin5::ProviderMetadata::Response* resp) {
+  resp->mutable_server_capabilities()->set_get_provider_schema_optional(true);
+  for (const auto& [name, res] : provider().resources) resp->add_resources()->set_type_name(name);
+  return grpc::Status::OK;
+}
+
+grpc::Status ProviderService::GetSchema(Ctx*, const tfplugin5::GetProviderSchema::Request*,
+                                        tfplugin5::CachedReply* resp) {
+  std::call_once(schemaOnce_, [this] {
+    tfplugin5::GetProviderSchema::Response full;
+    *full.mutable_provider() = toProtoSchema(*provider().schema, 0);
+    full.mutable_provider_meta()->mutable_block();
+    full.mutable_server_capabilities()->set_get_provider_schema_optional(true);
+    auto* schemas = full.mutable_resource_schemas();
+    for (const auto& [name, e] : entries_) (*schemas)[name] = toProtoSchema(*e.block, e.resource->schemaVersion);
+    schemaReply_.ParseFromString(full.SerializeAsString());
+  });
+  *resp = schemaReply_;
+  return grpc::Status::OK;
+}
+
+grpc::Status ProviderService::PrepareProviderConfig(Ctx*, const tfplugin5::PrepareProviderConfig::Request* req,
+                                                    tfplugin5::PrepareProviderConfig::Response* resp) {
+  const Block& block = *provider().schema;
+  DecodeResult cfg = fromDynamic(req->config(), providerType_);
+  if (!cfg.ok()) {
+    addDiagnostics(badValue("provider configuration", cfg.error), resp->mutable_diagnostics());
+    return grpc::Status::OK;
+  }
+  Value withDefaults = applyEnvDefaults(block, cfg.value);
+  Diagnostics d = requiredCheck(block, withDefaults);
+  addDiagnostics(d, resp->mutable_diagnostics());
+  *resp->mutable_prepared_config() = req->config();
+  return grpc::Status::OK;
+}
+
+grpc::Status ProviderService::ValidateResourceTypeConfig(Ctx*, const tfplugin5::ValidateResourceTypeConfig::Request* req,
+                                                         tfplugin5::ValidateResourceTypeConfig::Response* resp) {
+  const Entry* e = entry(req->type_name());
+  if (!e) UNKNOWN_TYPE(resp, req->type_name());
+  DecodeResult cfg = fromDynamic(req->config(), e->type);
+  if (!cfg.ok()) {
+    addDiagnostics(badValue("resource configuration", cfg.error), resp->mutable_diagnostics());
+    return grpc::Status::OK;
+  }
+  std::vector<std::string> path;
+  addDiagnostics(checkIntegers(*e->block, cfg.value, path), resp->mutable_diagnostics());
+  return grpc::Status::OK;
+}
+
+grpc::Status ProviderService::ValidateDataSourceConfig(Ctx*, const tfplugin5::ValidateDataSourceConfig::Request* req,
+                                                       tfplugin5::ValidateDataSourceConfig::Response* resp) {
+  addDiagnostics(errorDiag("Unknown data source", "This provider offers no data source \"" + req->type_name() + "\"."),
+                 resp->mutable_diagnostics());
+  return grpc::Status::OK;
+}
+
+grpc::Status ProviderService::UpgradeResourceState(Ctx*, const tfplugin5::UpgradeResourceState::Request* req,
+                                                   tfplugin5::UpgradeResourceState::Response* resp) {
+  const Entry* e = entry(req->type_name());
+  if (!e) UNKNOWN_TYPE(resp, req->type_name());
+  if (req->raw_state().json().empty()) {
+    addDiagnostics(errorDiag("Unsupported stored state",
+                             "The stored state of this resource has no JSON form; it was written by a far "
+                             "older host and cannot be read."),
+                   resp->mutable_diagnostics());
+    return grpc::Status::OK;
+  }
+  DecodeResult st = decodeJson(req->raw_state().json(), e->type);
+  if (!st.ok()) {
+    addDiagnostics(badValue("stored state", st.error), resp->mutable_diagnostics());
+    return grpc::Status::OK;
+  }
+  toDynamic(normalizeBlocks(*e->block, st.value), e->type, resp->mutable_upgraded_state());
+  return grpc::Status::OK;
+}
+
+grpc::Status ProviderService::GetResourceIdentitySchemas(Ctx*, const tfplugin5::GetResourceIdentitySchemas::Request*,
+                                                         tfplugin5::GetResourceIdentitySchemas::Response*) {
+  return grpc::Status::OK;
+}
+
+grpc::Status ProviderService::Configure(Ctx*, const tfplugin5::Configure::Request* req,
+                                        tfplugin5::Configure::Response* resp) {
+  const Provider& p = provider();
+  DecodeResult cfg = fromDynamic(req->config(), providerType_);
+  if (!cfg.ok()) {
+    addDiagnostics(badValue("provider configuration", cfg.error), resp->mutable_diagnostics());
+    return grpc::Status::OK;
+  }
+  Value v = applyEnvDefaults(*p.schema, cfg.value);
+  Diagnostics d = requiredCheck(*p.schema, v);
+  if (!hasError(d) && p.configure) {
+    ResourceData data(p.schema, v);
+    auto [m, diags] = p.configure(data);
+    d.insert(d.end(), diags.begin(), diags.end());
+    if (!hasError(diags)) {
+      std::lock_guard<std::mutex> lock(metaMu_);
+      meta_ = std::make_shared<const Meta>(std::move(m));
+    }
+  }
+  addDiagnostics(d, resp->mutable_diagnostics());
+  return grpc::Status::OK;
+}
+
+grpc::Status ProviderService::ReadResource(Ctx*, const tfplugin5::ReadResource::Request* req,
+                                           tfplugin5::ReadResource::Response* resp) {
+  const Entry* e = entry(req->type_name());
+  if (!e) UNKNOWN_TYPE(resp, req->type_name());
+  resp->set_private_(req->private_());
+  DecodeResult cur = fromDynamic(req->current_state(), e->type);
+  if (!cur.ok()) {
+    addDiagnostics(badValue("current state", cur.error), resp->mutable_diagnostics());
+    return grpc::Status::OK;
+  }
+  if (cur.value.isNull()) {
+    toDynamic(cur.value, e->type, resp->mutable_new_state());
+    return grpc::Status::OK;
+  }
+  ResourceData d(e->block, cur.value);
+  auto m = meta();
+  Diagnostics diags = e->resource->read ? e->resource->read(d, *m) : Diagnostics{};
+  addDiagnostics(diags, resp->mutable_diagnostics());
+  if (hasError(diags)) {
+    // A failed read never drops the resource: the state stays as it was.
+    *resp->mutable_new_state() = req->current_state();
+  } else {
+    toDynamic(d.Id().empty() ? Value::null() : d.state(), e->type, resp->mutable_new_state());
+  }
+  return grpc::Status::OK;
+}
+
+grpc::Status ProviderService::PlanResourceChange(Ctx*, const tfplugin5::PlanResourceChange::Request* req,
+                                                 tfplugin5::PlanResourceChange::Response* resp) {
+  const Entry* e = entry(req->type_name());
+  if (!e) UNKNOWN_TYPE(resp, req->type_name());
+  DecodeResult prior = fromDynamic(req->prior_state(), e->type);
+  DecodeResult proposed = fromDynamic(req->proposed_new_state(), e->type);
+  DecodeResult config = fromDynamic(req->config(), e->type);
+  for (const DecodeResult* r : {&prior, &proposed, &config}) {
+    if (!r->ok()) {
+      addDiagnostics(badValue("planned change", r->error), resp->mutable_diagnostics());
+      return grpc::Status::OK;
+    }
+  }
+  resp->set_planned_private(req->prior_private());
+  if (proposed.value.isNull()) {
+    toDynamic(Value::null(), e->type, resp->mutable_planned_state());
+    return grpc::Status::OK;
+  }
+  std::vector<std::string> path;
+  Diagnostics ints = checkIntegers(*e->block, config.value, path);
+  if (!ints.empty()) {
+    addDiagnostics(ints, resp->mutable_diagnostics());
+    return grpc::Status::OK;
+  }
+  Value planned = proposed.value;
+  auto markComputedUnknown = [&] {
+    for (const auto& [name, attr] : e->block->attrs) {
+      if (!attr.computed) continue;
+      const Value* c = config.value.get(name);
+      if (!c || c->isNull()) planned.attrs()[name] = Value::unknown();
+    }
+  };
+  if (prior.value.isNull()) {
+    markComputedUnknown();
+  } else if (planned == prior.value) {
+    *resp->mutable_planned_state() = req->prior_state();
+    return grpc::Status::OK;
+  } else {
+    bool replace = false;
+    for (const auto& [name, attr] : e->block->attrs) {
+      if (!attr.forceNew) continue;
+      const Value* a = prior.value.get(name);
+      const Value* b = planned.get(name);
+      if ((a ? *a : Value()) == (b ? *b : Value())) continue;
+      replace = true;
+      resp->add_requires_replace()->add_steps()->set_attribute_name(name);
+    }
+    if (replace) {
+      markComputedUnknown();
+      resp->add_requires_replace()->add_steps()->set_attribute_name("id");
+    } else if (e->resource->updateChangesId) {
+      ResourceData before(e->block, prior.value), after(e->block, planned);
+      if (e->resource->updateChangesId(before, after)) planned.attrs()["id"] = Value::unknown();
+    }
+  }
+  toDynamic(planned, e->type, resp->mutable_planned_state());
+  return grpc::Status::OK;
+}
+
+grpc::Status ProviderService::ApplyResourceChange(Ctx*, const tfplugin5::ApplyResourceChange::Request* req,
+                                                  tfplugin5::ApplyResourceChange::Response* resp) {
+  const Entry* e = entry(req->type_name());
+  if (!e) UNKNOWN_TYPE(resp, req->type_name());
+  DecodeResult prior = fromDynamic(req->prior_state(), e->type);
+  DecodeResult planned = fromDynamic(req->planned_state(), e->type);
+  if (!prior.ok() || !planned.ok()) {
+    addDiagnostics(badValue("planned change", prior.ok() ? planned.error : prior.error),
+                   resp->mutable_diagnostics());
+    *resp->mutable_new_state() = req->prior_state();
+    return grpc::Status::OK;
+  }
+  resp->set_private_(req->planned_private());
+  auto m = meta();
+  const Resource& r = *e->resource;
+  Diagnostics diags;
+  Value newState;
+  if (planned.value.isNull()) {
+    ResourceData d(e->block, prior.value);
+    diags = r.del ? r.del(d, *m) : Diagnostics{};
+    if (hasError(diags)) newState = prior.value;
+  } else {
+    bool creating = prior.value.isNull();
+    ResourceData d(e->block, knownOnly(planned.value));
+    diags = creating ? (r.create ? r.create(d, *m) : Diagnostics{}) : (r.update ? r.update(d, *m) : Diagnostics{});
+    if (!creating && hasError(diags))
+      newState = prior.value;  // a failed update leaves the object as it was
+    else if (!d.Id().empty())
+      newState = d.state();  // a failed create keeps its identifier: the host taints it
+  }
+  addDiagnostics(diags, resp->mutable_diagnostics());
+  toDynamic(newState, e->type, resp->mutable_new_state());
+  return grpc::Status::OK;
+}
+
+grpc::Status ProviderService::ImportResourceState(Ctx*, const tfplugin5::ImportResourceState::Request* req,
+                                                  tfplugin5::ImportResourceState::Response* resp) {
+  addDiagnostics(errorDiag("Import not supported",
+                           "The resource type \"" + req->type_name() + "\" does not support import."),
+                 resp->mutable_diagnostics());
+  return grpc::Status::OK;
+}
+
+grpc::Status ProviderService::ReadDataSource(Ctx*, const tfplugin5::ReadDataSource::Request* req,
+                                             tfplugin5::ReadDataSource::Response* resp) {
+  addDiagnostics(errorDiag("Unknown data source", "This provider offers no data source \"" + req->type_name() + "\"."),
+                 resp->mutable_diagnostics());
+  return grpc::Status::OK;
+}
+
+grpc::Status ProviderService::GetFunctions(Ctx*, const tfplugin5::GetFunctions::Request*,
+                                           tfplugin5::GetFunctions::Response*) {
+  return grpc::Status::OK;
+}
+
+grpc::Status ProviderService::Stop(Ctx*, const tfplugin5::Stop::Request*, tfplugin5::Stop::Response*) {
+  return grpc::Status::OK;
+}
+
+}  // namespace tfkit

@@ -1,0 +1,77 @@
+// The host's provider service over one provider definition.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "tfkit/schema.h"
+#include "tfplugin5.grpc.pb.h"
+
+namespace tfkit {
+
+class ProviderService final : public tfplugin5::Provider::Service {
+ public:
+  explicit ProviderService(std::function<Provider()> build);
+
+  using Ctx = grpc::ServerContext;
+  grpc::Status GetMetadata(Ctx*, const tfplugin5::ProviderMetadata::Request*,
+                           tfplugin5::ProviderMetadata::Response*) override;
+  grpc::Status GetSchema(Ctx*, const tfplugin5::GetProviderSchema::Request*,
+                         tfplugin5::CachedReply*) override;
+  grpc::Status PrepareProviderConfig(Ctx*, const tfplugin5::PrepareProviderConfig::Request*,
+                                     tfplugin5::PrepareProviderConfig::Response*) override;
+  grpc::Status ValidateResourceTypeConfig(Ctx*, const tfplugin5::ValidateResourceTypeConfig::Request*,
+                                          tfplugin5::ValidateResourceTypeConfig::Response*) override;
+  grpc::Status ValidateDataSourceConfig(Ctx*, const tfplugin5::ValidateDataSourceConfig::Request*,
+                                        tfplugin5::ValidateDataSourceConfig::Response*) override;
+  grpc::Status UpgradeResourceState(Ctx*, const tfplugin5::UpgradeResourceState::Request*,
+                                    tfplugin5::UpgradeResourceState::Response*) override;
+  grpc::Status GetResourceIdentitySchemas(Ctx*, const tfplugin5::GetResourceIdentitySchemas::Request*,
+                                          tfplugin5::GetResourceIdentitySchemas::Response*) override;
+  grpc::Status Configure(Ctx*, const tfplugin5::Configure::Request*,
+                         tfplugin5::Configure::Response*) override;
+  grpc::Status ReadResource(Ctx*, const tfplugin5::ReadResource::Request*,
+                            tfplugin5::ReadResource::Response*) override;
+  grpc::Status PlanResourceChange(Ctx*, const tfplugin5::PlanResourceChange::Request*,
+                                  tfplugin5::PlanResourceChange::Response*) override;
+  grpc::Status ApplyResourceChange(Ctx*, const tfplugin5::ApplyResourceChange::Request*,
+                                   tfplugin5::ApplyResourceChange::Response*) override;
+  grpc::Status ImportResourceState(Ctx*, const tfplugin5::ImportResourceState::Request*,
+                                   tfplugin5::ImportResourceState::Response*) override;
+  grpc::Status ReadDataSource(Ctx*, const tfplugin5::ReadDataSource::Request*,
+                              tfplugin5::ReadDataSource::Response*) override;
+  grpc::Status GetFunctions(Ctx*, const tfplugin5::GetFunctions::Request*,
+                            tfplugin5::GetFunctions::Response*) override;
+  grpc::Status Stop(Ctx*, const tfplugin5::Stop::Request*, tfplugin5::Stop::Response*) override;
+
+  // Builds the definition now rather than on the first call.
+  void warmUp() { provider(); }
+
+ private:
+  struct Entry {
+    const Resource* resource;
+    std::shared_ptr<const Block> block;  // with `id`
+    TypePtr type;
+  };
+  const Provider& provider();
+  const Entry* entry(const std::string& typeName);
+  std::shared_ptr<const Meta> meta();
+
+  std::function<Provider()> build_;
+  std::once_flag built_;
+  Provider provider_;
+  std::map<std::string, Entry> entries_;
+  TypePtr providerType_;
+
+  std::once_flag schemaOnce_;
+  tfplugin5::CachedReply schemaReply_;
+
+  std::mutex metaMu_;
+  std::shared_ptr<const Meta> meta_;
+};
+
+// Checks every integer attribute of a configuration against 64 bits.
+Diagnostics checkIntegers(const Block& block, const Value& v, std::vector<std::string>& path);
+
+}  // namespace tfkit

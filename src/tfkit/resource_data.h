@@ -1,0 +1,63 @@
+// The resource data a callback works on: values read by attribute path and the
+// identifier, over one object value and the block that describes it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tfkit/schema.h"
+#include "tfkit/value.h"
+
+namespace tfkit {
+
+// A value read by path, in the schema's kinds. Unset values read as their
+// zero: "" for text, 0 for integers, an empty list, a map with every key.
+struct Datum {
+  enum Kind { Text, Int, List, Map };
+  Kind kind = Text;
+  std::string text;
+  int64_t integer = 0;
+  std::vector<Datum> list;
+  std::map<std::string, Datum> map;
+
+  // The kit's text form: texts as they stand, integers in decimal, lists as
+  // "[a b]", maps as "map[key:value ...]" with keys in order.
+  std::string render() const;
+};
+
+class ResourceData {
+ public:
+  // state is an object value of the block's implied type (null reads as all
+  // unset). The block must carry the `id` attribute for resources.
+  ResourceData(std::shared_ptr<const Block> block, Value state);
+
+  // Attribute paths: "name", "list.#", "list.0.field", "block.0.field",
+  // "list.1" (a whole item as a map), "list" (the whole list), nested chains
+  // of these. A path the schema does not know reads as the empty text.
+  Datum get(std::string_view path) const;
+  std::string getString(std::string_view path) const;
+  int64_t getInt(std::string_view path) const;
+  // True when the value at the path is present, known and not null.
+  bool isSet(std::string_view path) const;
+
+  std::string Id() const;
+  void SetId(std::string id);
+
+  // The whole resource data in the kit's text form (a map of every attribute).
+  std::string render() const;
+
+  const Value& state() const { return state_; }
+  const Block& block() const { return *block_; }
+
+ private:
+  const Value* find(std::string_view path, const Attribute** attr, const Block** block,
+                    bool* isCount) const;
+  std::shared_ptr<const Block> block_;
+  Value state_;
+};
+
+}  // namespace tfkit

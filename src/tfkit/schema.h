@@ -1,0 +1,81 @@
+// SDK-style schemas, resources and the provider definition that the kit
+// serves. Nothing here knows the wire; serve.cpp converts it once.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tfkit/value.h"
+
+namespace tfkit {
+
+class ResourceData;
+
+struct Diagnostic {
+  enum Severity { Error, Warning };
+  Severity severity = Error;
+  std::string summary;
+  std::string detail;
+  std::vector<std::string> path;  // attribute path steps, names and list indices as text
+};
+using Diagnostics = std::vector<Diagnostic>;
+
+inline Diagnostics errorDiag(std::string summary, std::string detail = {}) {
+  return {Diagnostic{Diagnostic::Error, std::move(summary), std::move(detail), {}}};
+}
+bool hasError(const Diagnostics& d);
+
+struct Block;
+
+struct Attribute {
+  enum Kind { String, Int, List };
+  Kind kind = String;
+  bool optional = false;
+  bool required = false;
+  bool computed = false;
+  bool sensitive = false;
+  // A change of this attribute replaces the object instead of updating it.
+  bool forceNew = false;
+  int maxItems = 0;               // List only; 0 = no limit
+  int minItems = 0;               // List only
+  std::string description;
+  std::string envDefault;         // environment variable consulted when unset
+  std::shared_ptr<const Block> elem;  // List only: the block of each item
+};
+
+// Attributes by name; the order of a std::map is the order the host expects.
+struct Block {
+  std::map<std::string, Attribute> attrs;
+};
+
+// What the configure step hands to every callback.
+using Meta = std::any;
+using CrudFunc = std::function<Diagnostics(ResourceData&, const Meta&)>;
+
+struct Resource {
+  std::shared_ptr<const Block> schema;
+  CrudFunc create, read, update, del;
+  int schemaVersion = 0;
+  // Optional: true when an update from prior to planned gives the object a new
+  // identifier, so the plan must show it as unknown.
+  std::function<bool(const ResourceData& prior, const ResourceData& planned)> updateChangesId;
+};
+
+struct Provider {
+  std::shared_ptr<const Block> schema;
+  std::map<std::string, Resource> resources;
+  std::function<std::pair<Meta, Diagnostics>(ResourceData&)> configure;
+};
+
+// The value type that a block implies, with the implicit computed `id` of
+// resources when withId is set.
+TypePtr impliedType(const Block& block, bool withId);
+
+// The block of a resource with its implicit `id` attribute added.
+std::shared_ptr<const Block> withIdAttribute(const Block& block);
+
+}  // namespace tfkit

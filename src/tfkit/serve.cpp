@@ -1,0 +1,226 @@
+#include "tfkit/serve.h"
+
+#include <fcntl.h>
+#include <grpcpp/grpcpp.h>
+#include <grpcpp/health_check_service_interface.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <random>
+#include <thread>
+
+#include "plugin.grpc.pb.h"
+#include "tfkit/provider_service.h"
+#include "tfkit/tls.h"
+
+namespace tfkit {
+
+const char* const kMagicCookieKey = "TF_PLUGIN_MAGIC_COOKIE";
+const char* const kMagicCookieValue = "d602bf8f470bc67ca7faa0386276bbdd4330efaf76d1a219cb4d6991ca9872b2";
+
+bool offersProtocol5(const char* offered) {
+  if (!offered || !*offered) return true;
+  std::string list(offered);
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t comma = list.find(',', start);
+    std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    item.erase(0, item.find_first_not_of(" \t"));
+    item.erase(item.find_last_not_of(" \t") + 1);
+    if (item == "5") return true;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return false;
+}
+
+std::string handshakeLine(const std::string& network, const std::string& address, const std::string& cert) {
+  return "1|5|" + network + "|" + address + "|grpc|" + cert + "\n";
+}
+
+namespace {
+
+// Whatever the process writes to standard output after the handshake travels
+// to the host through the stdio stream, which the host logs; it can never
+// fill a pipe and block us.
+class StdioRelay final : public plugin::GRPCStdio::Service {
+ public:
+  void start() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    fflush(stdout);
+    dup2(fds[1], STDOUT_FILENO);
+    close(fds[1]);
+    reader_ = std::thread([this, fd = fds[0]] {
+      char buf[16384];
+      while (true) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0) break;
+        std::lock_guard<std::mutex> lock(mu_);
+        chunks_.emplace_back(buf, static_cast<size_t>(n));
+        size_ += static_cast<size_t>(n);
+        while (size_ > kMaxBuffered && !chunks_.empty()) {  // nobody listening: drop the oldest
+          size_ -= chunks_.front().size();
+          chunks_.pop_front();
+        }
+        cv_.notify_all();
+      }
+    });
+    reader_.detach();
+  }
+  void stop() {
+    std::lock_guard<std::mutex> lock(mu_);
+    stopped_ = true;
+    cv_.notify_all();
+  }
+  grpc::Status StreamStdio(grpc::ServerContext* ctx, const google::protobuf::Empty*,
+                           grpc::ServerWriter<plugin::StdioData>* writer) override {
+    while (true) {
+      std::string chunk;
+      {
+        std::unique_lock<std::mutex> lock(mu_);
+        cv_.wait_for(lock, std::chrono::milliseconds(200), [&] { return stopped_ || !chunks_.empty(); });
+        if (stopped_ || ctx->IsCancelled()) return grpc::Status::OK;
+        if (chunks_.empty()) continue;
+        chunk = std::move(chunks_.front());
+        chunks_.pop_front();
+        size_ -= chunk.size();
+      }
+      plugin::StdioData data;
+      data.set_channel(plugin::StdioData::STDOUT);
+      data.set_data(chunk);
+      if (!writer->Write(data)) return grpc::Status::OK;
+    }
+  }
+
+ private:
+  static constexpr size_t kMaxBuffered = 1 << 20;
+  std::mutex mu_;
+  std::condition_variable cv_;
+  std::deque<std::string> chunks_;
+  size_t size_ = 0;
+  bool stopped_ = false;
+  std::thread reader_;
+};
+
+class Controller final : public plugin::GRPCController::Service {
+ public:
+  grpc::Status Shutdown(grpc::ServerContext*, const plugin::Empty*, plugin::Empty*) override {
+    std::lock_guard<std::mutex> lock(mu_);
+    down_ = true;
+    cv_.notify_all();
+    return grpc::Status::OK;
+  }
+  void wait() {
+    std::unique_lock<std::mutex> lock(mu_);
+    cv_.wait(lock, [&] { return down_; });
+  }
+
+ private:
+  std::mutex mu_;
+  std::condition_variable cv_;
+  bool down_ = false;
+};
+
+std::string socketPath() {
+  const char* dir = std::getenv("TMPDIR");
+  std::string base = dir && *dir ? dir : "/tmp";
+  std::random_device rd;
+  return base + "/plugin" + std::to_string(rd() % 1000000000u);
+}
+
+void writeAll(int fd, const std::string& s) {
+  size_t off = 0;
+  while (off < s.size()) {
+    ssize_t n = write(fd, s.data() + off, s.size() - off);
+    if (n <= 0) return;
+    off += static_cast<size_t>(n);
+  }
+}
+
+}  // namespace
+
+int Serve(std::function<Provider()> providerFunc) {
+  signal(SIGPIPE, SIG_IGN);  // a closed stream must never end the process
+  const char* cookie = std::getenv(kMagicCookieKey);
+  if (!cookie || std::strcmp(cookie, kMagicCookieValue) != 0) {
+    std::fputs(
+        "This binary is a plugin. These are not meant to be executed directly.\n"
+        "Please execute the program that consumes these plugins, which will\n"
+        "load any plugins automatically\n",
+        stderr);
+    return 1;
+  }
+  const char* offered = std::getenv("PLUGIN_PROTOCOL_VERSIONS");
+  if (!offersProtocol5(offered)) {
+    std::fprintf(stderr,
+                 "This plugin speaks protocol version 5 only, and the host offered none it supports "
+                 "(offered: %s). Use a host that supports protocol version 5.\n",
+                 offered);
+    return 1;
+  }
+  // The host asks us to stop with Shutdown or the protocol's Stop; an
+  // interrupt from the terminal reaches the whole process group and must not
+  // end us in the middle of an apply.
+  signal(SIGINT, SIG_IGN);
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+
+  ProviderService service(std::move(providerFunc));
+  Controller controller;
+  StdioRelay stdio;
+
+  std::shared_ptr<grpc::ServerCredentials> creds;
+  std::string certField;
+  const char* clientCert = std::getenv("PLUGIN_CLIENT_CERT");
+  if (clientCert && *clientCert) {
+    ServerCert cert = makeServerCert();
+    if (!cert.error.empty()) {
+      std::fprintf(stderr, "[ERROR] %s\n", cert.error.c_str());
+      return 1;
+    }
+    grpc::SslServerCredentialsOptions opts(GRPC_SSL_REQUEST_AND_REQUIRE_CLIENT_CERTIFICATE_AND_VERIFY);
+    opts.pem_root_certs = clientCert;
+    opts.pem_key_cert_pairs.push_back({cert.keyPem, cert.certPem});
+    creds = grpc::SslServerCredentials(opts);
+    certField = cert.derBase64;
+  } else {
+    creds = grpc::InsecureServerCredentials();
+  }
+
+  grpc::EnableDefaultHealthCheckService(true);
+  std::string path = socketPath();
+  grpc::ServerBuilder builder;
+  builder.AddListeningPort("unix:" + path, creds);
+  builder.SetMaxReceiveMessageSize(256 << 20);
+  builder.SetMaxSendMessageSize(256 << 20);
+  builder.RegisterService(&service);
+  builder.RegisterService(&controller);
+  builder.RegisterService(&stdio);
+  std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
+  if (!server) {
+    std::fprintf(stderr, "[ERROR] cannot listen on %s\n", path.c_str());
+    return 1;
+  }
+  server->GetHealthCheckService()->SetServingStatus("plugin", true);
+
+  writeAll(STDOUT_FILENO, handshakeLine("unix", path, certField));
+  stdio.start();
+  std::thread warm([&service] { service.warmUp(); });
+
+  controller.wait();
+  stdio.stop();
+  server->Shutdown(std::chrono::system_clock::now() + std::chrono::milliseconds(500));
+  unlink(path.c_str());
+  warm.join();
+  return 0;
+}
+
+}  // namespace tfkit

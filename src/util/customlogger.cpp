@@ -1,0 +1,72 @@
+#include "util/customlogger.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <ctime>
+
+namespace util {
+namespace {
+
+void writeAll(int fd, std::string_view s) {
+  while (!s.empty()) {
+    ssize_t n = write(fd, s.data(), s.size());
+    if (n <= 0) return;  // a closed stream drops the line; it never ends the process
+    s.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+std::string shortName(const char* path) {
+  std::string_view p(path);
+  size_t slash = p.rfind('/');
+  return std::string(slash == std::string_view::npos ? p : p.substr(slash + 1));
+}
+
+}  // namespace
+
+logger::logger(std::string filename) : filename_(std::move(filename)) {
+  // Private to the user, never through a symbolic link, emptied for this
+  // run, and appended to so that two processes never overwrite each other.
+  fd_ = open(filename_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+void logger::Print(const Msg& m) {
+  if (fd_ < 0) return;
+  std::string line = "My app Name " + shortName(m.where.file_name()) + ":" + std::to_string(m.where.line()) +
+                     ": " + m.text;
+  if (line.empty() || line.back() != '\n') line += '\n';
+  writeAll(fd_, line);  // one write per line: lines of threads never mix
+}
+
+logger* createLogger(const std::string& filename) { return new logger(filename); }
+
+logger& GetLoggerInstance() {
+  static logger* instance = createLogger("qbrevand.log");
+  return *instance;
+}
+
+std::string items(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  bool first = true;
+  for (std::string_view p : parts) {
+    if (!first) out += ' ';
+    out += p;
+    first = false;
+  }
+  return out;
+}
+
+void StdLog(std::string_view message) {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S ", &tm);
+  std::string line = stamp + std::string(message);
+  if (line.back() != '\n') line += '\n';
+  writeAll(STDERR_FILENO, line);
+}
+
+void StdOut(std::string_view text) { writeAll(STDOUT_FILENO, text); }
+
+}  // namespace util
