@@ -4,7 +4,9 @@ provider core around it: login, logs, faults and secrets."""
 import json
 import os
 import re
+import signal
 import subprocess
+import time
 import sys
 import unittest
 
@@ -213,6 +215,23 @@ class Launch(unittest.TestCase):
         self.assertEqual(p.returncode, 1)
         self.assertEqual(p.stdout, "")
         self.assertTrue(p.stderr.startswith("This binary is a plugin. These are not meant to be executed directly."))
+
+    def test_handshake_line_and_interrupt(self):
+        env = {"TF_PLUGIN_MAGIC_COOKIE": "d602bf8f470bc67ca7faa0386276bbdd4330efaf76d1a219cb4d6991ca9872b2",
+               "PLUGIN_PROTOCOL_VERSIONS": "6,5"}
+        p = subprocess.Popen([self.BINARY], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                             stdin=subprocess.DEVNULL, text=True)
+        try:
+            fields = p.stdout.readline().rstrip("\n").split("|")
+            self.assertEqual(fields[:3], ["1", "5", "unix"])
+            self.assertEqual(fields[4:], ["grpc", ""])  # no client certificate: plain, no cert field
+            self.assertTrue(os.path.exists(fields[3]))
+            p.send_signal(signal.SIGINT)  # the host sends Stop and Shutdown instead
+            time.sleep(0.3)
+            self.assertIsNone(p.poll())
+        finally:
+            p.kill()
+            p.wait()
 
     def test_host_offering_no_protocol_5(self):
         p = self.run_plugin({"TF_PLUGIN_MAGIC_COOKIE":
