@@ -89,7 +89,7 @@ void fill(Rec& r, const ResourceData& d, const std::string& prefix) {
   using namespace qbrevand_client;
   for (size_t i = 0; i < r.type->fields.size(); ++i) {
     const Field& f = r.type->fields[i];
-    if (f.flags & (NoAttribute | SchemaOnly)) continue;
+    if (f.flags & (NoAttribute | Unread)) continue;
     std::string path = prefix + attributeName(f);
     if ((f.flags & WhenSet) && !d.isSet(path)) continue;
     Rec::Slot& s = r.slots[i];

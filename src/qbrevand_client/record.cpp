@@ -67,7 +67,6 @@ bool encodeInto(const Rec& r, bool mask, std::string& out, std::string& error) {
   for (size_t i = 0; i < r.type->fields.size(); ++i) {
     const Field& f = r.type->fields[i];
     const Rec::Slot& s = r.slots[i];
-    if (f.flags & SchemaOnly) continue;
     bool all = sendsAll(*r.type, f);
     switch (f.kind) {
       case Text:
@@ -131,9 +130,9 @@ bool decodeInto(const ojson& obj, Rec& r, const std::string& where, std::string&
     const std::string& k = it.key();
     int match = -1;
     for (size_t i = 0; i < r.type->fields.size() && match < 0; ++i)
-      if (!(r.type->fields[i].flags & SchemaOnly) && r.type->fields[i].key == k) match = static_cast<int>(i);
+      if (!(r.type->fields[i].flags & Extra) && r.type->fields[i].key == k) match = static_cast<int>(i);
     for (size_t i = 0; i < r.type->fields.size() && match < 0; ++i)
-      if (!(r.type->fields[i].flags & SchemaOnly) && iequals(r.type->fields[i].key, k)) match = static_cast<int>(i);
+      if (!(r.type->fields[i].flags & Extra) && iequals(r.type->fields[i].key, k)) match = static_cast<int>(i);
     if (match < 0) continue;
     const Field& f = r.type->fields[match];
     Rec::Slot& s = r.slots[match];
@@ -196,7 +195,7 @@ void textInto(const Rec& r, std::string& out) {
   bool first = true;
   for (size_t i = 0; i < r.type->fields.size(); ++i) {
     const Field& f = r.type->fields[i];
-    if (f.flags & SchemaOnly) continue;
+    if (f.flags & Extra) continue;
     if (!first) out += ' ';
     first = false;
     const Rec::Slot& s = r.slots[i];

@@ -22,7 +22,9 @@ enum FieldFlag : unsigned {
   Sensitive = 1u << 0,   // masked wherever the record is logged or printed
   AlwaysSent = 1u << 1,  // sent even when zero or empty
   WhenSet = 1u << 2,     // declared, sent only when the configuration sets it
-  SchemaOnly = 1u << 3,  // an attribute that never reaches the wire
+  Unread = 1u << 3,      // a record member whose attribute the converter never reads
+  Extra = 1u << 9,       // not a member of the appliance's record: never decoded or shown in log lines
+  SchemaOnly = Extra | Unread,  // an attribute that never reaches the wire
   NoAttribute = 1u << 4, // a record member with no attribute: never filled
   ByMap = 1u << 5,       // list items are read whole and filled by the mapper
   Key = 1u << 6,         // the object's key: a change replaces the object

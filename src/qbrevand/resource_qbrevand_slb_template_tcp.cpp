@@ -1,0 +1,27 @@
+// qbrevand_slb_template_tcp: a TCP template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateTcp.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kTcp{
+    .type = "qbrevand_slb_template_tcp",
+    .kind = Kind::Keyed,
+    .envelope = &qbrevand_client::TCP,
+    .key = "name",
+    .ops = {qbrevand_client::GetTcp, qbrevand_client::PostTcp, qbrevand_client::PutTcp, qbrevand_client::DeleteTcp},
+    .create = direct("[INFO] Creating tcp (Inside resourceTcpCreate    ", Arg::Key),
+    .read = {"[INFO] Reading tcp (Inside resourceTcpRead)"},
+    .fetching = direct("[INFO] Fetching tcp Read", Arg::Id),
+    .notFound = item("[INFO] No tcp found ", Arg::Id),
+    .update = direct("[INFO] Modifying tcp (Inside resourceTcpUpdate    ", Arg::Key),
+    .del = direct("[INFO] Deleting tcp (Inside resourceTcpDelete) ", Arg::Id),
+    .deleteFailureSubject = "tcp",
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbTemplateTcp() { return resource(kTcp); }
+
+}  // namespace qbrevand

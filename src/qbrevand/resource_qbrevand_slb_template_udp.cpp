@@ -1,0 +1,27 @@
+// qbrevand_slb_template_udp: a UDP template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateUdp.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kUdp{
+    .type = "qbrevand_slb_template_udp",
+    .kind = Kind::Keyed,
+    .envelope = &qbrevand_client::UDP,
+    .key = "name",
+    .ops = {qbrevand_client::GetUdp, qbrevand_client::PostUdp, qbrevand_client::PutUdp, qbrevand_client::DeleteUdp},
+    .create = direct("[INFO] Creating udp (Inside resourceUdpCreate    ", Arg::Key),
+    .read = {"[INFO] Reading udp (Inside resourceUdpRead)"},
+    .fetching = direct("[INFO] Fetching udp Read", Arg::Id),
+    .notFound = item("[INFO] No udp found ", Arg::Id),
+    .update = direct("[INFO] Modifying udp (Inside resourceUdpUpdate    ", Arg::Key),
+    .del = direct("[INFO] Deleting udp (Inside resourceUdpDelete) ", Arg::Id),
+    .deleteFailureSubject = "udp",
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbTemplateUdp() { return resource(kUdp); }
+
+}  // namespace qbrevand

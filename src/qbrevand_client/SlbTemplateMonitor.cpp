@@ -1,0 +1,81 @@
+// The monitor template: records and client operations (log-only style).
+//
+// The template is numbered: "id" is its key. The appliance assigns the
+// `uuid`; it is accepted in the configuration but never sent.
+#include "qbrevand_client/SlbTemplateMonitor.h"
+
+#include "qbrevand_client/keyed.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType ClearCfg{
+    {"clear-sequence", Int},
+    {"clear-all-sequence", Int},
+    {"sessions", Text},
+};
+
+const RecordType LinkEnableCfg{
+    {"ena-sequence", Int},
+    {"enaeth", Int},
+};
+
+const RecordType LinkUpCfg{
+    {"linkup-ethernet3", Int},
+    {"linkup-ethernet2", Int},
+    {"linkup-ethernet1", Int},
+    {"link-up-sequence1", Int},
+    {"link-up-sequence3", Int},
+    {"link-up-sequence2", Int},
+};
+
+const RecordType LinkDownCfg{
+    {"link-down-sequence1", Int},
+    {"link-down-sequence2", Int},
+    {"link-down-sequence3", Int},
+    {"linkdown-ethernet2", Int},
+    {"linkdown-ethernet3", Int},
+    {"linkdown-ethernet1", Int},
+};
+
+const RecordType LinkDisableCfg{
+    {"dis-sequence", Int},
+    {"diseth", Int},
+};
+
+const RecordType MonitorInstance{
+    ListOf("clear-cfg", ClearCfg),
+    {"uuid", Text, SchemaOnly},
+    ListOf("link-enable-cfg", LinkEnableCfg),
+    ListOf("link-up-cfg", LinkUpCfg),
+    ListOf("link-down-cfg", LinkDownCfg),
+    {"user-tag", Text},
+    ListOf("link-disable-cfg", LinkDisableCfg),
+    {"monitor-relation", Text},
+    {"id", Int, Key},  // attribute id2
+};
+
+const KeyedClient client{Style::LogOnly, "slb/template/monitor", &Monitor, "SlbTemplateMonitor"};
+
+}  // namespace
+
+const RecordType Monitor{BlockOf("monitor", MonitorInstance)};
+
+Result GetSlbTemplateMonitor(const std::string& token, const std::string& id, const std::string& host) {
+  return client.get(token, id, host);
+}
+
+Result PostSlbTemplateMonitor(const std::string& token, const Rec& envelope, const std::string& host) {
+  return client.post(token, envelope, host);
+}
+
+Result PutSlbTemplateMonitor(const std::string& token, const std::string& id, const Rec& envelope,
+                             const std::string& host) {
+  return client.put(token, id, envelope, host);
+}
+
+Result DeleteSlbTemplateMonitor(const std::string& token, const std::string& id, const std::string& host) {
+  return client.del(token, id, host);
+}
+
+}  // namespace qbrevand_client

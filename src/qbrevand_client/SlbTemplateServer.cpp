@@ -1,0 +1,70 @@
+// The server template: record and client operations (log-only style).
+//
+// The appliance assigns the `uuid`; it is accepted in the configuration but
+// never sent. The tag goes out only when the configuration gives one, so a
+// configuration without it sends exactly the members the template manages.
+#include "qbrevand_client/SlbTemplateServer.h"
+
+#include "qbrevand_client/keyed.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType TemplateServerInstance{
+    {"health-check-disable", Int},
+    {"stats-data-action", Text},
+    {"slow-start", Int},
+    {"weight", Int},
+    {"bw-rate-limit", Int},
+    {"spoofing-cache", Int},
+    {"conn-limit", Int},
+    {"uuid", Text, Unread},
+    {"resume", Int},
+    {"max-dynamic-server", Int},
+    {"rate-interval", Text},
+    {"till", Int},
+    {"add", Int},
+    {"min-ttl-ratio", Int},
+    {"bw-rate-limit-no-logging", Int},
+    {"dynamic-server-prefix", Text},
+    {"initial-slow-start", Int},
+    {"every", Int},
+    {"conn-limit-no-logging", Int},
+    {"extended-stats", Int},
+    {"conn-rate-limit-no-logging", Int},
+    {"name", Text, Key},
+    {"bw-rate-limit-duration", Int},
+    {"bw-rate-limit-resume", Int},
+    {"bw-rate-limit-acct", Text},
+    {"user-tag", Text, WhenSet},
+    {"times", Int},
+    {"log-selection-failure", Int},
+    {"conn-rate-limit", Int},
+    {"dns-query-interval", Int},
+    {"health-check", Text},
+};
+
+const KeyedClient client{Style::LogOnly, "slb/template/server", &TemplateServer, "SlbTemplateServer"};
+
+}  // namespace
+
+const RecordType TemplateServer{BlockOf("server", TemplateServerInstance)};
+
+Result GetSlbTemplateServer(const std::string& token, const std::string& name, const std::string& host) {
+  return client.get(token, name, host);
+}
+
+Result PostSlbTemplateServer(const std::string& token, const Rec& envelope, const std::string& host) {
+  return client.post(token, envelope, host);
+}
+
+Result PutSlbTemplateServer(const std::string& token, const std::string& name, const Rec& envelope,
+                            const std::string& host) {
+  return client.put(token, name, envelope, host);
+}
+
+Result DeleteSlbTemplateServer(const std::string& token, const std::string& name, const std::string& host) {
+  return client.del(token, name, host);
+}
+
+}  // namespace qbrevand_client

@@ -1,0 +1,83 @@
+// The TCP-proxy template: record and client operations (log-only style).
+//
+// The appliance assigns the `uuid`; it is accepted in the configuration but
+// never sent.
+#include "qbrevand_client/SlbTemplateTcpProxy.h"
+
+#include "qbrevand_client/keyed.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType TCPProxyInstance{
+    {"qos", Int},
+    {"init-cwnd", Int},
+    {"idle-timeout", Int},
+    {"fin-timeout", Int},
+    {"half-open-idle-timeout", Int},
+    {"reno", Int},
+    {"down", Int},
+    {"early-retransmit", Int},
+    {"server-down-action", Text},
+    {"timewait", Int},
+    {"min-rto", Int},
+    {"dynamic-buffer-allocation", Int},
+    {"limited-slowstart", Int},
+    {"disable-sack", Int},
+    {"disable-window-scale", Int},
+    {"alive-if-active", Int},
+    {"mss", Int},
+    {"keepalive-interval", Int},
+    {"retransmit-retries", Int},
+    {"insert-client-ip", Int},
+    {"transmit-buffer", Int},
+    {"nagle", Int},
+    {"force-delete-timeout-100ms", Int},
+    {"initial-window-size", Int},
+    {"keepalive-probes", Int},
+    {"psh-flag-optimization", Int},
+    {"ack-aggressiveness", Text},
+    {"backend-wscale", Int},
+    {"disable", Int},
+    {"reset-rev", Int},
+    {"maxburst", Int},
+    {"uuid", Text, Unread},
+    {"receive-buffer", Int},
+    {"del-session-on-server-down", Int},
+    {"name", Text, Key},
+    {"reassembly-timeout", Int},
+    {"reset-fwd", Int},
+    {"disable-tcp-timestamps", Int},
+    {"syn-retries", Int},
+    {"force-delete-timeout", Int},
+    {"user-tag", Text},
+    {"reassembly-limit", Int},
+    {"invalid-rate-limit", Int},
+    {"disable-abc", Int},
+    {"half-close-idle-timeout", Int},
+};
+
+const KeyedClient client{Style::LogOnly, "slb/template/tcp-proxy", &TCPProxy, "SlbTemplateTcpProxy"};
+
+}  // namespace
+
+const RecordType TCPProxy{BlockOf("tcp-proxy", TCPProxyInstance)};
+
+Result GetSlbTemplateTcpProxy(const std::string& token, const std::string& name, const std::string& host) {
+  return client.get(token, name, host);
+}
+
+Result PostSlbTemplateTcpProxy(const std::string& token, const Rec& envelope, const std::string& host) {
+  return client.post(token, envelope, host);
+}
+
+Result PutSlbTemplateTcpProxy(const std::string& token, const std::string& name, const Rec& envelope,
+                              const std::string& host) {
+  return client.put(token, name, envelope, host);
+}
+
+Result DeleteSlbTemplateTcpProxy(const std::string& token, const std::string& name, const std::string& host) {
+  return client.del(token, name, host);
+}
+
+}  // namespace qbrevand_client

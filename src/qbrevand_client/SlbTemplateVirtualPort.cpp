@@ -1,0 +1,65 @@
+// The virtual-port template: record and client operations (log-only style).
+//
+// The appliance assigns the `uuid`; it is accepted in the configuration but
+// never sent.
+#include "qbrevand_client/SlbTemplateVirtualPort.h"
+
+#include "qbrevand_client/keyed.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType VirtualPortInstance{
+    {"reset-unknown-conn", Int},
+    {"ignore-tcp-msl", Int},
+    {"rate", Int},
+    {"snat-msl", Int},
+    {"allow-syn-otherflags", Int},
+    {"dovex", Int},
+    {"conn-limit", Int},
+    {"drop-unknown-conn", Int},
+    {"uuid", Text, SchemaOnly},
+    {"reset-l7-on-failover", Int},
+    {"pkt-rate-type", Text},
+    {"rate-interval", Text},
+    {"snat-port-preserve", Int},
+    {"conn-rate-limit-reset", Int},
+    {"when-rr-enable", Int},
+    {"non-syn-initiation", Int},
+    {"conn-limit-reset", Int},
+    {"dscp", Int},
+    {"pkt-rate-limit-reset", Int},
+    {"conn-limit-no-logging", Int},
+    {"conn-rate-limit-no-logging", Int},
+    {"log-options", Text},
+    {"name", Text, Key},
+    {"allow-vip-to-rport-mapping", Int},
+    {"pkt-rate-interval", Text},
+    {"user-tag", Text},
+    {"conn-rate-limit", Int},
+};
+
+const KeyedClient client{Style::LogOnly, "slb/template/virtual-port", &VirtualPort, "SlbTemplateVirtualPort"};
+
+}  // namespace
+
+const RecordType VirtualPort{BlockOf("virtual-port", VirtualPortInstance)};
+
+Result GetSlbTemplateVirtualPort(const std::string& token, const std::string& name, const std::string& host) {
+  return client.get(token, name, host);
+}
+
+Result PostSlbTemplateVirtualPort(const std::string& token, const Rec& envelope, const std::string& host) {
+  return client.post(token, envelope, host);
+}
+
+Result PutSlbTemplateVirtualPort(const std::string& token, const std::string& name, const Rec& envelope,
+                                 const std::string& host) {
+  return client.put(token, name, envelope, host);
+}
+
+Result DeleteSlbTemplateVirtualPort(const std::string& token, const std::string& name, const std::string& host) {
+  return client.del(token, name, host);
+}
+
+}  // namespace qbrevand_client

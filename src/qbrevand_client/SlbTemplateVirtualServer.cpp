@@ -1,0 +1,58 @@
+// The virtual-server template: record and client operations (log-only style).
+//
+// The appliance assigns the `uuid`; it is accepted in the configuration but
+// never sent.
+#include "qbrevand_client/SlbTemplateVirtualServer.h"
+
+#include "qbrevand_client/keyed.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType VirtualServerInstance{
+    {"conn-limit", Int},
+    {"conn-rate-limit-no-logging", Int},
+    {"name", Text, Key},
+    {"icmp-lockup-period", Int},
+    {"conn-limit-reset", Int},
+    {"rate-interval", Text},
+    {"user-tag", Text},
+    {"icmpv6-rate-limit", Int},
+    {"subnet-gratuitous-arp", Int},
+    {"icmpv6-lockup", Int},
+    {"conn-rate-limit-reset", Int},
+    {"tcp-stack-tfo-backoff-time", Int},
+    {"tcp-stack-tfo-cookie-time-limit", Int},
+    {"conn-limit-no-logging", Int},
+    {"icmpv6-lockup-period", Int},
+    {"conn-rate-limit", Int},
+    {"tcp-stack-tfo-active-conn-limit", Int},
+    {"icmp-lockup", Int},
+    {"icmp-rate-limit", Int},
+    {"uuid", Text, SchemaOnly},
+};
+
+const KeyedClient client{Style::LogOnly, "slb/template/virtual-server", &VirtualServer, "SlbTemplateVirtualServer"};
+
+}  // namespace
+
+const RecordType VirtualServer{BlockOf("virtual-server", VirtualServerInstance)};
+
+Result GetSlbTemplateVirtualServer(const std::string& token, const std::string& name, const std::string& host) {
+  return client.get(token, name, host);
+}
+
+Result PostSlbTemplateVirtualServer(const std::string& token, const Rec& envelope, const std::string& host) {
+  return client.post(token, envelope, host);
+}
+
+Result PutSlbTemplateVirtualServer(const std::string& token, const std::string& name, const Rec& envelope,
+                                   const std::string& host) {
+  return client.put(token, name, envelope, host);
+}
+
+Result DeleteSlbTemplateVirtualServer(const std::string& token, const std::string& name, const std::string& host) {
+  return client.del(token, name, host);
+}
+
+}  // namespace qbrevand_client

@@ -1,0 +1,221 @@
+// The login and its session-token cache, through the transport seam: which
+// configure steps reuse a signature, which log in anew, what each writes, and
+// that the cache holds up under configure steps running at once.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "qbrevand/qbrevand.h"
+#include "qbrevand_client/Http.h"
+
+using namespace qbrevand_client;
+using qbrevand::getAuthHeader;
+
+namespace unit {  // client_test.cpp
+std::string captureFd(int fd, const std::function<void()>& body);
+std::vector<std::string> logDuring(const std::function<void()>& body, bool raw);
+}  // namespace unit
+
+namespace {
+
+const std::string kUri = "/zelto/v3/auth";
+
+void clearCache() {
+  std::lock_guard<std::mutex> lock(qbrevand::global_token_mu);
+  qbrevand::global_token.clear();
+}
+
+HttpResult replyWith(int status, std::string statusText, std::string body) {
+  return {Reply{status, std::move(statusText), std::move(body)}, {}};
+}
+HttpResult signed200(const std::string& signature) {
+  return replyWith(200, "200 OK", R"({"authresponse":{"signature":")" + signature + R"(","description":"ok"}})");
+}
+
+class Login : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clearCache();
+    setTransportForTesting([this](const std::string& m, const std::string& u, const std::optional<std::string>& b,
+                                  const Headers& h) {
+      method = m;
+      url = u;
+      body = b;
+      headers = h;
+      ++requests;
+      return reply;
+    });
+  }
+  void TearDown() override {
+    setTransportForTesting(nullptr);
+    clearCache();
+  }
+
+  HttpResult reply;
+  int requests = 0;
+  std::string method, url;
+  std::optional<std::string> body;
+  Headers headers;
+};
+
+TEST_F(Login, CacheHitsAndMissesAndWhatEachStepWrites) {
+  const std::string netError = "Post \"https://127.0.0.1:8443/zelto/v3/auth\": connection refused";
+  const std::string sent = "[INFO] host+uri - 127.0.0.1:8443/zelto/v3/auth";
+  struct Step {
+    const char* what;
+    std::string address, user, password;
+    HttpResult reply;
+    bool logsIn;
+    std::string authorization;  // empty: the login failed, "QZ7 " alone is handed out
+    std::vector<std::string> log;
+    std::string out;
+  };
+  const std::vector<Step> steps = {
+      {"first login", "127.0.0.1:8443", "alice", "Pa55-alice", signed200("SIGa1"), true, "QZ7 SIGa1",
+       {sent, "[INFO] inside do http", "[INFO] status -200 OK"}, ""},
+      {"same credentials reuse it", "127.0.0.1:8443", "alice", "Pa55-alice", {}, false, "QZ7 SIGa1",
+       {"Using existing token."}, ""},
+      {"another address has its own entry", "127.0.0.2", "alice", "Pa55-alice", signed200("SIGother"), true,
+       "QZ7 SIGother", {"[INFO] host+uri - 127.0.0.2/zelto/v3/auth", "[INFO] inside do http", "[INFO] status -200 OK"},
+       ""},
+      {"another user logs in and replaces the entry", "127.0.0.1:8443", "bob", "Pa55-bob", signed200("SIGb"), true,
+       "QZ7 SIGb", {sent, "[INFO] inside do http", "[INFO] status -200 OK"}, ""},
+      {"the first user again: a miss", "127.0.0.1:8443", "alice", "Pa55-alice", signed200("SIGa2"), true, "QZ7 SIGa2",
+       {sent, "[INFO] inside do http", "[INFO] status -200 OK"}, ""},
+      {"same user, other password: a miss", "127.0.0.1:8443", "alice", "Pa55-alicX", signed200(""), true, "",
+       {sent, "[INFO] inside do http", "[INFO] status -200 OK"}, ""},
+      {"an empty signature was not cached", "127.0.0.1:8443", "alice", "Pa55-alicX",
+       replyWith(200, "200 OK", R"({"error":"denied"})"), true, "",
+       {sent, "[INFO] inside do http", "[INFO] status -200 OK"}, ""},
+      {"failures kept the last good entry", "127.0.0.1:8443", "alice", "Pa55-alice", {}, false, "QZ7 SIGa2",
+       {"Using existing token."}, ""},
+      {"a refusal is a failure even with a signature", "127.0.0.1:8443", "carol", "Pa55-carol",
+       replyWith(401, "401 Unauthorized", R"({"authresponse":{"signature":"SIGrefused"}})"), true, "",
+       {sent, "[INFO] inside do http", "[INFO] status -401 Unauthorized"}, ""},
+      {"no reply", "127.0.0.1:8443", "carol", "Pa55-carol", {std::nullopt, netError}, true, "",
+       {sent, "[INFO] inside do http", "[INFO] error ", "[INFO] IThe HTTP request failed with error "},
+       "The HTTP request failed with error " + netError + "\n"},
+      {"a reply that does not decode", "127.0.0.1:8443", "carol", "Pa55-carol",
+       replyWith(200, "200 OK", "<html>SIGhtml</html>"), true, "",
+       {sent, "[INFO] inside do http", "[INFO] status -200 OK", "[INFO] Unmarshal error "}, "Unmarshal error "},
+      {"a signature that cannot stand in a header", "127.0.0.1:8443", "carol", "Pa55-carol",
+       signed200("SIGcr\\r\\nX-Injected: 1"), true, "", {sent, "[INFO] inside do http", "[INFO] status -200 OK"}, ""},
+      {"a signature with another control character", "127.0.0.1:8443", "carol", "Pa55-carol",
+       signed200("SIGtab\\tx"), true, "", {sent, "[INFO] inside do http", "[INFO] status -200 OK"}, ""},
+      {"after the failures, a good login", "127.0.0.1:8443", "carol", "Pa55-carol", signed200("SIGc"), true,
+       "QZ7 SIGc", {sent, "[INFO] inside do http", "[INFO] status -200 OK"}, ""},
+      {"and it is reused", "127.0.0.1:8443", "carol", "Pa55-carol", {}, false, "QZ7 SIGc", {"Using existing token."},
+       ""},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    reply = s.reply;
+    const int before = requests;
+    headers.clear();
+    qbrevand::LoginResult r;
+    std::string out;
+    std::vector<std::string> log =
+        unit::logDuring([&] { out = unit::captureFd(1, [&] { r = getAuthHeader(s.address, s.user, s.password, kUri); }); },
+                        false);
+
+    EXPECT_EQ(requests - before, s.logsIn ? 1 : 0);
+    const bool ok = !s.authorization.empty();
+    EXPECT_EQ(r.authorization, ok ? s.authorization : "QZ7 ");
+    EXPECT_EQ(r.failure.empty(), ok) << r.failure;
+    EXPECT_EQ(log, s.log);
+    if (s.out == "Unmarshal error ")  // the decoder's own wording follows
+      EXPECT_EQ(out.rfind(s.out, 0), 0u) << out;
+    else
+      EXPECT_EQ(out, s.out);
+
+    if (s.logsIn) {
+      EXPECT_EQ(method, "POST");
+      EXPECT_EQ(url, "https://" + s.address + kUri);
+      EXPECT_EQ(body, R"({"credentials":{"username":")" + s.user + R"(","password":")" + s.password + R"("}})");
+      // No Authorization header on the login, whatever the cache holds.
+      EXPECT_EQ(headers, (Headers{{"Accept", "application/json"}, {"Content-Type", "application/json"}}));
+    }
+    // Neither the password nor any signature is ever written or reported.
+    for (const std::string& text : [&] {
+           std::vector<std::string> all = log;
+           all.push_back(out);
+           all.push_back(r.failure);
+           return all;
+         }()) {
+      EXPECT_EQ(text.find("Pa55"), std::string::npos) << text;
+      EXPECT_EQ(text.find("SIG"), std::string::npos) << text;
+    }
+  }
+}
+
+TEST_F(Login, NewTokenSessionHandsOutTheHandleAndReportsAFailedLogin) {
+  reply = signed200("SIGok");
+  std::pair<qbrevand::qBrevand, std::string> session;
+  std::string err = unit::captureFd(2, [&] { session = qbrevand::NewTokenSession("127.0.0.1", "u", "Pa55-u"); });
+  EXPECT_NE(err.find(" [INFO] TOKEN\n"), std::string::npos) << err;
+  EXPECT_EQ(session.second, "");
+  EXPECT_EQ(session.first.Host, "127.0.0.1");
+  EXPECT_EQ(session.first.Token, "QZ7 SIGok");
+  EXPECT_EQ(session.first.User, "");
+  EXPECT_EQ(session.first.Password, "");
+
+  reply = replyWith(500, "500 Internal Server Error", "{}");
+  unit::captureFd(2, [&] { session = qbrevand::NewTokenSession("127.0.0.9", "u", "Pa55-u"); });
+  EXPECT_NE(session.second, "");
+  EXPECT_EQ(session.second.find("Pa55"), std::string::npos) << session.second;
+}
+
+// Configure steps of several provider configurations may run at once: every
+// one gets a whole signature, none crashes, and once one has stored it the
+// later steps reuse it.
+TEST_F(Login, TheCacheUnderConcurrentConfigureSteps) {
+  std::atomic<int> logins{0};
+  setTransportForTesting([&](const std::string&, const std::string& u, const std::optional<std::string>&,
+                             const Headers&) {
+    ++logins;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::string host = u.substr(8, u.find('/', 8) - 8);  // after "https://"
+    return signed200("sig-" + host);
+  });
+  const int threads = 16;
+
+  std::vector<std::string> results(threads);
+  std::vector<std::thread> pool;
+  for (int t = 0; t < threads; ++t)
+    pool.emplace_back([&, t] { results[t] = getAuthHeader("127.0.0.1", "u", "p", kUri).authorization; });
+  for (std::thread& t : pool) t.join();
+  for (const std::string& r : results) EXPECT_EQ(r, "QZ7 sig-127.0.0.1");
+  EXPECT_GE(logins.load(), 1);
+  EXPECT_LE(logins.load(), threads);
+
+  const int settled = logins.load();
+  EXPECT_EQ(getAuthHeader("127.0.0.1", "u", "p", kUri).authorization, "QZ7 sig-127.0.0.1");
+  EXPECT_EQ(logins.load(), settled);
+
+  // Several addresses at once, each thread coming back many times.
+  pool.clear();
+  std::atomic<int> wrong{0};
+  for (int t = 0; t < threads; ++t)
+    pool.emplace_back([&, t] {
+      for (int i = 0; i < 50; ++i) {
+        std::string address = "127.0.1." + std::to_string((t + i) % 4);
+        if (getAuthHeader(address, "u", "p", kUri).authorization != "QZ7 sig-" + address) ++wrong;
+      }
+    });
+  for (std::thread& t : pool) t.join();
+  EXPECT_EQ(wrong.load(), 0);
+  const int afterBurst = logins.load();
+  for (int a = 0; a < 4; ++a) getAuthHeader("127.0.1." + std::to_string(a), "u", "p", kUri);
+  EXPECT_EQ(logins.load(), afterBurst);
+  std::lock_guard<std::mutex> lock(qbrevand::global_token_mu);
+  EXPECT_EQ(qbrevand::global_token.size(), 5u);
+}
+
+}  // namespace
