@@ -45,7 +45,7 @@ const RecordType LinkDisableCfg{
 
 const RecordType MonitorInstance{
     ListOf("clear-cfg", ClearCfg),
-    {"uuid", Text, SchemaOnly},
+    {"uuid", Text, Unread},
     ListOf("link-enable-cfg", LinkEnableCfg),
     ListOf("link-up-cfg", LinkUpCfg),
     ListOf("link-down-cfg", LinkDownCfg),

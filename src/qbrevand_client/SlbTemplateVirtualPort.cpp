@@ -18,7 +18,7 @@ const RecordType VirtualPortInstance{
     {"dovex", Int},
     {"conn-limit", Int},
     {"drop-unknown-conn", Int},
-    {"uuid", Text, SchemaOnly},
+    {"uuid", Text, Unread},
     {"reset-l7-on-failover", Int},
     {"pkt-rate-type", Text},
     {"rate-interval", Text},

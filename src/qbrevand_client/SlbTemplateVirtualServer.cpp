@@ -29,7 +29,7 @@ const RecordType VirtualServerInstance{
     {"tcp-stack-tfo-active-conn-limit", Int},
     {"icmp-lockup", Int},
     {"icmp-rate-limit", Int},
-    {"uuid", Text, SchemaOnly},
+    {"uuid", Text, Unread},
 };
 
 const KeyedClient client{Style::LogOnly, "slb/template/virtual-server", &VirtualServer, "SlbTemplateVirtualServer"};

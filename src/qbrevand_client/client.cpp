@@ -76,13 +76,13 @@ Result call(const Call& c) {
   std::optional<std::string> body;
   if (hasBody) {
     Encoded e = c.body ? encode(*c.body) : Encoded{};
+    log.Print("[INFO] input payload bytes - " + (c.body && e.error.empty() ? encode(*c.body, true).json : ""));
     if (!e.error.empty()) {
       log.Print(util::items({echo ? "[INFO] Marshalling failed with error \n" : "[INFO] Marshalling failed with error ",
                              e.error}));
       res.error = e.error;
       return res;  // nothing half-encoded ever leaves the process
     }
-    log.Print("[INFO] input payload bytes - " + (c.body ? encode(*c.body, true).json : std::string()));
     body = std::move(e.json);
   }
   for (const std::string& line : c.after) log.Print(line);

@@ -149,6 +149,7 @@ class MonitorNumber(unittest.TestCase):
 class Lines(unittest.TestCase):
     def test_monitor_create_and_delete_lines(self):
         body = monitor_body(7)
+        decoded = "{{[]  [{50 5}] [{0 0 1 40 0 0}] [{10 20 0 2 0 1}] uplink-watch [{30 5}] monitor-and 7}}"
         created = [
             "[INFO] Creating SlbTemplateMonitor (Inside resourceSlbTemplateMonitorCreate) ",
             "[INFO] received formatted data from method data to SlbTemplateMonitor --",
@@ -156,20 +157,21 @@ class Lines(unittest.TestCase):
             "[INFO] input payload bytes - " + body,
             "[INFO] inside do http",
             "[INFO] status -200 OK",
-            "[INFO] GET REQ RES.......................... {{",  # the decoded reply follows
+            # the decoded reply in record order; the unfilled uuid leaves two blanks
+            "[INFO] GET REQ RES.......................... " + decoded,
             "[INFO] Reading SlbTemplateMonitor (Inside resourceSlbTemplateMonitorRead)",
             "[INFO] Fetching service Read7",
             "[INFO] Inside GetSlbTemplateMonitor",
             "[INFO] inside do http",
             "[INFO] status -200 OK",
-            "[INFO] GET REQ RES.......................... {{",
+            "[INFO] GET REQ RES.......................... " + decoded,
         ]
         with Workspace(files={"main.tf": example("slb_template_monitor")}) as ws:
             ws.apply()
             lines = ws.log_lines()
             start = lines.index(created[0])
             got = lines[start:start + len(created)]
-            self.assertEqual([g[:len(e)] if e.endswith("{{") else g for g, e in zip(got, created)], created)
+            self.assertEqual(got, created)
 
             # plain "followed by": one blank between the text's own blank and the number
             ws.sim.faults([{"method": "GET", "status": 404}])
