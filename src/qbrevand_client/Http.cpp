@@ -1,11 +1,13 @@
 #include "qbrevand_client/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 
 #include "util/customlogger.h"
 
@@ -15,6 +17,76 @@ namespace {
 Transport& testTransport() {
   static Transport t;
   return t;
+}
+
+// libcurl is loaded on the first request rather than linked: the host starts
+// the provider for nearly every command, most of those never send a request,
+// and libcurl's own dependencies (some thirty libraries) used to be a large
+// part of the start-up time.
+struct Curl {
+  decltype(&curl_global_init) global_init;
+  decltype(&curl_easy_init) easy_init;
+  decltype(&curl_easy_cleanup) easy_cleanup;
+  decltype(&curl_easy_setopt) easy_setopt;
+  decltype(&curl_easy_perform) easy_perform;
+  decltype(&curl_easy_getinfo) easy_getinfo;
+  decltype(&curl_easy_strerror) easy_strerror;
+  decltype(&curl_slist_append) slist_append;
+  decltype(&curl_slist_free_all) slist_free_all;
+  decltype(&curl_url) url;
+  decltype(&curl_url_cleanup) url_cleanup;
+  decltype(&curl_url_set) url_set;
+  decltype(&curl_url_get) url_get;
+  decltype(&curl_url_strerror) url_strerror;
+  decltype(&curl_free) free;
+};
+
+Curl curlApi;          // usable once loadCurl() has returned no error
+std::string curlError;
+
+// Fills curlApi once for the process; the library stays loaded to the end.
+// Returns why it could not, or an empty string.
+const std::string& loadCurl() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+      curlError = std::string("cannot load libcurl: ") + dlerror();
+      return;
+    }
+    Curl api{};
+    std::string missing;
+    auto bind = [&](auto& fn, const char* name) {
+      void* sym = dlsym(lib, name);
+      if (!sym && missing.empty()) missing = name;
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(sym);
+    };
+    bind(api.global_init, "curl_global_init");
+    bind(api.easy_init, "curl_easy_init");
+    bind(api.easy_cleanup, "curl_easy_cleanup");
+    bind(api.easy_setopt, "curl_easy_setopt");
+    bind(api.easy_perform, "curl_easy_perform");
+    bind(api.easy_getinfo, "curl_easy_getinfo");
+    bind(api.easy_strerror, "curl_easy_strerror");
+    bind(api.slist_append, "curl_slist_append");
+    bind(api.slist_free_all, "curl_slist_free_all");
+    bind(api.url, "curl_url");
+    bind(api.url_cleanup, "curl_url_cleanup");
+    bind(api.url_set, "curl_url_set");
+    bind(api.url_get, "curl_url_get");
+    bind(api.url_strerror, "curl_url_strerror");
+    bind(api.free, "curl_free");
+    if (!missing.empty()) {
+      curlError = "cannot load libcurl: " + missing + " not found";
+      return;
+    }
+    if (CURLcode rc = api.global_init(CURL_GLOBAL_DEFAULT); rc != CURLE_OK) {
+      curlError = std::string("cannot load libcurl: ") + api.easy_strerror(rc);
+      return;
+    }
+    curlApi = api;
+  });
+  return curlError;
 }
 
 const char* reasonPhrase(int code) {
@@ -51,22 +123,22 @@ size_t collect(char* data, size_t size, size_t n, void* out) {
 }
 
 struct CurlUrl {
-  CURLU* h = curl_url();
-  ~CurlUrl() { curl_url_cleanup(h); }
+  CURLU* h = curlApi.url();
+  ~CurlUrl() { curlApi.url_cleanup(h); }
   std::string part(CURLUPart p) const {
     char* v = nullptr;
-    if (curl_url_get(h, p, &v, 0) != CURLUE_OK || !v) return {};
+    if (curlApi.url_get(h, p, &v, 0) != CURLUE_OK || !v) return {};
     std::string s(v);
-    curl_free(v);
+    curlApi.free(v);
     return s;
   }
 };
 
 // Validates a URL the way a request is built from it.
 bool parseUrl(const std::string& url, CurlUrl& u, std::string* error) {
-  CURLUcode rc = curl_url_set(u.h, CURLUPART_URL, url.c_str(), 0);
+  CURLUcode rc = curlApi.url_set(u.h, CURLUPART_URL, url.c_str(), 0);
   if (rc != CURLUE_OK) {
-    *error = std::string("parse \"") + "request URL" + "\": " + curl_url_strerror(rc);
+    *error = std::string("parse \"") + "request URL" + "\": " + curlApi.url_strerror(rc);
     return false;
   }
   return true;
@@ -74,48 +146,48 @@ bool parseUrl(const std::string& url, CurlUrl& u, std::string* error) {
 
 HttpResult sendOnce(const std::string& method, const std::string& url, const std::optional<std::string>& body,
                     const Headers& headers, std::string* location) {
-  std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+  std::unique_ptr<CURL, void (*)(CURL*)> curl(curlApi.easy_init(), curlApi.easy_cleanup);
   if (!curl) return {std::nullopt, "cannot create an HTTPS client"};
   CURL* c = curl.get();
   std::string respBody, errbuf(CURL_ERROR_SIZE, '\0');
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, method.c_str());
-  if (method == "GET") curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+  curlApi.easy_setopt(c, CURLOPT_URL, url.c_str());
+  curlApi.easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+  curlApi.easy_setopt(c, CURLOPT_CUSTOMREQUEST, method.c_str());
+  if (method == "GET") curlApi.easy_setopt(c, CURLOPT_HTTPGET, 1L);
   if (body) {
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, body->data());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+    curlApi.easy_setopt(c, CURLOPT_POSTFIELDS, body->data());
+    curlApi.easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
   }
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  curlApi.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curlApi.easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
+  curlApi.easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curlApi.easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   // The system roots, plus the file that SSL_CERT_FILE names, as the
   // platform's standard clients honour it.
-  curl_easy_setopt(c, CURLOPT_CAPATH, "/etc/ssl/certs");
-  if (const char* f = std::getenv("SSL_CERT_FILE"); f && *f) curl_easy_setopt(c, CURLOPT_CAINFO, f);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 300L);
-  curl_easy_setopt(c, CURLOPT_PROXY, "");
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &respBody);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf.data());
+  curlApi.easy_setopt(c, CURLOPT_CAPATH, "/etc/ssl/certs");
+  if (const char* f = std::getenv("SSL_CERT_FILE"); f && *f) curlApi.easy_setopt(c, CURLOPT_CAINFO, f);
+  curlApi.easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
+  curlApi.easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curlApi.easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 300L);
+  curlApi.easy_setopt(c, CURLOPT_PROXY, "");
+  curlApi.easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
+  curlApi.easy_setopt(c, CURLOPT_WRITEDATA, &respBody);
+  curlApi.easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf.data());
   struct curl_slist* list = nullptr;
-  for (const auto& [k, v] : headers) list = curl_slist_append(list, (canonicalHeaderKey(k) + ": " + v).c_str());
-  list = curl_slist_append(list, "Expect:");
-  curl_easy_setopt(c, CURLOPT_HTTPHEADER, list);
-  CURLcode rc = curl_easy_perform(c);
-  curl_slist_free_all(list);
+  for (const auto& [k, v] : headers) list = curlApi.slist_append(list, (canonicalHeaderKey(k) + ": " + v).c_str());
+  list = curlApi.slist_append(list, "Expect:");
+  curlApi.easy_setopt(c, CURLOPT_HTTPHEADER, list);
+  CURLcode rc = curlApi.easy_perform(c);
+  curlApi.slist_free_all(list);
   if (rc != CURLE_OK) {
     std::string msg = errbuf.c_str();
-    if (msg.empty()) msg = curl_easy_strerror(rc);
+    if (msg.empty()) msg = curlApi.easy_strerror(rc);
     return {std::nullopt, method + " \"" + url + "\": " + msg};
   }
   long code = 0;
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
+  curlApi.easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
   char* loc = nullptr;
-  curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &loc);
+  curlApi.easy_getinfo(c, CURLINFO_REDIRECT_URL, &loc);
   if (loc) *location = loc;
   Reply r;
   r.status = static_cast<int>(code);
@@ -168,12 +240,14 @@ HttpResult DoHttp(const std::string& method, const std::string& url, const std::
                   const Headers& headers) {
   util::logger& log = util::GetLoggerInstance();
   log.Print("[INFO] inside do http");
-  static std::once_flag init;
-  std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   HttpResult r;
   if (testTransport()) {
     r = testTransport()(method, url, body, headers);
   } else {
+    if (const std::string& error = loadCurl(); !error.empty()) {
+      log.Print("[INFO] error ");
+      return {std::nullopt, error};
+    }
     CurlUrl check;
     std::string error;
     if (!parseUrl(url, check, &error)) {

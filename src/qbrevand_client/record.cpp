@@ -1,5 +1,6 @@
 #include "qbrevand_client/record.h"
 
+#include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
 
@@ -41,15 +42,26 @@ void appendString(std::string& out, std::string_view s) {
   out += '"';
 }
 
-// Texts must be valid UTF-8 to be sent as JSON strings.
+// Texts must be valid UTF-8 to be sent as JSON strings: no overlong forms,
+// no surrogates, nothing above U+10FFFF.
 bool validUtf8(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
     unsigned char c = s[i];
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t n = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
     if (n == 0 || i + n > s.size()) return false;
-    for (size_t k = 1; k < n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+    uint32_t cp = c & (0x7f >> n);
+    for (size_t k = 1; k < n; ++k) {
+      unsigned char x = s[i + k];
+      if ((x >> 6) != 2) return false;
+      cp = cp << 6 | (x & 0x3f);
+    }
+    static const uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[n] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return false;
     i += n;
   }
   return true;
@@ -222,6 +234,29 @@ void textInto(const Rec& r, std::string& out) {
   out += '}';
 }
 
+// Masking walks the parsed body recursively; replies nested deeper than any
+// record are not shown rather than walked.
+constexpr int kMaxDepth = 64;
+
+int nestingDepth(std::string_view body) {
+  int depth = 0, max = 0;
+  bool inString = false, escaped = false;
+  for (char c : body) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      max = std::max(max, ++depth);
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return max;
+}
+
 void sensitiveKeys(const RecordType& t, std::set<std::string>& keys, int depth = 0) {
   if (depth > 32) return;
   for (const Field& f : t.fields) {
@@ -239,8 +274,8 @@ void maskJson(ojson& v, const std::set<std::string>& keys) {
     for (auto it = v.begin(); it != v.end(); ++it) {
       std::string lower;
       for (char c : it.key()) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (keys.count(lower) && !it.value().is_object() && !it.value().is_array() && !it.value().is_null())
-        it.value() = kMask;
+      if (keys.count(lower) && !it.value().is_null())
+        it.value() = kMask;  // whatever stands under a secret's key, object or list included
       else
         maskJson(it.value(), keys);
     }
@@ -316,6 +351,7 @@ std::string maskRaw(std::string_view body, const RecordType& type) {
   std::set<std::string> keys;
   sensitiveKeys(type, keys);
   if (keys.empty()) return std::string(body);
+  if (nestingDepth(body) > kMaxDepth) return "(reply body not shown)";
   ojson v = ojson::parse(body.begin(), body.end(), nullptr, false);
   if (v.is_discarded()) return "(reply body not shown)";
   maskJson(v, keys);

@@ -5,6 +5,8 @@
 #include <grpcpp/health_check_service_interface.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -12,6 +14,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <random>
@@ -137,6 +140,99 @@ std::string socketPath() {
   return base + "/plugin" + std::to_string(rd() % 1000000000u);
 }
 
+// The socket is ours, not gRPC's: it is listening before the handshake line
+// goes out, while the gRPC server is still being built, and the host's first
+// connection simply waits in the backlog until the server takes it.
+struct Listener {
+  int fd = -1;
+  std::string path;
+  std::string error;
+};
+
+Listener listenUnix() {
+  Listener l;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    std::string path = socketPath();
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (path.size() >= sizeof addr.sun_path) {
+      l.error = "socket path too long: " + path;
+      return l;
+    }
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+      l.error = std::string("cannot create a socket: ") + std::strerror(errno);
+      return l;
+    }
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) {
+      if (listen(fd, SOMAXCONN) == 0) {
+        l.fd = fd;
+        l.path = path;
+        return l;
+      }
+      l.error = "cannot listen on " + path + ": " + std::strerror(errno);
+      close(fd);
+      unlink(path.c_str());
+      return l;
+    }
+    int err = errno;
+    close(fd);
+    if (err != EADDRINUSE) {  // another name is tried only when this one is taken
+      l.error = "cannot listen on " + path + ": " + std::strerror(err);
+      return l;
+    }
+  }
+  l.error = "cannot find a free socket name";
+  return l;
+}
+
+// Hands every connection on the listener to the gRPC server, which must be
+// started by then, until stop().
+class Acceptor {
+ public:
+  Acceptor(int listenFd, std::unique_ptr<grpc::experimental::ExternalConnectionAcceptor> target)
+      : fd_(listenFd), target_(std::move(target)) {
+    thread_ = std::thread([this] { run(); });
+  }
+  ~Acceptor() { stop(); }
+  // Wakes the blocked accept and waits for the thread; connections that
+  // arrive afterwards are refused by the closed socket.
+  void stop() {
+    if (!thread_.joinable()) return;
+    stopping_ = true;
+    shutdown(fd_, SHUT_RDWR);
+    thread_.join();
+  }
+
+ private:
+  void run() {
+    while (!stopping_) {
+      // gRPC's pollers expect a non-blocking descriptor.
+      int conn = accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      if (conn < 0) {
+        if (errno == EINTR || errno == ECONNABORTED) continue;
+        if (stopping_) return;
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          continue;
+        }
+        std::fprintf(stderr, "[ERROR] accepting a connection: %s\n", std::strerror(errno));
+        return;
+      }
+      grpc::experimental::ExternalConnectionAcceptor::NewConnectionParameters p;
+      p.listener_fd = fd_;
+      p.fd = conn;  // the server owns it from here
+      target_->HandleNewConnection(&p);
+    }
+  }
+
+  int fd_;
+  std::unique_ptr<grpc::experimental::ExternalConnectionAcceptor> target_;
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+};
+
 void writeAll(int fd, const std::string& s) {
   size_t off = 0;
   while (off < s.size()) {
@@ -173,32 +269,44 @@ int Serve(std::function<Provider()> providerFunc) {
   signal(SIGINT, SIG_IGN);
   prctl(PR_SET_PDEATHSIG, SIGTERM);
 
-  ProviderService service(std::move(providerFunc));
-  Controller controller;
-  StdioRelay stdio;
-
-  std::shared_ptr<grpc::ServerCredentials> creds;
-  std::string certField;
+  ServerCert cert;
   const char* clientCert = std::getenv("PLUGIN_CLIENT_CERT");
-  if (clientCert && *clientCert) {
-    ServerCert cert = makeServerCert();
+  const bool tls = clientCert && *clientCert;
+  if (tls) {
+    cert = makeServerCert();
     if (!cert.error.empty()) {
       std::fprintf(stderr, "[ERROR] %s\n", cert.error.c_str());
       return 1;
     }
+  }
+  Listener listener = listenUnix();
+  if (listener.fd < 0) {
+    std::fprintf(stderr, "[ERROR] %s\n", listener.error.c_str());
+    return 1;
+  }
+  // The host starts us for nearly every command and waits for this line, so
+  // it goes out as soon as the socket listens; everything below runs while
+  // the host is already dialling.
+  writeAll(STDOUT_FILENO, handshakeLine("unix", listener.path, tls ? cert.derBase64 : ""));
+  StdioRelay stdio;
+  stdio.start();
+
+  std::shared_ptr<grpc::ServerCredentials> creds;
+  if (tls) {
     grpc::SslServerCredentialsOptions opts(GRPC_SSL_REQUEST_AND_REQUIRE_CLIENT_CERTIFICATE_AND_VERIFY);
     opts.pem_root_certs = clientCert;
     opts.pem_key_cert_pairs.push_back({cert.keyPem, cert.certPem});
     creds = grpc::SslServerCredentials(opts);
-    certField = cert.derBase64;
   } else {
     creds = grpc::InsecureServerCredentials();
   }
 
+  ProviderService service(std::move(providerFunc));
+  Controller controller;
   grpc::EnableDefaultHealthCheckService(true);
-  std::string path = socketPath();
   grpc::ServerBuilder builder;
-  builder.AddListeningPort("unix:" + path, creds);
+  auto external = builder.experimental().AddExternalConnectionAcceptor(
+      grpc::ServerBuilder::experimental_type::ExternalConnectionType::FROM_FD, creds);
   builder.SetMaxReceiveMessageSize(256 << 20);
   builder.SetMaxSendMessageSize(256 << 20);
   builder.RegisterService(&service);
@@ -206,19 +314,21 @@ int Serve(std::function<Provider()> providerFunc) {
   builder.RegisterService(&stdio);
   std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
   if (!server) {
-    std::fprintf(stderr, "[ERROR] cannot listen on %s\n", path.c_str());
+    std::fprintf(stderr, "[ERROR] cannot start the gRPC server on %s\n", listener.path.c_str());
+    close(listener.fd);
+    unlink(listener.path.c_str());
     return 1;
   }
   server->GetHealthCheckService()->SetServingStatus("plugin", true);
-
-  writeAll(STDOUT_FILENO, handshakeLine("unix", path, certField));
-  stdio.start();
+  Acceptor acceptor(listener.fd, std::move(external));
   std::thread warm([&service] { service.warmUp(); });
 
   controller.wait();
   stdio.stop();
+  acceptor.stop();
   server->Shutdown(std::chrono::system_clock::now() + std::chrono::milliseconds(500));
-  unlink(path.c_str());
+  close(listener.fd);
+  unlink(listener.path.c_str());
   warm.join();
   return 0;
 }

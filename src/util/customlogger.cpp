@@ -1,6 +1,7 @@
 #include "util/customlogger.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -28,6 +29,7 @@ logger::logger(std::string filename) : filename_(std::move(filename)) {
   // Private to the user, never through a symbolic link, emptied for this
   // run, and appended to so that two processes never overwrite each other.
   fd_ = open(filename_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd_ >= 0) fchmod(fd_, 0600);  // a file left by an older run may be readable by others
 }
 
 void logger::Print(const Msg& m) {

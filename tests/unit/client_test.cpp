@@ -409,11 +409,6 @@ TEST_F(ClientCall, AnEncodingFailureSendsNothing) {
     EXPECT_EQ(r.error, err);
     EXPECT_EQ(out, "");
     expectNoSecrets();
-  }
-  GTEST_SKIP() << "client.cpp call() leaves out the empty \"[INFO] input payload bytes - \" line on this path";
-  for (Style style : {Style::LogOnly, Style::Echoing}) {
-    run({.style = style, .op = "PutThing", .method = "PUT", .url = "https://h/x/1", .token = kToken,
-         .envelope = &kThingEnv, .body = &body});
     std::vector<std::string> want =
         style == Style::LogOnly
             ? std::vector<std::string>{"[INFO] Inside PutThing", "[INFO] input payload bytes - ",
