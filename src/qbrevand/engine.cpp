@@ -9,7 +9,7 @@ namespace {
 using qbrevand_client::Field;
 using tfkit::errorDiag;
 
-const RecordType& instanceType(const Object& o) { return *o.envelope->fields.at(0).nested; }
+const RecordType& instanceType(const Object& o) { return *o.client->envelope->fields.at(0).nested; }
 
 const Field* keyField(const Object& o) {
   for (const Field& f : instanceType(o).fields)
@@ -122,7 +122,7 @@ void fill(Rec& r, const ResourceData& d, const std::string& prefix) {
 
 Rec convert(const Object& o, const ResourceData& d) {
   if (o.convert) return o.convert(d);
-  Rec env(*o.envelope);
+  Rec env(*o.client->envelope);
   Rec rec(instanceType(o));
   fill(rec, d, "");
   env.slots[0].items.push_back(std::move(rec));
@@ -176,7 +176,7 @@ Diagnostics read(const Object& o, ResourceData& d, const Meta& m) {
     d.SetId("");  // an identifier that cannot name an item names nothing
     return {};
   }
-  Result r = o.ops.get(h->Token, id, h->Host);
+  Result r = o.client->get(h->Token, id, h->Host);
   if (r.ok()) return {};  // there, whether or not the body said more
   if (o.missing != Missing::ClearSilently) trace(o.notFound, d, o);
   if (r.replied && r.status == 404) {
@@ -199,7 +199,7 @@ Diagnostics create(const Object& o, ResourceData& d, const Meta& m) {
   Rec env = convert(o, d);
   trace(o.createConverted, d, o, &env);
   d.SetId(key);
-  Result r = o.ops.post(h->Token, env, h->Host);
+  Result r = o.client->post(h->Token, env, h->Host);
   if (!r.ok()) return callFailed(o, "create", "POST", r);
   return read(o, d, m);
 }
@@ -214,7 +214,7 @@ Diagnostics update(const Object& o, ResourceData& d, const Meta& m) {
   Rec env = convert(o, d);
   trace(o.updateConverted, d, o, &env);
   d.SetId(key);
-  Result r = o.ops.put(h->Token, key, env, h->Host);
+  Result r = o.client->put(h->Token, key, env, h->Host);
   if (!r.ok()) return callFailed(o, "update", "PUT", r);
   return read(o, d, m);
 }
@@ -230,7 +230,7 @@ Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
     d.SetId("");
     return {};
   }
-  Result r = o.ops.del(h->Token, id, h->Host);
+  Result r = o.client->del(h->Token, id, h->Host);
   if (r.replied && (r.ok() || r.status == 404)) {
     d.SetId("");
     return {};

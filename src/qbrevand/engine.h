@@ -7,6 +7,7 @@
 #include <string>
 
 #include "qbrevand_client/client.h"
+#include "qbrevand_client/keyed.h"
 #include "qbrevand_client/record.h"
 #include "tfkit/resource_data.h"
 #include "tfkit/schema.h"
@@ -36,21 +37,11 @@ inline Line item(std::string text, Arg arg) { return Line{std::move(text), arg, 
 // What Read does when the object is not there.
 enum class Missing { Clear, ClearSilently, Keep };
 
-// The client operations of a keyed object, by the object's own names.
-struct KeyedOps {
-  Result (*get)(const std::string& token, const std::string& key, const std::string& host) = nullptr;
-  Result (*post)(const std::string& token, const Rec& envelope, const std::string& host) = nullptr;
-  Result (*put)(const std::string& token, const std::string& key, const Rec& envelope,
-                const std::string& host) = nullptr;
-  Result (*del)(const std::string& token, const std::string& key, const std::string& host) = nullptr;
-};
-
 struct Object {
   std::string type;                    // "qbrevand_server"
   Kind kind = Kind::Keyed;
-  const RecordType* envelope = nullptr;  // one block field holding the object record
   std::string key = "name";            // the key attribute
-  KeyedOps ops;
+  const qbrevand_client::KeyedClient* client = nullptr;  // path, envelope, style and operations
 
   // Trace lines of the callbacks, in the shared log.
   Line create, createConverted;

@@ -8,10 +8,8 @@ namespace {
 const Object kServer{
     .type = "qbrevand_server",
     .kind = Kind::Keyed,
-    .envelope = &qbrevand_client::Server,
     .key = "name",
-    .ops = {qbrevand_client::GetServer, qbrevand_client::PostServer, qbrevand_client::PutServer,
-            qbrevand_client::DeleteServer},
+    .client = &qbrevand_client::ServerClient,
     .create = direct("[INFO] Creating Server (Inside resourceServerCreate    ", Arg::Key),
     .createConverted = direct("[INFO] received formatted data from method data to sg --", Arg::RecName),
     .read = {"[INFO] Reading Server (Inside resourceServerRead)"},

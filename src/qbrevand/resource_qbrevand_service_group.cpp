@@ -10,9 +10,8 @@ namespace {
 const Object kServiceGroup{
     .type = "qbrevand_service_group",
     .kind = Kind::Keyed,
-    .envelope = &qbrevand_client::ServiceGroup,
     .key = "name",
-    .ops = {qbrevand_client::GetSG, qbrevand_client::PostSG, qbrevand_client::PutSG, qbrevand_client::DeleteSG},
+    .client = &qbrevand_client::ServiceGroupClient,
     .create = item("[INFO] Creating service group   (Inside resourceServiceGroupCreate    ", Arg::Key),
     .createConverted = item("[INFO] received formatted data from method data to sg --", Arg::RecNameUuid),
     .read = {"[INFO] Reading service group (Inside resourceServiceGroupRead)"},

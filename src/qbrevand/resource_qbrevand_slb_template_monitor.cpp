@@ -9,10 +9,8 @@ namespace {
 const Object kSlbTemplateMonitor{
     .type = "qbrevand_slb_template_monitor",
     .kind = Kind::Keyed,
-    .envelope = &qbrevand_client::Monitor,
     .key = "id2",
-    .ops = {qbrevand_client::GetSlbTemplateMonitor, qbrevand_client::PostSlbTemplateMonitor,
-            qbrevand_client::PutSlbTemplateMonitor, qbrevand_client::DeleteSlbTemplateMonitor},
+    .client = &qbrevand_client::SlbTemplateMonitorClient,
     .create = {"[INFO] Creating SlbTemplateMonitor (Inside resourceSlbTemplateMonitorCreate) "},
     .createConverted = {"[INFO] received formatted data from method data to SlbTemplateMonitor --"},
     .read = {"[INFO] Reading SlbTemplateMonitor (Inside resourceSlbTemplateMonitorRead)"},

@@ -8,10 +8,8 @@ namespace {
 const Object kTemplatePort{
     .type = "qbrevand_slb_template_port",
     .kind = Kind::Keyed,
-    .envelope = &qbrevand_client::Port,
     .key = "name",
-    .ops = {qbrevand_client::GetTemplatePort, qbrevand_client::PostTemplatePort, qbrevand_client::PutTemplatePort,
-            qbrevand_client::DeleteTemplatePort},
+    .client = &qbrevand_client::SlbTemplatePortClient,
     .create = {"[INFO] Creating TemplatePort (Inside resourceTemplatePortCreate) "},
     .createConverted = {"[INFO] received formatted data from method data to TemplatePort --"},
     .read = {"[INFO] Reading TemplatePort (Inside resourceTemplatePortRead)"},

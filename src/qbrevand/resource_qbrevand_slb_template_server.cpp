@@ -8,10 +8,8 @@ namespace {
 const Object kSlbTemplateServer{
     .type = "qbrevand_slb_template_server",
     .kind = Kind::Keyed,
-    .envelope = &qbrevand_client::TemplateServer,
     .key = "name",
-    .ops = {qbrevand_client::GetSlbTemplateServer, qbrevand_client::PostSlbTemplateServer,
-            qbrevand_client::PutSlbTemplateServer, qbrevand_client::DeleteSlbTemplateServer},
+    .client = &qbrevand_client::SlbTemplateServerClient,
     .create = {"[INFO] Creating SlbTemplateServer (Inside resourceSlbTemplateServerCreate) "},
     .createConverted = {"[INFO] received formatted data from method data to SlbTemplateServer --"},
     .read = {"[INFO] Reading SlbTemplateServer (Inside resourceSlbTemplateServerRead)"},

@@ -8,9 +8,8 @@ namespace {
 const Object kTcp{
     .type = "qbrevand_slb_template_tcp",
     .kind = Kind::Keyed,
-    .envelope = &qbrevand_client::TCP,
     .key = "name",
-    .ops = {qbrevand_client::GetTcp, qbrevand_client::PostTcp, qbrevand_client::PutTcp, qbrevand_client::DeleteTcp},
+    .client = &qbrevand_client::SlbTemplateTcpClient,
     .create = direct("[INFO] Creating tcp (Inside resourceTcpCreate    ", Arg::Key),
     .read = {"[INFO] Reading tcp (Inside resourceTcpRead)"},
     .fetching = direct("[INFO] Fetching tcp Read", Arg::Id),

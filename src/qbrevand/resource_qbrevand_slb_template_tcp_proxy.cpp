@@ -8,10 +8,8 @@ namespace {
 const Object kSlbTemplateTcpProxy{
     .type = "qbrevand_slb_template_tcp_proxy",
     .kind = Kind::Keyed,
-    .envelope = &qbrevand_client::TCPProxy,
     .key = "name",
-    .ops = {qbrevand_client::GetSlbTemplateTcpProxy, qbrevand_client::PostSlbTemplateTcpProxy,
-            qbrevand_client::PutSlbTemplateTcpProxy, qbrevand_client::DeleteSlbTemplateTcpProxy},
+    .client = &qbrevand_client::SlbTemplateTcpProxyClient,
     .create = {"[INFO] Creating SlbTemplateTcpProxy (Inside resourceSlbTemplateTcpProxyCreate) "},
     .createConverted = {"[INFO] received formatted data from method data to SlbTemplateTcpProxy --"},
     .read = {"[INFO] Reading SlbTemplateTcpProxy (Inside resourceSlbTemplateTcpProxyRead)"},

@@ -8,9 +8,8 @@ namespace {
 const Object kUdp{
     .type = "qbrevand_slb_template_udp",
     .kind = Kind::Keyed,
-    .envelope = &qbrevand_client::UDP,
     .key = "name",
-    .ops = {qbrevand_client::GetUdp, qbrevand_client::PostUdp, qbrevand_client::PutUdp, qbrevand_client::DeleteUdp},
+    .client = &qbrevand_client::SlbTemplateUdpClient,
     .create = direct("[INFO] Creating udp (Inside resourceUdpCreate    ", Arg::Key),
     .read = {"[INFO] Reading udp (Inside resourceUdpRead)"},
     .fetching = direct("[INFO] Fetching udp Read", Arg::Id),

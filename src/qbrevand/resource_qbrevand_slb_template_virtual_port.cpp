@@ -8,10 +8,8 @@ namespace {
 const Object kSlbTemplateVirtualPort{
     .type = "qbrevand_slb_template_virtual_port",
     .kind = Kind::Keyed,
-    .envelope = &qbrevand_client::VirtualPort,
     .key = "name",
-    .ops = {qbrevand_client::GetSlbTemplateVirtualPort, qbrevand_client::PostSlbTemplateVirtualPort,
-            qbrevand_client::PutSlbTemplateVirtualPort, qbrevand_client::DeleteSlbTemplateVirtualPort},
+    .client = &qbrevand_client::SlbTemplateVirtualPortClient,
     .create = {"[INFO] Creating SlbTemplateVirtualPort (Inside resourceSlbTemplateVirtualPortCreate) "},
     .createConverted = {"[INFO] received formatted data from method data to SlbTemplateVirtualPort --"},
     .read = {"[INFO] Reading SlbTemplateVirtualPort (Inside resourceSlbTemplateVirtualPortRead)"},

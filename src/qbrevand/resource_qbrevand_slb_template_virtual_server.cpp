@@ -8,10 +8,8 @@ namespace {
 const Object kSlbTemplateVirtualServer{
     .type = "qbrevand_slb_template_virtual_server",
     .kind = Kind::Keyed,
-    .envelope = &qbrevand_client::VirtualServer,
     .key = "name",
-    .ops = {qbrevand_client::GetSlbTemplateVirtualServer, qbrevand_client::PostSlbTemplateVirtualServer,
-            qbrevand_client::PutSlbTemplateVirtualServer, qbrevand_client::DeleteSlbTemplateVirtualServer},
+    .client = &qbrevand_client::SlbTemplateVirtualServerClient,
     .create = {"[INFO] Creating SlbTemplateVirtualServer (Inside resourceSlbTemplateVirtualServerCreate) "},
     .createConverted = {"[INFO] received formatted data from method data to SlbTemplateVirtualServer --"},
     .read = {"[INFO] Reading SlbTemplateVirtualServer (Inside resourceSlbTemplateVirtualServerRead)"},

@@ -8,9 +8,8 @@ namespace {
 const Object kVirtualServer{
     .type = "qbrevand_virtual_server",
     .kind = Kind::Keyed,
-    .envelope = &qbrevand_client::VirtalServerInstanceMain,
     .key = "name",
-    .ops = {qbrevand_client::GetVS, qbrevand_client::PostVS, qbrevand_client::PutVS, qbrevand_client::DeleteVS},
+    .client = &qbrevand_client::VirtualServerClient,
     .create = direct("[INFO] Creating virtual server   (Inside resourceVirtualServerCreate    ", Arg::Key),
     .createConverted = direct("[INFO] received formatted data from method data to vs --", Arg::RecNameUuid),
     .read = {"[INFO] Reading virtual server (Inside resourceVirtualServerRead)"},

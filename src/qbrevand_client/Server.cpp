@@ -68,26 +68,15 @@ const RecordType ServerInstance{
     {"no-logging", Int},
 };
 
-const KeyedClient client{Style::Echoing, "slb/server", &Server, "Server"};
+const RecordType Server{BlockOf("server", ServerInstance)};
 
 }  // namespace
 
-const RecordType Server{BlockOf("server", ServerInstance)};
-
-Result GetServer(const std::string& token, const std::string& name, const std::string& host) {
-  return client.get(token, name, host);
-}
-
-Result PostServer(const std::string& token, const Rec& server, const std::string& host) {
-  return client.post(token, server, host);
-}
-
-Result PutServer(const std::string& token, const std::string& name, const Rec& server, const std::string& host) {
-  return client.put(token, name, server, host, {"[INFO] received V  --" + server.slots[0].items[0].text("name")});
-}
-
-Result DeleteServer(const std::string& token, const std::string& name, const std::string& host) {
-  return client.del(token, name, host);
-}
+const KeyedClient ServerClient{
+    .style = Style::Echoing,
+    .path = "slb/server",
+    .envelope = &Server,
+    .name = "Server",
+    .beforePut = [](const Rec& server) { return "[INFO] received V  --" + server.slots[0].items[0].text("name"); }};
 
 }  // namespace qbrevand_client

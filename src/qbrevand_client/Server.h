@@ -1,14 +1,9 @@
 #pragma once
 
-#include "qbrevand_client/client.h"
+#include "qbrevand_client/keyed.h"
 
 namespace qbrevand_client {
 
-extern const RecordType Server;  // envelope: "server" holding the ServerInstance
-
-Result GetServer(const std::string& token, const std::string& name, const std::string& host);
-Result PostServer(const std::string& token, const Rec& server, const std::string& host);
-Result PutServer(const std::string& token, const std::string& name, const Rec& server, const std::string& host);
-Result DeleteServer(const std::string& token, const std::string& name, const std::string& host);
+extern const KeyedClient ServerClient;
 
 }  // namespace qbrevand_client

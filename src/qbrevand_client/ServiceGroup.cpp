@@ -86,27 +86,16 @@ const RecordType ServiceGroupInstance{
     {"health-check", Text},
 };
 
-const KeyedClient client{Style::Echoing, "slb/service-group", &ServiceGroup, "SG"};
+const RecordType ServiceGroup{BlockOf("service-group", ServiceGroupInstance)};
 
 }  // namespace
 
-const RecordType ServiceGroup{BlockOf("service-group", ServiceGroupInstance)};
-
-Result GetSG(const std::string& token, const std::string& name, const std::string& host) {
-  return client.get(token, name, host);
-}
-
-Result PostSG(const std::string& token, const Rec& sg, const std::string& host) {
-  return client.post(token, sg, host);
-}
-
-Result PutSG(const std::string& token, const std::string& name, const Rec& sg, const std::string& host) {
-  // The name stands as its own item after the text, one blank between.
-  return client.put(token, name, sg, host, {util::items({"[INFO] received V  --", sg.slots[0].items[0].text("name")})});
-}
-
-Result DeleteSG(const std::string& token, const std::string& name, const std::string& host) {
-  return client.del(token, name, host);
-}
+const KeyedClient ServiceGroupClient{
+    .style = Style::Echoing,
+    .path = "slb/service-group",
+    .envelope = &ServiceGroup,
+    .name = "SG",
+    // The name stands as its own item after the text, one blank between.
+    .beforePut = [](const Rec& sg) { return util::items({"[INFO] received V  --", sg.slots[0].items[0].text("name")}); }};
 
 }  // namespace qbrevand_client

@@ -55,27 +55,14 @@ const RecordType MonitorInstance{
     {"id", Int, Key},  // attribute id2
 };
 
-const KeyedClient client{Style::LogOnly, "slb/template/monitor", &Monitor, "SlbTemplateMonitor"};
+const RecordType Monitor{BlockOf("monitor", MonitorInstance)};
 
 }  // namespace
 
-const RecordType Monitor{BlockOf("monitor", MonitorInstance)};
-
-Result GetSlbTemplateMonitor(const std::string& token, const std::string& id, const std::string& host) {
-  return client.get(token, id, host);
-}
-
-Result PostSlbTemplateMonitor(const std::string& token, const Rec& envelope, const std::string& host) {
-  return client.post(token, envelope, host);
-}
-
-Result PutSlbTemplateMonitor(const std::string& token, const std::string& id, const Rec& envelope,
-                             const std::string& host) {
-  return client.put(token, id, envelope, host);
-}
-
-Result DeleteSlbTemplateMonitor(const std::string& token, const std::string& id, const std::string& host) {
-  return client.del(token, id, host);
-}
+const KeyedClient SlbTemplateMonitorClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/monitor",
+    .envelope = &Monitor,
+    .name = "SlbTemplateMonitor"};
 
 }  // namespace qbrevand_client

@@ -59,27 +59,14 @@ const RecordType PortInstance{
     {"health-check", Text},
 };
 
-const KeyedClient client{Style::LogOnly, "slb/template/port", &Port, "TemplatePort"};
+const RecordType Port{BlockOf("port", PortInstance)};
 
 }  // namespace
 
-const RecordType Port{BlockOf("port", PortInstance)};
-
-Result GetTemplatePort(const std::string& token, const std::string& name, const std::string& host) {
-  return client.get(token, name, host);
-}
-
-Result PostTemplatePort(const std::string& token, const Rec& envelope, const std::string& host) {
-  return client.post(token, envelope, host);
-}
-
-Result PutTemplatePort(const std::string& token, const std::string& name, const Rec& envelope,
-                       const std::string& host) {
-  return client.put(token, name, envelope, host);
-}
-
-Result DeleteTemplatePort(const std::string& token, const std::string& name, const std::string& host) {
-  return client.del(token, name, host);
-}
+const KeyedClient SlbTemplatePortClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/port",
+    .envelope = &Port,
+    .name = "TemplatePort"};
 
 }  // namespace qbrevand_client

@@ -44,27 +44,14 @@ const RecordType TemplateServerInstance{
     {"health-check", Text},
 };
 
-const KeyedClient client{Style::LogOnly, "slb/template/server", &TemplateServer, "SlbTemplateServer"};
+const RecordType TemplateServer{BlockOf("server", TemplateServerInstance)};
 
 }  // namespace
 
-const RecordType TemplateServer{BlockOf("server", TemplateServerInstance)};
-
-Result GetSlbTemplateServer(const std::string& token, const std::string& name, const std::string& host) {
-  return client.get(token, name, host);
-}
-
-Result PostSlbTemplateServer(const std::string& token, const Rec& envelope, const std::string& host) {
-  return client.post(token, envelope, host);
-}
-
-Result PutSlbTemplateServer(const std::string& token, const std::string& name, const Rec& envelope,
-                            const std::string& host) {
-  return client.put(token, name, envelope, host);
-}
-
-Result DeleteSlbTemplateServer(const std::string& token, const std::string& name, const std::string& host) {
-  return client.del(token, name, host);
-}
+const KeyedClient SlbTemplateServerClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/server",
+    .envelope = &TemplateServer,
+    .name = "SlbTemplateServer"};
 
 }  // namespace qbrevand_client

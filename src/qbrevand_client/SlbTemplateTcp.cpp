@@ -21,26 +21,14 @@ const RecordType TCPInstance(
     },
     /*sendAll=*/true);
 
-const KeyedClient client{Style::Echoing, "slb/template/tcp", &TCP, "Tcp"};
+const RecordType TCP{BlockOf("tcp", TCPInstance)};
 
 }  // namespace
 
-const RecordType TCP{BlockOf("tcp", TCPInstance)};
-
-Result GetTcp(const std::string& token, const std::string& name, const std::string& host) {
-  return client.get(token, name, host);
-}
-
-Result PostTcp(const std::string& token, const Rec& tcp, const std::string& host) {
-  return client.post(token, tcp, host);
-}
-
-Result PutTcp(const std::string& token, const std::string& name, const Rec& tcp, const std::string& host) {
-  return client.put(token, name, tcp, host);
-}
-
-Result DeleteTcp(const std::string& token, const std::string& name, const std::string& host) {
-  return client.del(token, name, host);
-}
+const KeyedClient SlbTemplateTcpClient{
+    .style = Style::Echoing,
+    .path = "slb/template/tcp",
+    .envelope = &TCP,
+    .name = "Tcp"};
 
 }  // namespace qbrevand_client

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "qbrevand_client/client.h"
+#include "qbrevand_client/keyed.h"
 
 namespace qbrevand_client {
 
-extern const RecordType TCP;  // envelope: "tcp" holding the TCPInstance
-
-Result GetTcp(const std::string& token, const std::string& name, const std::string& host);
-Result PostTcp(const std::string& token, const Rec& tcp, const std::string& host);
-Result PutTcp(const std::string& token, const std::string& name, const Rec& tcp, const std::string& host);
-Result DeleteTcp(const std::string& token, const std::string& name, const std::string& host);
+extern const KeyedClient SlbTemplateTcpClient;
 
 }  // namespace qbrevand_client

@@ -57,27 +57,14 @@ const RecordType TCPProxyInstance{
     {"half-close-idle-timeout", Int},
 };
 
-const KeyedClient client{Style::LogOnly, "slb/template/tcp-proxy", &TCPProxy, "SlbTemplateTcpProxy"};
+const RecordType TCPProxy{BlockOf("tcp-proxy", TCPProxyInstance)};
 
 }  // namespace
 
-const RecordType TCPProxy{BlockOf("tcp-proxy", TCPProxyInstance)};
-
-Result GetSlbTemplateTcpProxy(const std::string& token, const std::string& name, const std::string& host) {
-  return client.get(token, name, host);
-}
-
-Result PostSlbTemplateTcpProxy(const std::string& token, const Rec& envelope, const std::string& host) {
-  return client.post(token, envelope, host);
-}
-
-Result PutSlbTemplateTcpProxy(const std::string& token, const std::string& name, const Rec& envelope,
-                              const std::string& host) {
-  return client.put(token, name, envelope, host);
-}
-
-Result DeleteSlbTemplateTcpProxy(const std::string& token, const std::string& name, const std::string& host) {
-  return client.del(token, name, host);
-}
+const KeyedClient SlbTemplateTcpProxyClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/tcp-proxy",
+    .envelope = &TCPProxy,
+    .name = "SlbTemplateTcpProxy"};
 
 }  // namespace qbrevand_client

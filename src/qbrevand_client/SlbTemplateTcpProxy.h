@@ -1,15 +1,9 @@
 #pragma once
 
-#include "qbrevand_client/client.h"
+#include "qbrevand_client/keyed.h"
 
 namespace qbrevand_client {
 
-extern const RecordType TCPProxy;  // envelope: "tcp-proxy" holding the TCPProxyInstance
-
-Result GetSlbTemplateTcpProxy(const std::string& token, const std::string& name, const std::string& host);
-Result PostSlbTemplateTcpProxy(const std::string& token, const Rec& envelope, const std::string& host);
-Result PutSlbTemplateTcpProxy(const std::string& token, const std::string& name, const Rec& envelope,
-                              const std::string& host);
-Result DeleteSlbTemplateTcpProxy(const std::string& token, const std::string& name, const std::string& host);
+extern const KeyedClient SlbTemplateTcpProxyClient;
 
 }  // namespace qbrevand_client

@@ -20,26 +20,14 @@ const RecordType UDPInstance(
     },
     /*sendAll=*/true);
 
-const KeyedClient client{Style::Echoing, "slb/template/udp", &UDP, "Udp"};
+const RecordType UDP{BlockOf("udp", UDPInstance)};
 
 }  // namespace
 
-const RecordType UDP{BlockOf("udp", UDPInstance)};
-
-Result GetUdp(const std::string& token, const std::string& name, const std::string& host) {
-  return client.get(token, name, host);
-}
-
-Result PostUdp(const std::string& token, const Rec& udp, const std::string& host) {
-  return client.post(token, udp, host);
-}
-
-Result PutUdp(const std::string& token, const std::string& name, const Rec& udp, const std::string& host) {
-  return client.put(token, name, udp, host);
-}
-
-Result DeleteUdp(const std::string& token, const std::string& name, const std::string& host) {
-  return client.del(token, name, host);
-}
+const KeyedClient SlbTemplateUdpClient{
+    .style = Style::Echoing,
+    .path = "slb/template/udp",
+    .envelope = &UDP,
+    .name = "Udp"};
 
 }  // namespace qbrevand_client

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "qbrevand_client/client.h"
+#include "qbrevand_client/keyed.h"
 
 namespace qbrevand_client {
 
-extern const RecordType UDP;  // envelope: "udp" holding the UDPInstance
-
-Result GetUdp(const std::string& token, const std::string& name, const std::string& host);
-Result PostUdp(const std::string& token, const Rec& udp, const std::string& host);
-Result PutUdp(const std::string& token, const std::string& name, const Rec& udp, const std::string& host);
-Result DeleteUdp(const std::string& token, const std::string& name, const std::string& host);
+extern const KeyedClient SlbTemplateUdpClient;
 
 }  // namespace qbrevand_client

@@ -39,27 +39,14 @@ const RecordType VirtualPortInstance{
     {"conn-rate-limit", Int},
 };
 
-const KeyedClient client{Style::LogOnly, "slb/template/virtual-port", &VirtualPort, "SlbTemplateVirtualPort"};
+const RecordType VirtualPort{BlockOf("virtual-port", VirtualPortInstance)};
 
 }  // namespace
 
-const RecordType VirtualPort{BlockOf("virtual-port", VirtualPortInstance)};
-
-Result GetSlbTemplateVirtualPort(const std::string& token, const std::string& name, const std::string& host) {
-  return client.get(token, name, host);
-}
-
-Result PostSlbTemplateVirtualPort(const std::string& token, const Rec& envelope, const std::string& host) {
-  return client.post(token, envelope, host);
-}
-
-Result PutSlbTemplateVirtualPort(const std::string& token, const std::string& name, const Rec& envelope,
-                                 const std::string& host) {
-  return client.put(token, name, envelope, host);
-}
-
-Result DeleteSlbTemplateVirtualPort(const std::string& token, const std::string& name, const std::string& host) {
-  return client.del(token, name, host);
-}
+const KeyedClient SlbTemplateVirtualPortClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/virtual-port",
+    .envelope = &VirtualPort,
+    .name = "SlbTemplateVirtualPort"};
 
 }  // namespace qbrevand_client

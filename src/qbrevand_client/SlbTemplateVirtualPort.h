@@ -1,15 +1,9 @@
 #pragma once
 
-#include "qbrevand_client/client.h"
+#include "qbrevand_client/keyed.h"
 
 namespace qbrevand_client {
 
-extern const RecordType VirtualPort;  // envelope: "virtual-port" holding the VirtualPortInstance
-
-Result GetSlbTemplateVirtualPort(const std::string& token, const std::string& name, const std::string& host);
-Result PostSlbTemplateVirtualPort(const std::string& token, const Rec& envelope, const std::string& host);
-Result PutSlbTemplateVirtualPort(const std::string& token, const std::string& name, const Rec& envelope,
-                                 const std::string& host);
-Result DeleteSlbTemplateVirtualPort(const std::string& token, const std::string& name, const std::string& host);
+extern const KeyedClient SlbTemplateVirtualPortClient;
 
 }  // namespace qbrevand_client

@@ -32,27 +32,14 @@ const RecordType VirtualServerInstance{
     {"uuid", Text, Unread},
 };
 
-const KeyedClient client{Style::LogOnly, "slb/template/virtual-server", &VirtualServer, "SlbTemplateVirtualServer"};
+const RecordType VirtualServer{BlockOf("virtual-server", VirtualServerInstance)};
 
 }  // namespace
 
-const RecordType VirtualServer{BlockOf("virtual-server", VirtualServerInstance)};
-
-Result GetSlbTemplateVirtualServer(const std::string& token, const std::string& name, const std::string& host) {
-  return client.get(token, name, host);
-}
-
-Result PostSlbTemplateVirtualServer(const std::string& token, const Rec& envelope, const std::string& host) {
-  return client.post(token, envelope, host);
-}
-
-Result PutSlbTemplateVirtualServer(const std::string& token, const std::string& name, const Rec& envelope,
-                                   const std::string& host) {
-  return client.put(token, name, envelope, host);
-}
-
-Result DeleteSlbTemplateVirtualServer(const std::string& token, const std::string& name, const std::string& host) {
-  return client.del(token, name, host);
-}
+const KeyedClient SlbTemplateVirtualServerClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/virtual-server",
+    .envelope = &VirtualServer,
+    .name = "SlbTemplateVirtualServer"};
 
 }  // namespace qbrevand_client

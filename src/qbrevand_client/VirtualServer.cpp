@@ -236,31 +236,21 @@ const RecordType VirtualServerMain{
     {"template-policy-address", Text, WhenSet | Extra},
 };
 
-const KeyedClient client{Style::Echoing, "slb/virtual-server", &VirtalServerInstanceMain, "VS"};
-
 std::string received(const Rec& vs) {
   const Rec& r = vs.slots[0].items[0];
   return "[INFO] received V  --" + r.text("name") + ",--" + r.text("uuid");
 }
 
-}  // namespace
-
 const RecordType VirtalServerInstanceMain{BlockOf("virtual-server", VirtualServerMain)};
 
-Result GetVS(const std::string& token, const std::string& name, const std::string& host) {
-  return client.get(token, name, host);
-}
+}  // namespace
 
-Result PostVS(const std::string& token, const Rec& vs, const std::string& host) {
-  return client.post(token, vs, host, {received(vs)});
-}
-
-Result PutVS(const std::string& token, const std::string& name, const Rec& vs, const std::string& host) {
-  return client.put(token, name, vs, host, {received(vs)});
-}
-
-Result DeleteVS(const std::string& token, const std::string& name, const std::string& host) {
-  return client.del(token, name, host);
-}
+const KeyedClient VirtualServerClient{
+    .style = Style::Echoing,
+    .path = "slb/virtual-server",
+    .envelope = &VirtalServerInstanceMain,
+    .name = "VS",
+    .beforePost = received,
+    .beforePut = received};
 
 }  // namespace qbrevand_client

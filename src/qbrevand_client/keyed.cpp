@@ -1,24 +1,30 @@
 #include "qbrevand_client/keyed.h"
 
 namespace qbrevand_client {
+namespace {
+
+std::vector<std::string> lineOf(const std::function<std::string(const Rec&)>& hook, const Rec& env) {
+  if (!hook) return {};
+  return {hook(env)};
+}
+
+}  // namespace
 
 Result KeyedClient::get(const std::string& token, const std::string& key, const std::string& host) const {
   return call({.style = style, .op = "Get" + name, .method = "GET",
                .url = collectionUrl(host, path) + "/" + escapeSegment(key), .token = token, .envelope = envelope});
 }
 
-Result KeyedClient::post(const std::string& token, const Rec& env, const std::string& host,
-                         std::vector<std::string> before, std::vector<std::string> after) const {
+Result KeyedClient::post(const std::string& token, const Rec& env, const std::string& host) const {
   return call({.style = style, .op = "Post" + name, .method = "POST", .url = collectionUrl(host, path),
-               .token = token, .envelope = envelope, .body = &env, .before = std::move(before),
-               .after = std::move(after)});
+               .token = token, .envelope = envelope, .body = &env, .before = lineOf(beforePost, env)});
 }
 
-Result KeyedClient::put(const std::string& token, const std::string& key, const Rec& env, const std::string& host,
-                        std::vector<std::string> before, std::vector<std::string> after) const {
+Result KeyedClient::put(const std::string& token, const std::string& key, const Rec& env,
+                        const std::string& host) const {
   return call({.style = style, .op = "Put" + name, .method = "PUT",
                .url = collectionUrl(host, path) + "/" + escapeSegment(key), .token = token, .envelope = envelope,
-               .body = &env, .before = std::move(before), .after = std::move(after)});
+               .body = &env, .before = lineOf(beforePut, env)});
 }
 
 Result KeyedClient::del(const std::string& token, const std::string& key, const std::string& host) const {

@@ -1,25 +1,26 @@
-// The four operations of a keyed object in one place: every object's client
-// file names its own and hands them the object's path, envelope and style.
+// The client of a keyed object: its path, envelope and style are data, and
+// the four operations (Get, Post, Put and Delete followed by the object's
+// name) are the same for every such object.
 #pragma once
 
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "qbrevand_client/client.h"
 
 namespace qbrevand_client {
 
 struct KeyedClient {
-  Style style;
-  std::string path;  // after "/zelto/v3/"
-  const RecordType* envelope;
-  std::string name;  // the operations' stem: "Server" gives GetServer, PostServer ...
+  Style style = Style::LogOnly;
+  std::string path;                     // after "/zelto/v3/"
+  const RecordType* envelope = nullptr;  // one block field holding the object record
+  std::string name;                     // "Server" names GetServer, PostServer ...
+  // A line that a few objects write before the payload line, from the envelope sent.
+  std::function<std::string(const Rec&)> beforePost, beforePut;
 
   Result get(const std::string& token, const std::string& key, const std::string& host) const;
-  Result post(const std::string& token, const Rec& envelope, const std::string& host,
-              std::vector<std::string> before = {}, std::vector<std::string> after = {}) const;
-  Result put(const std::string& token, const std::string& key, const Rec& envelope, const std::string& host,
-             std::vector<std::string> before = {}, std::vector<std::string> after = {}) const;
+  Result post(const std::string& token, const Rec& envelope, const std::string& host) const;
+  Result put(const std::string& token, const std::string& key, const Rec& envelope, const std::string& host) const;
   Result del(const std::string& token, const std::string& key, const std::string& host) const;
 };
 
