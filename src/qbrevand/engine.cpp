@@ -155,6 +155,19 @@ tfkit::Block schemaOf(const RecordType& record) {
   return b;
 }
 
+Trace stemTrace(const std::string& word, const std::string& callbacks) {
+  return Trace{
+      .create = {"[INFO] Creating " + word + " (Inside " + callbacks + "Create) "},
+      .createConverted = {"[INFO] received formatted data from method data to " + word + " --"},
+      .read = {"[INFO] Reading " + word + " (Inside " + callbacks + "Read)"},
+      .fetching = direct("[INFO] Fetching service Read", Arg::Id),
+      .notFound = item("[INFO] No data found ", Arg::Id),
+      .update = {"[INFO] Modifying " + word + "   (Inside " + callbacks + "Update) "},
+      .updateConverted = {"[INFO] received formatted data from method data to " + word + " "},
+      .del = item("[INFO] Deleting instance (Inside " + callbacks + "Delete) ", Arg::Id),
+  };
+}
+
 tfkit::Resource resource(const Object& o) {
   tfkit::Resource r;
   r.schema = std::make_shared<tfkit::Block>(schemaOf(instanceType(o)));
@@ -166,11 +179,11 @@ tfkit::Resource resource(const Object& o) {
 }
 
 Diagnostics read(const Object& o, ResourceData& d, const Meta& m) {
-  trace(o.read, d, o);
+  trace(o.trace.read, d, o);
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);
   if (h->Host.empty()) return {};
-  trace(o.fetching, d, o);
+  trace(o.trace.fetching, d, o);
   std::string id = d.Id();
   if (Diagnostics bad = checkKey(o, d, id, false); !bad.empty()) {
     d.SetId("");  // an identifier that cannot name an item names nothing
@@ -178,7 +191,7 @@ Diagnostics read(const Object& o, ResourceData& d, const Meta& m) {
   }
   Result r = o.client->get(h->Token, id, h->Host);
   if (r.ok()) return {};  // there, whether or not the body said more
-  if (o.missing != Missing::ClearSilently) trace(o.notFound, d, o);
+  if (o.missing != Missing::ClearSilently) trace(o.trace.notFound, d, o);
   if (r.replied && r.status == 404) {
     if (o.missing != Missing::Keep) d.SetId("");
     return {};
@@ -189,15 +202,15 @@ Diagnostics read(const Object& o, ResourceData& d, const Meta& m) {
 }
 
 Diagnostics create(const Object& o, ResourceData& d, const Meta& m) {
-  if (o.createBeforeHostCheck) trace(o.create, d, o);
+  if (o.createBeforeHostCheck) trace(o.trace.create, d, o);
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);
   if (h->Host.empty()) return {};
   std::string key = keyText(o, d);
   if (Diagnostics bad = checkKey(o, d, key, true); !bad.empty()) return bad;
-  if (!o.createBeforeHostCheck) trace(o.create, d, o);
+  if (!o.createBeforeHostCheck) trace(o.trace.create, d, o);
   Rec env = convert(o, d);
-  trace(o.createConverted, d, o, &env);
+  trace(o.trace.createConverted, d, o, &env);
   d.SetId(key);
   Result r = o.client->post(h->Token, env, h->Host);
   if (!r.ok()) return callFailed(o, "create", "POST", r);
@@ -210,9 +223,9 @@ Diagnostics update(const Object& o, ResourceData& d, const Meta& m) {
   if (h->Host.empty()) return {};
   std::string key = keyText(o, d);
   if (Diagnostics bad = checkKey(o, d, key, true); !bad.empty()) return bad;
-  trace(o.update, d, o);
+  trace(o.trace.update, d, o);
   Rec env = convert(o, d);
-  trace(o.updateConverted, d, o, &env);
+  trace(o.trace.updateConverted, d, o, &env);
   d.SetId(key);
   Result r = o.client->put(h->Token, key, env, h->Host);
   if (!r.ok()) return callFailed(o, "update", "PUT", r);
@@ -220,11 +233,11 @@ Diagnostics update(const Object& o, ResourceData& d, const Meta& m) {
 }
 
 Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
-  if (o.deleteBeforeHostCheck) trace(o.del, d, o);
+  if (o.deleteBeforeHostCheck) trace(o.trace.del, d, o);
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);
   if (h->Host.empty()) return {};
-  if (!o.deleteBeforeHostCheck) trace(o.del, d, o);
+  if (!o.deleteBeforeHostCheck) trace(o.trace.del, d, o);
   std::string id = d.Id();
   if (Diagnostics bad = checkKey(o, d, id, false); !bad.empty()) {
     d.SetId("");

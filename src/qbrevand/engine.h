@@ -34,6 +34,18 @@ struct Line {
 inline Line direct(std::string text, Arg arg) { return Line{std::move(text), arg, Join::Direct}; }
 inline Line item(std::string text, Arg arg) { return Line{std::move(text), arg, Join::Item}; }
 
+// Trace lines of the callbacks, in the shared log.
+struct Trace {
+  Line create, createConverted;
+  Line read, fetching, notFound;
+  Line update, updateConverted;
+  Line del;
+};
+
+// The trace lines that most log-only objects write, from the word they name
+// themselves by ("TemplatePort") and their callbacks' stem ("resourceTemplatePort").
+Trace stemTrace(const std::string& word, const std::string& callbacks);
+
 // What Read does when the object is not there.
 enum class Missing { Clear, ClearSilently, Keep };
 
@@ -43,11 +55,7 @@ struct Object {
   std::string key = "name";            // the key attribute
   const qbrevand_client::KeyedClient* client = nullptr;  // path, envelope, style and operations
 
-  // Trace lines of the callbacks, in the shared log.
-  Line create, createConverted;
-  Line read, fetching, notFound;
-  Line update, updateConverted;
-  Line del;
+  Trace trace;
   bool createBeforeHostCheck = false;
   bool deleteBeforeHostCheck = false;
   Missing missing = Missing::Clear;

@@ -10,14 +10,17 @@ const Object kServer{
     .kind = Kind::Keyed,
     .key = "name",
     .client = &qbrevand_client::ServerClient,
-    .create = direct("[INFO] Creating Server (Inside resourceServerCreate    ", Arg::Key),
-    .createConverted = direct("[INFO] received formatted data from method data to sg --", Arg::RecName),
-    .read = {"[INFO] Reading Server (Inside resourceServerRead)"},
-    .fetching = direct("[INFO] Fetching service Read", Arg::Id),
-    .notFound = direct("[INFO] No server found ", Arg::Id),
-    .update = direct("[INFO] Modifying server   (Inside resourceServerUpdate    ", Arg::Key),
-    .updateConverted = direct("[INFO] received formatted data from method data to sg --", Arg::RecName),
-    .del = direct("[INFO] Deleting server (Inside resourceServerDelete) ", Arg::Id),
+    .trace =
+        {
+            .create = direct("[INFO] Creating Server (Inside resourceServerCreate    ", Arg::Key),
+            .createConverted = direct("[INFO] received formatted data from method data to sg --", Arg::RecName),
+            .read = {"[INFO] Reading Server (Inside resourceServerRead)"},
+            .fetching = direct("[INFO] Fetching service Read", Arg::Id),
+            .notFound = direct("[INFO] No server found ", Arg::Id),
+            .update = direct("[INFO] Modifying server   (Inside resourceServerUpdate    ", Arg::Key),
+            .updateConverted = direct("[INFO] received formatted data from method data to sg --", Arg::RecName),
+            .del = direct("[INFO] Deleting server (Inside resourceServerDelete) ", Arg::Id),
+        },
 };
 
 }  // namespace

@@ -12,14 +12,17 @@ const Object kServiceGroup{
     .kind = Kind::Keyed,
     .key = "name",
     .client = &qbrevand_client::ServiceGroupClient,
-    .create = item("[INFO] Creating service group   (Inside resourceServiceGroupCreate    ", Arg::Key),
-    .createConverted = item("[INFO] received formatted data from method data to sg --", Arg::RecNameUuid),
-    .read = {"[INFO] Reading service group (Inside resourceServiceGroupRead)"},
-    .fetching = direct("[INFO] Fetching service group Read", Arg::Id),
-    .notFound = item("[INFO] No service group found ", Arg::Id),
-    .update = item("[INFO] Modifying service group   (Inside resourceServiceGroupUpdate    ", Arg::Key),
-    .updateConverted = item("[INFO] received formatted data from method data to sg --", Arg::RecName),
-    .del = item("[INFO] Deleting service group (Inside resourceServiceGroupDelete) ", Arg::Id),
+    .trace =
+        {
+            .create = item("[INFO] Creating service group   (Inside resourceServiceGroupCreate    ", Arg::Key),
+            .createConverted = item("[INFO] received formatted data from method data to sg --", Arg::RecNameUuid),
+            .read = {"[INFO] Reading service group (Inside resourceServiceGroupRead)"},
+            .fetching = direct("[INFO] Fetching service group Read", Arg::Id),
+            .notFound = item("[INFO] No service group found ", Arg::Id),
+            .update = item("[INFO] Modifying service group   (Inside resourceServiceGroupUpdate    ", Arg::Key),
+            .updateConverted = item("[INFO] received formatted data from method data to sg --", Arg::RecName),
+            .del = item("[INFO] Deleting service group (Inside resourceServiceGroupDelete) ", Arg::Id),
+        },
     .deleteFailureSubject = "service group",
 };
 

@@ -11,14 +11,7 @@ const Object kSlbTemplateMonitor{
     .kind = Kind::Keyed,
     .key = "id2",
     .client = &qbrevand_client::SlbTemplateMonitorClient,
-    .create = {"[INFO] Creating SlbTemplateMonitor (Inside resourceSlbTemplateMonitorCreate) "},
-    .createConverted = {"[INFO] received formatted data from method data to SlbTemplateMonitor --"},
-    .read = {"[INFO] Reading SlbTemplateMonitor (Inside resourceSlbTemplateMonitorRead)"},
-    .fetching = direct("[INFO] Fetching service Read", Arg::Id),
-    .notFound = item("[INFO] No data found ", Arg::Id),
-    .update = {"[INFO] Modifying SlbTemplateMonitor   (Inside resourceSlbTemplateMonitorUpdate) "},
-    .updateConverted = {"[INFO] received formatted data from method data to SlbTemplateMonitor "},
-    .del = item("[INFO] Deleting instance (Inside resourceSlbTemplateMonitorDelete) ", Arg::Id),
+    .trace = stemTrace("SlbTemplateMonitor", "resourceSlbTemplateMonitor"),
 };
 
 }  // namespace

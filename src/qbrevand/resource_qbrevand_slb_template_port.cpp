@@ -10,14 +10,7 @@ const Object kTemplatePort{
     .kind = Kind::Keyed,
     .key = "name",
     .client = &qbrevand_client::SlbTemplatePortClient,
-    .create = {"[INFO] Creating TemplatePort (Inside resourceTemplatePortCreate) "},
-    .createConverted = {"[INFO] received formatted data from method data to TemplatePort --"},
-    .read = {"[INFO] Reading TemplatePort (Inside resourceTemplatePortRead)"},
-    .fetching = direct("[INFO] Fetching service Read", Arg::Id),
-    .notFound = item("[INFO] No data found ", Arg::Id),
-    .update = {"[INFO] Modifying TemplatePort   (Inside resourceTemplatePortUpdate) "},
-    .updateConverted = {"[INFO] received formatted data from method data to TemplatePort "},
-    .del = item("[INFO] Deleting instance (Inside resourceTemplatePortDelete) ", Arg::Id),
+    .trace = stemTrace("TemplatePort", "resourceTemplatePort"),
 };
 
 }  // namespace

@@ -10,14 +10,7 @@ const Object kSlbTemplateServer{
     .kind = Kind::Keyed,
     .key = "name",
     .client = &qbrevand_client::SlbTemplateServerClient,
-    .create = {"[INFO] Creating SlbTemplateServer (Inside resourceSlbTemplateServerCreate) "},
-    .createConverted = {"[INFO] received formatted data from method data to SlbTemplateServer --"},
-    .read = {"[INFO] Reading SlbTemplateServer (Inside resourceSlbTemplateServerRead)"},
-    .fetching = direct("[INFO] Fetching service Read", Arg::Id),
-    .notFound = item("[INFO] No data found ", Arg::Id),
-    .update = {"[INFO] Modifying SlbTemplateServer   (Inside resourceSlbTemplateServerUpdate) "},
-    .updateConverted = {"[INFO] received formatted data from method data to SlbTemplateServer "},
-    .del = item("[INFO] Deleting instance (Inside resourceSlbTemplateServerDelete) ", Arg::Id),
+    .trace = stemTrace("SlbTemplateServer", "resourceSlbTemplateServer"),
 };
 
 }  // namespace

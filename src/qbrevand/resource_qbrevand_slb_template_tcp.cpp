@@ -10,12 +10,15 @@ const Object kTcp{
     .kind = Kind::Keyed,
     .key = "name",
     .client = &qbrevand_client::SlbTemplateTcpClient,
-    .create = direct("[INFO] Creating tcp (Inside resourceTcpCreate    ", Arg::Key),
-    .read = {"[INFO] Reading tcp (Inside resourceTcpRead)"},
-    .fetching = direct("[INFO] Fetching tcp Read", Arg::Id),
-    .notFound = item("[INFO] No tcp found ", Arg::Id),
-    .update = direct("[INFO] Modifying tcp (Inside resourceTcpUpdate    ", Arg::Key),
-    .del = direct("[INFO] Deleting tcp (Inside resourceTcpDelete) ", Arg::Id),
+    .trace =
+        {
+            .create = direct("[INFO] Creating tcp (Inside resourceTcpCreate    ", Arg::Key),
+            .read = {"[INFO] Reading tcp (Inside resourceTcpRead)"},
+            .fetching = direct("[INFO] Fetching tcp Read", Arg::Id),
+            .notFound = item("[INFO] No tcp found ", Arg::Id),
+            .update = direct("[INFO] Modifying tcp (Inside resourceTcpUpdate    ", Arg::Key),
+            .del = direct("[INFO] Deleting tcp (Inside resourceTcpDelete) ", Arg::Id),
+        },
     .deleteFailureSubject = "tcp",
 };
 

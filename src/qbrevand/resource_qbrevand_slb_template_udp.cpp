@@ -10,12 +10,15 @@ const Object kUdp{
     .kind = Kind::Keyed,
     .key = "name",
     .client = &qbrevand_client::SlbTemplateUdpClient,
-    .create = direct("[INFO] Creating udp (Inside resourceUdpCreate    ", Arg::Key),
-    .read = {"[INFO] Reading udp (Inside resourceUdpRead)"},
-    .fetching = direct("[INFO] Fetching udp Read", Arg::Id),
-    .notFound = item("[INFO] No udp found ", Arg::Id),
-    .update = direct("[INFO] Modifying udp (Inside resourceUdpUpdate    ", Arg::Key),
-    .del = direct("[INFO] Deleting udp (Inside resourceUdpDelete) ", Arg::Id),
+    .trace =
+        {
+            .create = direct("[INFO] Creating udp (Inside resourceUdpCreate    ", Arg::Key),
+            .read = {"[INFO] Reading udp (Inside resourceUdpRead)"},
+            .fetching = direct("[INFO] Fetching udp Read", Arg::Id),
+            .notFound = item("[INFO] No udp found ", Arg::Id),
+            .update = direct("[INFO] Modifying udp (Inside resourceUdpUpdate    ", Arg::Key),
+            .del = direct("[INFO] Deleting udp (Inside resourceUdpDelete) ", Arg::Id),
+        },
     .deleteFailureSubject = "udp",
 };
 
