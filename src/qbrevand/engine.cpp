@@ -178,6 +178,32 @@ tfkit::Resource resource(const Object& o) {
   return r;
 }
 
+namespace {
+
+bool keyless(const Object& o) {
+  return o.kind == Kind::Settings || o.kind == Kind::Status || o.kind == Kind::Action;
+}
+
+// The request that Create sends; settings, create-only objects and their
+// kin send it again on Update so that a changed configuration arrives.
+Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta& m, bool creating) {
+  const bool put = !creating && o.kind == Kind::Keyed;
+  std::string key = keyless(o) && o.key.empty() ? o.constantId : keyText(o, d);
+  if (!keyless(o) || !o.key.empty())
+    if (Diagnostics bad = checkKey(o, d, key, true); !bad.empty()) return bad;
+  const Line& before = creating ? o.trace.create : o.trace.update;
+  const Line& after = creating ? o.trace.createConverted : o.trace.updateConverted;
+  if (!(creating && o.createBeforeHostCheck)) trace(before, d, o);
+  Rec env = convert(o, d);
+  trace(after, d, o, &env);
+  d.SetId(key);
+  Result r = put ? o.client->put(h.Token, key, env, h.Host) : o.client->post(h.Token, env, h.Host);
+  if (!r.ok()) return callFailed(o, creating ? "create" : "update", put ? "PUT" : "POST", r);
+  return read(o, d, m);
+}
+
+}  // namespace
+
 Diagnostics read(const Object& o, ResourceData& d, const Meta& m) {
   trace(o.trace.read, d, o);
   const qBrevand* h = handle(m);
@@ -185,11 +211,11 @@ Diagnostics read(const Object& o, ResourceData& d, const Meta& m) {
   if (h->Host.empty()) return {};
   trace(o.trace.fetching, d, o);
   std::string id = d.Id();
-  if (Diagnostics bad = checkKey(o, d, id, false); !bad.empty()) {
+  if (!keyless(o) && !checkKey(o, d, id, false).empty()) {
     d.SetId("");  // an identifier that cannot name an item names nothing
     return {};
   }
-  Result r = o.client->get(h->Token, id, h->Host);
+  Result r = keyless(o) ? o.client->getKeyless(h->Token, h->Host) : o.client->get(h->Token, id, h->Host);
   if (r.ok()) return {};  // there, whether or not the body said more
   if (o.missing != Missing::ClearSilently) trace(o.trace.notFound, d, o);
   if (r.replied && r.status == 404) {
@@ -206,33 +232,20 @@ Diagnostics create(const Object& o, ResourceData& d, const Meta& m) {
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);
   if (h->Host.empty()) return {};
-  std::string key = keyText(o, d);
-  if (Diagnostics bad = checkKey(o, d, key, true); !bad.empty()) return bad;
-  if (!o.createBeforeHostCheck) trace(o.trace.create, d, o);
-  Rec env = convert(o, d);
-  trace(o.trace.createConverted, d, o, &env);
-  d.SetId(key);
-  Result r = o.client->post(h->Token, env, h->Host);
-  if (!r.ok()) return callFailed(o, "create", "POST", r);
-  return read(o, d, m);
+  return send(o, d, *h, m, true);
 }
 
 Diagnostics update(const Object& o, ResourceData& d, const Meta& m) {
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);
   if (h->Host.empty()) return {};
-  std::string key = keyText(o, d);
-  if (Diagnostics bad = checkKey(o, d, key, true); !bad.empty()) return bad;
-  trace(o.trace.update, d, o);
-  Rec env = convert(o, d);
-  trace(o.trace.updateConverted, d, o, &env);
-  d.SetId(key);
-  Result r = o.client->put(h->Token, key, env, h->Host);
-  if (!r.ok()) return callFailed(o, "update", "PUT", r);
-  return read(o, d, m);
+  return send(o, d, *h, m, false);
 }
 
 Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
+  // Only keyed objects are deleted; destroying any other leaves the
+  // appliance's settings in place and only reads.
+  if (o.kind != Kind::Keyed) return read(o, d, m);
   if (o.deleteBeforeHostCheck) trace(o.trace.del, d, o);
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);

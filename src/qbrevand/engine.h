@@ -21,6 +21,9 @@ using tfkit::Diagnostics;
 using tfkit::Meta;
 using tfkit::ResourceData;
 
+// Keyed objects live in a collection under their key. A create-only object is
+// keyed but has no PUT or DELETE. Settings, status and action objects exist
+// once per appliance and read without a key; only reads follow their POST.
 enum class Kind { Keyed, CreateOnly, Settings, Status, Action, SubObject, InterfaceList };
 
 // What follows a trace line's text, and how it is joined to it.
@@ -52,7 +55,8 @@ enum class Missing { Clear, ClearSilently, Keep };
 struct Object {
   std::string type;                    // "qbrevand_server"
   Kind kind = Kind::Keyed;
-  std::string key = "name";            // the key attribute
+  std::string key;                     // the key attribute; a settings object may have none
+  std::string constantId = "1";        // the identifier of a settings object without a key
   const qbrevand_client::KeyedClient* client = nullptr;  // path, envelope, style and operations
 
   Trace trace;

@@ -15,6 +15,12 @@ Result KeyedClient::get(const std::string& token, const std::string& key, const 
                .url = collectionUrl(host, path) + "/" + escapeSegment(key), .token = token, .envelope = envelope});
 }
 
+Result KeyedClient::getKeyless(const std::string& token, const std::string& host) const {
+  bool slash = readAt == ReadAt::CollectionSlash || (readAt == ReadAt::Default && style == Style::LogOnly);
+  return call({.style = style, .op = "Get" + name, .method = "GET",
+               .url = collectionUrl(host, path) + (slash ? "/" : ""), .token = token, .envelope = envelope});
+}
+
 Result KeyedClient::post(const std::string& token, const Rec& env, const std::string& host) const {
   return call({.style = style, .op = "Post" + name, .method = "POST", .url = collectionUrl(host, path),
                .token = token, .envelope = envelope, .body = &env, .before = lineOf(beforePost, env)});

@@ -1,6 +1,6 @@
-// The client of a keyed object: its path, envelope and style are data, and
-// the four operations (Get, Post, Put and Delete followed by the object's
-// name) are the same for every such object.
+// The client of an appliance object: its path, envelope and style are data,
+// and the operations (Get, Post, Put and Delete followed by the object's
+// name) are the same for every object.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,12 @@ struct KeyedClient {
   std::string name;                     // "Server" names GetServer, PostServer ...
   // A line that a few objects write before the payload line, from the envelope sent.
   std::function<std::string(const Rec&)> beforePost, beforePut;
+  // Objects without a key in their URL read here: by default the collection
+  // URL followed by "/" in the log-only style and unchanged in the echoing one.
+  enum class ReadAt { Default, Collection, CollectionSlash } readAt = ReadAt::Default;
+
+  // A settings object's Get, which takes no key.
+  Result getKeyless(const std::string& token, const std::string& host) const;
 
   Result get(const std::string& token, const std::string& key, const std::string& host) const;
   Result post(const std::string& token, const Rec& envelope, const std::string& host) const;

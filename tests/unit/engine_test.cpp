@@ -1,0 +1,167 @@
+// The object engine's callbacks per kind of object, with the network stood in
+// for: which requests each kind sends, what becomes of the identifier, and
+// which failures reach Terraform.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "qbrevand/engine.h"
+#include "qbrevand/qbrevand.h"
+#include "qbrevand_client/Http.h"
+#include "tfkit/schema.h"
+
+namespace unit {  // client_test.cpp
+std::string captureFd(int fd, const std::function<void()>& body);
+std::vector<std::string> logDuring(const std::function<void()>& body, bool raw);
+}  // namespace unit
+
+namespace {
+
+using namespace qbrevand;
+using namespace qbrevand_client;
+
+const RecordType kThing{{"name", Text, Key}, {"size", Int}};
+const RecordType kEnvelope{BlockOf("thing", kThing)};
+const KeyedClient kLogOnly{.style = Style::LogOnly, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
+const KeyedClient kEchoing{.style = Style::Echoing, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
+
+struct Sent {
+  std::string method, url, body;
+};
+
+// Answers every request with the next scripted reply (status 0: no reply).
+struct FakeAppliance {
+  std::vector<Sent> sent;
+  std::vector<int> statuses;
+  size_t next = 0;
+  FakeAppliance() {
+    setTransportForTesting([this](const std::string& method, const std::string& url,
+                                  const std::optional<std::string>& body, const Headers&) {
+      sent.push_back({method, url, body.value_or("")});
+      int status = next < statuses.size() ? statuses[next++] : 200;
+      if (status == 0) return HttpResult{std::nullopt, "connection refused"};
+      return HttpResult{Reply{status, std::to_string(status), R"({"thing":{"name":"t1"}})"}, {}};
+    });
+  }
+  ~FakeAppliance() { setTransportForTesting(nullptr); }
+  std::vector<std::string> calls() const {
+    std::vector<std::string> out;
+    for (const Sent& s : sent) out.push_back(s.method + " " + s.url);
+    return out;
+  }
+};
+
+Object object(Kind kind, const KeyedClient& client, std::string key) {
+  Object o;
+  o.type = "qbrevand_thing";
+  o.kind = kind;
+  o.key = std::move(key);
+  o.client = &client;
+  return o;
+}
+
+ResourceData data(const Object& o, const std::string& id, const std::string& name = "t1") {
+  tfkit::Resource r = resource(o);
+  auto block = tfkit::withIdAttribute(*r.schema);
+  std::map<std::string, tfkit::Value> attrs{{"name", tfkit::Value::string(name)}, {"size", tfkit::Value::integer(3)}};
+  if (!id.empty()) attrs["id"] = tfkit::Value::string(id);
+  return ResourceData(block, tfkit::Value::object(attrs));
+}
+
+const tfkit::Meta kHandle = qBrevand{.Host = "h:1", .Token = "QZ7 secret-signature"};
+const std::string C = "https://h:1/zelto/v3/a/thing";
+
+TEST(EngineKinds, RequestsAndIdentifiers) {
+  const Object keyed = object(Kind::Keyed, kLogOnly, "name");
+  const Object createOnly = object(Kind::CreateOnly, kLogOnly, "name");
+  const Object settingsLogOnly = object(Kind::Settings, kLogOnly, "");
+  const Object settingsEchoing = object(Kind::Settings, kEchoing, "");
+  Object firewall = object(Kind::Settings, kLogOnly, "");
+  firewall.constantId = "49";
+  const Object settingsKeyed = object(Kind::Settings, kLogOnly, "name");
+
+  using Op = Diagnostics (*)(const Object&, ResourceData&, const Meta&);
+  struct Case {
+    const char* what;
+    const Object* o;
+    Op op;
+    std::string idBefore;
+    std::vector<std::string> calls;
+    std::string idAfter;
+  };
+  const std::vector<Case> cases = {
+      {"keyed create", &keyed, create, "", {"POST " + C, "GET " + C + "/t1"}, "t1"},
+      {"keyed update", &keyed, update, "t1", {"PUT " + C + "/t1", "GET " + C + "/t1"}, "t1"},
+      {"keyed delete", &keyed, remove, "t1", {"DELETE " + C + "/t1"}, ""},
+      {"create-only update sends as create", &createOnly, update, "t1", {"POST " + C, "GET " + C + "/t1"}, "t1"},
+      {"create-only delete only reads", &createOnly, remove, "t1", {"GET " + C + "/t1"}, "t1"},
+      {"settings create", &settingsLogOnly, create, "", {"POST " + C, "GET " + C + "/"}, "1"},
+      {"settings read, echoing style", &settingsEchoing, read, "1", {"GET " + C}, "1"},
+      {"settings update sends as create", &settingsLogOnly, update, "1", {"POST " + C, "GET " + C + "/"}, "1"},
+      {"settings delete only reads", &settingsLogOnly, remove, "1", {"GET " + C + "/"}, "1"},
+      {"firewall settings identifier", &firewall, create, "", {"POST " + C, "GET " + C + "/"}, "49"},
+      {"settings keyed by an attribute", &settingsKeyed, create, "", {"POST " + C, "GET " + C + "/"}, "t1"},
+  };
+  for (const Case& c : cases) {
+    FakeAppliance fake;
+    ResourceData d = data(*c.o, c.idBefore);
+    Diagnostics diags;
+    unit::captureFd(1, [&] { diags = c.op(*c.o, d, kHandle); });
+    EXPECT_TRUE(diags.empty()) << c.what;
+    EXPECT_EQ(fake.calls(), c.calls) << c.what;
+    EXPECT_EQ(d.Id(), c.idAfter) << c.what;
+  }
+}
+
+TEST(EngineKinds, FailuresReachTerraform) {
+  const Object keyed = object(Kind::Keyed, kLogOnly, "name");
+  const Object settings = object(Kind::Settings, kLogOnly, "");
+  using Op = Diagnostics (*)(const Object&, ResourceData&, const Meta&);
+  struct Case {
+    const char* what;
+    const Object* o;
+    Op op;
+    std::vector<int> statuses;
+    bool error;
+    std::string idAfter;
+  };
+  const std::vector<Case> cases = {
+      {"read 404 clears", &keyed, read, {404}, false, ""},
+      {"read 500 keeps and fails", &keyed, read, {500}, true, "t1"},
+      {"read without reply keeps and fails", &keyed, read, {0}, true, "t1"},
+      {"create 500 keeps its identifier and fails", &keyed, create, {500}, true, "t1"},
+      {"update without reply fails", &keyed, update, {0}, true, "t1"},
+      {"delete 404 is done", &keyed, remove, {404}, false, ""},
+      {"delete 500 keeps and fails", &keyed, remove, {500}, true, "t1"},
+      {"settings read 404 clears", &settings, read, {404}, false, ""},
+      {"settings create 503 fails", &settings, create, {503}, true, "1"},
+  };
+  for (const Case& c : cases) {
+    FakeAppliance fake;
+    fake.statuses = c.statuses;
+    ResourceData d = data(*c.o, c.o == &settings ? "1" : "t1");
+    Diagnostics diags = c.op(*c.o, d, kHandle);
+    EXPECT_EQ(tfkit::hasError(diags), c.error) << c.what;
+    EXPECT_EQ(d.Id(), c.idAfter) << c.what;
+    for (const tfkit::Diagnostic& x : diags) EXPECT_EQ(x.detail.find("secret-signature"), std::string::npos);
+  }
+}
+
+TEST(EngineKinds, RefusesBeforeSending) {
+  const Object keyed = object(Kind::Keyed, kLogOnly, "name");
+  FakeAppliance fake;
+  for (const std::string& name : std::vector<std::string>{"", ".", "..", "a\nb"}) {
+    ResourceData d = data(keyed, "", name);
+    EXPECT_TRUE(tfkit::hasError(create(keyed, d, kHandle))) << name;
+  }
+  ResourceData d = data(keyed, "");
+  EXPECT_TRUE(tfkit::hasError(create(keyed, d, tfkit::Meta{})));  // no client handle
+  EXPECT_TRUE(fake.sent.empty());
+  // An empty host sends nothing and succeeds, as the appliance is not named.
+  EXPECT_TRUE(create(keyed, d, tfkit::Meta(qBrevand{})).empty());
+  EXPECT_TRUE(fake.sent.empty());
+}
+
+}  // namespace
