@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgrpc++-dev protobuf-compiler-grpc libprotobuf-dev protobuf-compiler
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
+  libcurl4  # the provider opens libcurl.so.4 at run time; the -dev package is only for the headers
   libgtest-dev libgmock-dev python3 curl
 )
 missing=()
