@@ -1,12 +1,11 @@
 // The real server: records and client operations (echoing style).
 #include "qbrevand_client/Server.h"
 
+#include "qbrevand_client/SamplingEnable.h"
 #include "qbrevand_client/keyed.h"
 
 namespace qbrevand_client {
 namespace {
-
-const RecordType SamplingEnable{{"counters1", Text}};
 
 const RecordType AlternateServer{{"alternate-name", Text}, {"alternate", Int}};
 

@@ -1,13 +1,12 @@
 // The service group: records and client operations (echoing style).
 #include "qbrevand_client/ServiceGroup.h"
 
+#include "qbrevand_client/SamplingEnable.h"
 #include "qbrevand_client/keyed.h"
 #include "util/customlogger.h"
 
 namespace qbrevand_client {
 namespace {
-
-const RecordType SamplingEnable{{"counters1", Text}};
 
 const RecordType Priorities{
     {"priority", Int},

@@ -9,12 +9,11 @@
 // port's `ipv6_acl`) stand after the record's own members, sent only when set.
 #include "qbrevand_client/VirtualServer.h"
 
+#include "qbrevand_client/SamplingEnable.h"
 #include "qbrevand_client/keyed.h"
 
 namespace qbrevand_client {
 namespace {
-
-const RecordType SamplingEnable{{"counters1", Text}};
 
 const RecordType ACLNameList{
     {"acl-name-src-nat-pool-shared", Text},
