@@ -26,7 +26,8 @@ mkdir -p "$cache"
 (
   cd "$work"
   go mod init example.invalid/tofu-build >/dev/null 2>&1
-  echo 'replace github.com/hashicorp/hcl/v2 v2.20.1 => github.com/opentofu/hcl/v2 v2.20.2-0.20251021132045-587d123c2828' >> go.mod
+  # OpenTofu builds against its fork of HCL; the replace covers every version.
+  echo 'replace github.com/hashicorp/hcl/v2 => github.com/opentofu/hcl/v2 v2.20.2-0.20251021132045-587d123c2828' >> go.mod
   go get "github.com/opentofu/opentofu/cmd/tofu@$version" >&2
   go build -o "$cache/tofu" -ldflags "-X github.com/opentofu/opentofu/version.dev=no" \
     github.com/opentofu/opentofu/cmd/tofu >&2
