@@ -75,6 +75,28 @@ class Settings(unittest.TestCase):
             self.assertTrue(all(name.startswith("qbrevand_") for name in schema["resource_schemas"]))
 
 
+class Values(unittest.TestCase):
+    def test_unknown_reference_resolves_at_apply(self):
+        # The template's id is unknown until it exists; the server's plan carries
+        # that unknown and its create receives the final value.
+        config = HEADER + """
+resource "qbrevand_slb_template_server" "t" {
+  name = "tmpl"
+}
+resource "qbrevand_server" "s" {
+  name            = "k1"
+  template_server = qbrevand_slb_template_server.t.id
+}
+"""
+        with Workspace(files={"main.tf": config}) as ws:
+            p = ws.run("plan")
+            self.assertIn("template_server = (known after apply)", p.stdout)
+            ws.apply()
+            posts = [b for m, path, b in ws.calls() if m == "POST" and path == "/zelto/v3/slb/server"]
+            self.assertEqual(posts, [{"server": {"template-server": "tmpl", "name": "k1"}}])
+            self.assertFalse(ws.plan())
+
+
 class Streams(unittest.TestCase):
     def test_standard_output_reaches_the_host_log(self):
         with Workspace(files={"main.tf": HEADER + SERVER}, env={"TF_LOG": "trace"}) as ws:
