@@ -233,6 +233,14 @@ class Acceptor {
   std::thread thread_;
 };
 
+// A termination signal (the host gone, or a kill) still removes our socket.
+char gSocketPath[sizeof(sockaddr_un::sun_path)];
+
+void removeSocketAndExit(int) {
+  if (gSocketPath[0]) unlink(gSocketPath);
+  _exit(0);
+}
+
 void writeAll(int fd, const std::string& s) {
   size_t off = 0;
   while (off < s.size()) {
@@ -284,6 +292,9 @@ int Serve(std::function<Provider()> providerFunc) {
     std::fprintf(stderr, "[ERROR] %s\n", listener.error.c_str());
     return 1;
   }
+  std::memcpy(gSocketPath, listener.path.c_str(), listener.path.size() + 1);
+  signal(SIGTERM, removeSocketAndExit);
+  signal(SIGHUP, removeSocketAndExit);
   // The host starts us for nearly every command and waits for this line, so
   // it goes out as soon as the socket listens; everything below runs while
   // the host is already dialling.
