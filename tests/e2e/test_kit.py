@@ -75,6 +75,14 @@ class Settings(unittest.TestCase):
             self.assertTrue(all(name.startswith("qbrevand_") for name in schema["resource_schemas"]))
 
 
+class Import(unittest.TestCase):
+    def test_import_is_refused(self):
+        with Workspace(files={"main.tf": HEADER + SERVER}) as ws:
+            p = ws.run("import", "qbrevand_server.s", "k1", check=False)
+            self.assertNotEqual(p.returncode, 0)
+            self.assertIn('The resource type "qbrevand_server" does not support import.', flat(p.stderr))
+
+
 class Values(unittest.TestCase):
     def test_unknown_reference_resolves_at_apply(self):
         # The template's id is unknown until it exists; the server's plan carries
