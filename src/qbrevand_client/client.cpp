@@ -71,7 +71,7 @@ Result call(const Call& c) {
   Result res;
   res.url = c.url;
 
-  if (!echo && c.insideLine) log.Print("[INFO] Inside " + c.op);
+  if (!echo) log.Print("[INFO] Inside " + c.op);
   for (const std::string& line : c.before) log.Print(line);
   std::optional<std::string> body;
   if (hasBody) {
@@ -85,7 +85,6 @@ Result call(const Call& c) {
     }
     body = std::move(e.json);
   }
-  for (const std::string& line : c.after) log.Print(line);
 
   res.sent = true;
   HttpResult h = DoHttp(c.method, c.url, body, headers);

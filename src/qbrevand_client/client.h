@@ -21,8 +21,6 @@ struct Call {
   const RecordType* envelope = nullptr;
   const Rec* body = nullptr;          // POST and PUT
   std::vector<std::string> before;    // shared-log lines before the payload line
-  std::vector<std::string> after;     // shared-log lines after it, before sending
-  bool insideLine = true;             // log-only style: write the "Inside" line
 };
 
 struct Result {
@@ -36,8 +34,6 @@ struct Result {
   std::string message;      // what the appliance said, for diagnostics (masked)
 
   bool ok() const { return replied && status >= 200 && status < 300; }
-  // The Part-level view: what Get hands back.
-  const Rec* record() const { return envelope ? &*envelope : nullptr; }
 };
 
 Result call(const Call& c);
