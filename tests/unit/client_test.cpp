@@ -376,7 +376,7 @@ TEST_F(ClientCall, BothStylesWriteExactlyTheirLines) {
 
     EXPECT_EQ(r.replied, c.reply.reply.has_value());
     EXPECT_EQ(r.error, c.reply.reply ? "" : kNetError);
-    EXPECT_EQ(r.record() != nullptr, c.envelope);
+    EXPECT_EQ(r.envelope.has_value(), c.envelope);
   }
 }
 
@@ -388,7 +388,7 @@ TEST_F(ClientCall, ResultCarriesTheStatusAndTheAppliancesMaskedMessage) {
   EXPECT_EQ(r.status, 401);
   EXPECT_EQ(r.statusText, "401 Unauthorized");
   EXPECT_EQ(r.message, "bad token");
-  ASSERT_NE(r.record(), nullptr);  // a decodable refusal is still an envelope
+  ASSERT_TRUE(r.envelope.has_value());  // a decodable refusal is still an envelope
 
 }
 
