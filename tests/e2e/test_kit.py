@@ -105,6 +105,28 @@ resource "qbrevand_server" "s" {
             self.assertFalse(ws.plan())
 
 
+class Concurrency(unittest.TestCase):
+    def test_many_resources_at_once(self):
+        config = HEADER + """
+resource "qbrevand_server" "s" {
+  count = 30
+  name  = "s${count.index}"
+  host  = "10.0.1.${count.index}"
+}
+"""
+        with Workspace(files={"main.tf": config}) as ws:
+            ws.apply("-parallelism=15")
+            posted = sorted(b["server"]["name"] for m, p, b in ws.calls() if m == "POST")
+            self.assertEqual(posted, sorted(f"s{i}" for i in range(30)))
+            self.assertFalse(ws.plan())
+            # every shared-log line is whole: no two lines ran into each other
+            self.assertTrue(all(line.startswith("My app Name ") for line in ws.log_text().splitlines()
+                                if line and not line.startswith("{")))
+            ws.destroy()
+            self.assertEqual(sorted(p for m, p, _ in ws.calls() if m == "DELETE"),
+                             sorted(f"/zelto/v3/slb/server/s{i}" for i in range(30)))
+
+
 class Streams(unittest.TestCase):
     def test_standard_output_reaches_the_host_log(self):
         with Workspace(files={"main.tf": HEADER + SERVER}, env={"TF_LOG": "trace"}) as ws:
