@@ -181,6 +181,7 @@ bool TlsConnection::write_all(const std::string& data) {
 bool TlsConnection::send(const Response& response, bool keep_alive) {
   std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " + reason(response.status) + "\r\n";
   out += "Content-Type: application/json\r\n";
+  if (!response.location.empty()) out += "Location: " + response.location + "\r\n";
   out += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
   out += keep_alive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
   out += response.body;

@@ -26,6 +26,7 @@ struct Request {
 struct Response {
   int status = 200;
   std::string body;
+  std::string location;  // a Location header, for redirects
 };
 
 class TlsConnection {

@@ -90,6 +90,7 @@ struct Fault {
   std::string path_prefix;  // empty: any
   std::optional<int> status;
   std::optional<std::string> body;
+  std::string location;  // sent as a Location header with the fault's status
   bool drop = false;
   int delay_ms = 0;
   std::optional<long long> times;  // empty: unlimited
@@ -99,7 +100,7 @@ struct Fault {
 
   static Fault parse(const json& j) {
     if (!j.is_object()) throw std::invalid_argument("each fault rule must be a JSON object");
-    static const std::set<std::string> known{"method", "path_prefix", "status", "body", "drop", "delay_ms", "times"};
+    static const std::set<std::string> known{"method", "path_prefix", "status", "body", "location", "drop", "delay_ms", "times"};
     for (const auto& [name, v] : j.items()) {
       if (!known.contains(name)) throw std::invalid_argument("unknown fault member \"" + name + "\"");
     }
@@ -115,6 +116,7 @@ struct Fault {
     if (auto v = field("path_prefix")) f.path_prefix = v->get<std::string>();
     if (auto v = field("status")) f.status = v->get<int>();
     if (auto v = field("body")) f.body = v->get<std::string>();
+    if (auto v = field("location")) f.location = v->get<std::string>();
     if (auto v = field("drop")) f.drop = v->get<bool>();
     if (auto v = field("delay_ms")) f.delay_ms = std::max(0, v->get<int>());
     if (auto v = field("times")) f.times = v->get<long long>();
@@ -127,6 +129,7 @@ struct Fault {
     if (!path_prefix.empty()) j["path_prefix"] = path_prefix;
     if (status) j["status"] = *status;
     if (body) j["body"] = *body;
+    if (!location.empty()) j["location"] = location;
     if (drop) j["drop"] = true;
     if (delay_ms) j["delay_ms"] = delay_ms;
     if (times) j["times"] = *times;
@@ -167,7 +170,7 @@ class Simulator {
     }
     if (fault && fault->replaces_reply()) {
       const int status = fault->status.value_or(500);
-      out.response = {status, fault->body ? *fault->body : dump(fail_doc(status, "Injected fault"))};
+      out.response = {status, fault->body ? *fault->body : dump(fail_doc(status, "Injected fault")), fault->location};
     } else {
       out.response = serve(r, p, login, login_ok);
     }

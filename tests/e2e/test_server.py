@@ -173,6 +173,30 @@ class Faults(unittest.TestCase):
             self.assertIn("GET /zelto/v3/slb/server/web1 failed", flat(p.stderr))
             self.assertEqual(ws.state()["resources"][0]["instances"][0]["attributes"]["id"], "web1")
 
+    def test_redirects_stay_on_https_and_the_same_host(self):
+        with Workspace(files={"main.tf": server()}) as ws:
+            ws.apply()
+            port = ws.sim.port
+            item = "/zelto/v3/slb/server/web1"
+            cases = [  # where the appliance redirects to, and whether the provider follows
+                (f"https://{ws.sim.address}{item}-moved", True),
+                (f"https://localhost:{port}{item}-moved", False),
+                (f"http://{ws.sim.address}{item}-moved", False),
+            ]
+            for location, followed in cases:
+                ws.sim.faults([{"method": "GET", "path_prefix": item, "status": 302, "location": location,
+                                "times": 1}])
+                mark = ws.mark()
+                p = ws.run("plan", "-detailed-exitcode", check=False)
+                gets = [e for e in ws.sim.journal()[mark:] if e["method"] == "GET"]
+                self.assertEqual([e["path"] for e in gets][:2], [item, item + "-moved"][:1 + followed], location)
+                if followed:  # the moved object is not there: the server is planned anew
+                    self.assertEqual(p.returncode, 2, location)
+                    self.assertEqual(gets[1]["headers"]["authorization"], "QZ7 <valid>")
+                else:
+                    self.assertEqual(p.returncode, 1, location)
+                    self.assertIn("status 302 Found", flat(p.stderr), location)
+
     def test_404_on_delete_is_done(self):
         with Workspace(files={"main.tf": server()}) as ws:
             ws.apply()
