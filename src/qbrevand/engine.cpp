@@ -121,7 +121,6 @@ void fill(Rec& r, const ResourceData& d, const std::string& prefix) {
 }
 
 Rec convert(const Object& o, const ResourceData& d) {
-  if (o.convert) return o.convert(d);
   Rec env(*o.client->envelope);
   Rec rec(instanceType(o));
   fill(rec, d, "");
@@ -180,9 +179,7 @@ tfkit::Resource resource(const Object& o) {
 
 namespace {
 
-bool keyless(const Object& o) {
-  return o.kind == Kind::Settings || o.kind == Kind::Status || o.kind == Kind::Action;
-}
+bool keyless(const Object& o) { return o.kind == Kind::Settings; }
 
 // The request that Create sends; settings, create-only objects and their
 // kin send it again on Update so that a changed configuration arrives.

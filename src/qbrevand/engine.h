@@ -2,12 +2,11 @@
 // converter and callbacks that every object of a kind shares.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 
 #include "qbrevand_client/client.h"
-#include "qbrevand_client/keyed.h"
+#include "qbrevand_client/object_client.h"
 #include "qbrevand_client/record.h"
 #include "tfkit/resource_data.h"
 #include "tfkit/schema.h"
@@ -22,9 +21,10 @@ using tfkit::Meta;
 using tfkit::ResourceData;
 
 // Keyed objects live in a collection under their key. A create-only object is
-// keyed but has no PUT or DELETE. Settings, status and action objects exist
-// once per appliance and read without a key; only reads follow their POST.
-enum class Kind { Keyed, CreateOnly, Settings, Status, Action, SubObject, InterfaceList };
+// keyed but has no PUT or DELETE. Settings objects (status and action objects
+// among them) exist once per appliance and read without a key; only reads
+// follow their POST.
+enum class Kind { Keyed, CreateOnly, Settings };
 
 // What follows a trace line's text, and how it is joined to it.
 enum class Arg { None, Key, Id, RecName, RecNameUuid };
@@ -57,7 +57,7 @@ struct Object {
   Kind kind = Kind::Keyed;
   std::string key;                     // the key attribute; a settings object may have none
   std::string constantId = "1";        // the identifier of a settings object without a key
-  const qbrevand_client::KeyedClient* client = nullptr;  // path, envelope, style and operations
+  const qbrevand_client::ObjectClient* client = nullptr;  // path, envelope, style and operations
 
   Trace trace;
   bool createBeforeHostCheck = false;
@@ -65,16 +65,13 @@ struct Object {
   Missing missing = Missing::Clear;
   std::string deleteFailureSubject = "resource instance";
   bool deleteFailureInSharedLog = false;
-
-  // An object's own converter where the table alone cannot say it.
-  std::function<Rec(const ResourceData&)> convert;
 };
 
 // The resource definition of an object: its schema from the record table and
 // the callbacks of its kind.
 tfkit::Resource resource(const Object& o);
 
-// The callbacks, for the objects' named entry points.
+// The callbacks of an object's kind (resource() wires them; tests call them directly).
 Diagnostics create(const Object& o, ResourceData& d, const Meta& m);
 Diagnostics read(const Object& o, ResourceData& d, const Meta& m);
 Diagnostics update(const Object& o, ResourceData& d, const Meta& m);

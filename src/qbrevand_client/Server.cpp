@@ -2,7 +2,7 @@
 #include "qbrevand_client/Server.h"
 
 #include "qbrevand_client/SamplingEnable.h"
-#include "qbrevand_client/keyed.h"
+#include "qbrevand_client/object_client.h"
 
 namespace qbrevand_client {
 namespace {
@@ -71,7 +71,7 @@ const RecordType Server{BlockOf("server", ServerInstance)};
 
 }  // namespace
 
-const KeyedClient ServerClient{
+const ObjectClient ServerClient{
     .style = Style::Echoing,
     .path = "slb/server",
     .envelope = &Server,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "qbrevand_client/keyed.h"
+#include "qbrevand_client/object_client.h"
 
 namespace qbrevand_client {
 
-extern const KeyedClient ServerClient;
+extern const ObjectClient ServerClient;
 
 }  // namespace qbrevand_client

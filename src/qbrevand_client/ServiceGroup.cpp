@@ -2,7 +2,7 @@
 #include "qbrevand_client/ServiceGroup.h"
 
 #include "qbrevand_client/SamplingEnable.h"
-#include "qbrevand_client/keyed.h"
+#include "qbrevand_client/object_client.h"
 #include "util/customlogger.h"
 
 namespace qbrevand_client {
@@ -89,7 +89,7 @@ const RecordType ServiceGroup{BlockOf("service-group", ServiceGroupInstance)};
 
 }  // namespace
 
-const KeyedClient ServiceGroupClient{
+const ObjectClient ServiceGroupClient{
     .style = Style::Echoing,
     .path = "slb/service-group",
     .envelope = &ServiceGroup,

@@ -4,7 +4,7 @@
 // `uuid`; it is accepted in the configuration but never sent.
 #include "qbrevand_client/SlbTemplateMonitor.h"
 
-#include "qbrevand_client/keyed.h"
+#include "qbrevand_client/object_client.h"
 
 namespace qbrevand_client {
 namespace {
@@ -59,7 +59,7 @@ const RecordType Monitor{BlockOf("monitor", MonitorInstance)};
 
 }  // namespace
 
-const KeyedClient SlbTemplateMonitorClient{
+const ObjectClient SlbTemplateMonitorClient{
     .style = Style::LogOnly,
     .path = "slb/template/monitor",
     .envelope = &Monitor,

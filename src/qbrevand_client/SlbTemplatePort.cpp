@@ -4,7 +4,7 @@
 // never sent.
 #include "qbrevand_client/SlbTemplatePort.h"
 
-#include "qbrevand_client/keyed.h"
+#include "qbrevand_client/object_client.h"
 
 namespace qbrevand_client {
 namespace {
@@ -63,7 +63,7 @@ const RecordType Port{BlockOf("port", PortInstance)};
 
 }  // namespace
 
-const KeyedClient SlbTemplatePortClient{
+const ObjectClient SlbTemplatePortClient{
     .style = Style::LogOnly,
     .path = "slb/template/port",
     .envelope = &Port,

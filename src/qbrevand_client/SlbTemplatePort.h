@@ -1,9 +1,9 @@
 #pragma once
 
-#include "qbrevand_client/keyed.h"
+#include "qbrevand_client/object_client.h"
 
 namespace qbrevand_client {
 
-extern const KeyedClient SlbTemplatePortClient;
+extern const ObjectClient SlbTemplatePortClient;
 
 }  // namespace qbrevand_client

@@ -5,7 +5,7 @@
 // configuration without it sends exactly the members the template manages.
 #include "qbrevand_client/SlbTemplateServer.h"
 
-#include "qbrevand_client/keyed.h"
+#include "qbrevand_client/object_client.h"
 
 namespace qbrevand_client {
 namespace {
@@ -48,7 +48,7 @@ const RecordType TemplateServer{BlockOf("server", TemplateServerInstance)};
 
 }  // namespace
 
-const KeyedClient SlbTemplateServerClient{
+const ObjectClient SlbTemplateServerClient{
     .style = Style::LogOnly,
     .path = "slb/template/server",
     .envelope = &TemplateServer,

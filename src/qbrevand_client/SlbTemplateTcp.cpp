@@ -1,7 +1,7 @@
 // The TCP template: record and client operations (echoing style).
 #include "qbrevand_client/SlbTemplateTcp.h"
 
-#include "qbrevand_client/keyed.h"
+#include "qbrevand_client/object_client.h"
 
 namespace qbrevand_client {
 namespace {
@@ -25,7 +25,7 @@ const RecordType TCP{BlockOf("tcp", TCPInstance)};
 
 }  // namespace
 
-const KeyedClient SlbTemplateTcpClient{
+const ObjectClient SlbTemplateTcpClient{
     .style = Style::Echoing,
     .path = "slb/template/tcp",
     .envelope = &TCP,

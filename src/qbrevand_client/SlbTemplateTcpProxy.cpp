@@ -4,7 +4,7 @@
 // never sent.
 #include "qbrevand_client/SlbTemplateTcpProxy.h"
 
-#include "qbrevand_client/keyed.h"
+#include "qbrevand_client/object_client.h"
 
 namespace qbrevand_client {
 namespace {
@@ -61,7 +61,7 @@ const RecordType TCPProxy{BlockOf("tcp-proxy", TCPProxyInstance)};
 
 }  // namespace
 
-const KeyedClient SlbTemplateTcpProxyClient{
+const ObjectClient SlbTemplateTcpProxyClient{
     .style = Style::LogOnly,
     .path = "slb/template/tcp-proxy",
     .envelope = &TCPProxy,

@@ -1,7 +1,7 @@
 // The UDP template: record and client operations (echoing style).
 #include "qbrevand_client/SlbTemplateUdp.h"
 
-#include "qbrevand_client/keyed.h"
+#include "qbrevand_client/object_client.h"
 
 namespace qbrevand_client {
 namespace {
@@ -24,7 +24,7 @@ const RecordType UDP{BlockOf("udp", UDPInstance)};
 
 }  // namespace
 
-const KeyedClient SlbTemplateUdpClient{
+const ObjectClient SlbTemplateUdpClient{
     .style = Style::Echoing,
     .path = "slb/template/udp",
     .envelope = &UDP,

@@ -4,7 +4,7 @@
 // never sent.
 #include "qbrevand_client/SlbTemplateVirtualPort.h"
 
-#include "qbrevand_client/keyed.h"
+#include "qbrevand_client/object_client.h"
 
 namespace qbrevand_client {
 namespace {
@@ -43,7 +43,7 @@ const RecordType VirtualPort{BlockOf("virtual-port", VirtualPortInstance)};
 
 }  // namespace
 
-const KeyedClient SlbTemplateVirtualPortClient{
+const ObjectClient SlbTemplateVirtualPortClient{
     .style = Style::LogOnly,
     .path = "slb/template/virtual-port",
     .envelope = &VirtualPort,

@@ -4,7 +4,7 @@
 // never sent.
 #include "qbrevand_client/SlbTemplateVirtualServer.h"
 
-#include "qbrevand_client/keyed.h"
+#include "qbrevand_client/object_client.h"
 
 namespace qbrevand_client {
 namespace {
@@ -36,7 +36,7 @@ const RecordType VirtualServer{BlockOf("virtual-server", VirtualServerInstance)}
 
 }  // namespace
 
-const KeyedClient SlbTemplateVirtualServerClient{
+const ObjectClient SlbTemplateVirtualServerClient{
     .style = Style::LogOnly,
     .path = "slb/template/virtual-server",
     .envelope = &VirtualServer,

@@ -10,7 +10,7 @@
 #include "qbrevand_client/VirtualServer.h"
 
 #include "qbrevand_client/SamplingEnable.h"
-#include "qbrevand_client/keyed.h"
+#include "qbrevand_client/object_client.h"
 
 namespace qbrevand_client {
 namespace {
@@ -244,7 +244,7 @@ const RecordType VirtalServerInstanceMain{BlockOf("virtual-server", VirtualServe
 
 }  // namespace
 
-const KeyedClient VirtualServerClient{
+const ObjectClient VirtualServerClient{
     .style = Style::Echoing,
     .path = "slb/virtual-server",
     .envelope = &VirtalServerInstanceMain,

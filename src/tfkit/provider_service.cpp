@@ -314,9 +314,6 @@ grpc::Status ProviderService::PlanResourceChange(Ctx*, const tfplugin5::PlanReso
     if (replace) {
       markComputedUnknown();
       resp->add_requires_replace()->add_steps()->set_attribute_name("id");
-    } else if (e->resource->updateChangesId) {
-      ResourceData before(e->block, prior.value), after(e->block, planned);
-      if (e->resource->updateChangesId(before, after)) planned.attrs()["id"] = Value::unknown();
     }
   }
   toDynamic(planned, e->type, resp->mutable_planned_state());

@@ -60,9 +60,6 @@ struct Resource {
   std::shared_ptr<const Block> schema;
   CrudFunc create, read, update, del;
   int schemaVersion = 0;
-  // Optional: true when an update from prior to planned gives the object a new
-  // identifier, so the plan must show it as unknown.
-  std::function<bool(const ResourceData& prior, const ResourceData& planned)> updateChangesId;
 };
 
 struct Provider {

@@ -23,7 +23,7 @@
 #include "qbrevand_client/Http.h"
 #include "qbrevand_client/Server.h"
 #include "qbrevand_client/client.h"
-#include "qbrevand_client/keyed.h"
+#include "qbrevand_client/object_client.h"
 #include "qbrevand_client/record.h"
 #include "util/customlogger.h"
 
@@ -420,7 +420,7 @@ TEST_F(ClientCall, AnEncodingFailureSendsNothing) {
 }
 
 TEST_F(ClientCall, KeyedOperationsNameThemselvesAndEscapeTheKey) {
-  const KeyedClient client{Style::LogOnly, "slb/template/thing", &kThingEnv, "TemplateThing"};
+  const ObjectClient client{Style::LogOnly, "slb/template/thing", &kThingEnv, "TemplateThing"};
   reply = replyWith(200, "200 OK", "{}");
   const Rec body = thing("a/b c", "", 0);
   struct Case {

@@ -24,8 +24,8 @@ using namespace qbrevand_client;
 
 const RecordType kThing{{"name", Text, Key}, {"size", Int}};
 const RecordType kEnvelope{BlockOf("thing", kThing)};
-const KeyedClient kLogOnly{.style = Style::LogOnly, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
-const KeyedClient kEchoing{.style = Style::Echoing, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
+const ObjectClient kLogOnly{.style = Style::LogOnly, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
+const ObjectClient kEchoing{.style = Style::Echoing, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
 
 struct Sent {
   std::string method, url, body;
@@ -53,7 +53,7 @@ struct FakeAppliance {
   }
 };
 
-Object object(Kind kind, const KeyedClient& client, std::string key) {
+Object object(Kind kind, const ObjectClient& client, std::string key) {
   Object o;
   o.type = "qbrevand_thing";
   o.kind = kind;

@@ -10,7 +10,7 @@
 
 namespace qbrevand_client {
 
-struct KeyedClient {
+struct ObjectClient {
   Style style = Style::LogOnly;
   std::string path;                     // after "/zelto/v3/"
   const RecordType* envelope = nullptr;  // one block field holding the object record
