@@ -233,6 +233,7 @@ Diagnostics create(const Object& o, ResourceData& d, const Meta& m) {
 }
 
 Diagnostics update(const Object& o, ResourceData& d, const Meta& m) {
+  if (o.sendOnce) return read(o, d, m);
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);
   if (h->Host.empty()) return {};

@@ -65,6 +65,9 @@ struct Object {
   Missing missing = Missing::Clear;
   std::string deleteFailureSubject = "resource instance";
   bool deleteFailureInSharedLog = false;
+  // Status and action objects: their one POST makes the appliance act, so
+  // only Create sends it and a later change only reads.
+  bool sendOnce = false;
 };
 
 // The resource definition of an object: its schema from the record table and

@@ -2,32 +2,29 @@
 
 namespace qbrevand {
 
-// Builders, one per resource type, each in its object's own file.
-tfkit::Resource resourceServer();
-tfkit::Resource resourceServiceGroup();
-tfkit::Resource resourceVirtualServer();
-tfkit::Resource resourceSlbTemplateTcp();
-tfkit::Resource resourceSlbTemplateUdp();
-tfkit::Resource resourceSlbTemplateTcpProxy();
-tfkit::Resource resourceTemplatePort();
-tfkit::Resource resourceSlbTemplateServer();
-tfkit::Resource resourceSlbTemplateVirtualPort();
-tfkit::Resource resourceSlbTemplateVirtualServer();
-tfkit::Resource resourceSlbTemplateMonitor();
+// Every type is one QBREVAND_TYPE(name, builder) line in the file of its
+// family; each builder lives in its object's own file.
+#define QBREVAND_TYPE(name, builder) tfkit::Resource builder();
+#include "qbrevand/types_slb_core.inc"
+#include "qbrevand/types_ssl_app.inc"
+#include "qbrevand/types_protocol.inc"
+#include "qbrevand/types_slb_global.inc"
+#include "qbrevand/types_firewall.inc"
+#include "qbrevand/types_interfaces.inc"
+#include "qbrevand/types_network_system.inc"
+#undef QBREVAND_TYPE
 
 const std::vector<RegistryEntry>& registry() {
   static const std::vector<RegistryEntry> entries{
-      {"qbrevand_server", resourceServer},
-      {"qbrevand_service_group", resourceServiceGroup},
-      {"qbrevand_virtual_server", resourceVirtualServer},
-      {"qbrevand_slb_template_tcp", resourceSlbTemplateTcp},
-      {"qbrevand_slb_template_udp", resourceSlbTemplateUdp},
-      {"qbrevand_slb_template_tcp_proxy", resourceSlbTemplateTcpProxy},
-      {"qbrevand_slb_template_port", resourceTemplatePort},
-      {"qbrevand_slb_template_server", resourceSlbTemplateServer},
-      {"qbrevand_slb_template_virtual_port", resourceSlbTemplateVirtualPort},
-      {"qbrevand_slb_template_virtual_server", resourceSlbTemplateVirtualServer},
-      {"qbrevand_slb_template_monitor", resourceSlbTemplateMonitor},
+#define QBREVAND_TYPE(name, builder) {name, builder},
+#include "qbrevand/types_slb_core.inc"
+#include "qbrevand/types_ssl_app.inc"
+#include "qbrevand/types_protocol.inc"
+#include "qbrevand/types_slb_global.inc"
+#include "qbrevand/types_firewall.inc"
+#include "qbrevand/types_interfaces.inc"
+#include "qbrevand/types_network_system.inc"
+#undef QBREVAND_TYPE
   };
   return entries;
 }
