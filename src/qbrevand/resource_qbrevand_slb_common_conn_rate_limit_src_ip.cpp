@@ -1,0 +1,21 @@
+// qbrevand_slb_common_conn_rate_limit_src_ip: one protocol's source-IP
+// connection-rate limit, keyed by the protocol.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbCommonConnRateLimitSrcIP.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSrcIP{
+    .type = "qbrevand_slb_common_conn_rate_limit_src_ip",
+    .kind = Kind::Keyed,
+    .key = "protocol",
+    .client = &qbrevand_client::SlbCommonConnRateLimitSrcIPClient,
+    .trace = joinedStemTrace("SlbCommonConnRateLimitSrcIP", "resourceSlbCommonConnRateLimitSrcIP"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbCommonConnRateLimitSrcIP() { return resource(kSrcIP); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_connection_reuse: which counter groups the appliance samples for connection_reuse.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_connection_reuse", qbrevand_client::SlbConnectionReuseClient, "connection-reuse",
+                                           "resourceSlbConnectionReuse");
+
+}  // namespace
+
+tfkit::Resource resourceSlbConnectionReuse() { return resource(kStatistics); }
+
+}  // namespace qbrevand

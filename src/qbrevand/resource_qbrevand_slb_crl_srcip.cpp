@@ -1,0 +1,15 @@
+// qbrevand_slb_crl_srcip: which counter groups the appliance samples for crl_srcip.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_crl_srcip", qbrevand_client::SlbCrlSrcipClient, "crl-srcip",
+                                           "resourceSlbCrlSrcip");
+
+}  // namespace
+
+tfkit::Resource resourceSlbCrlSrcip() { return resource(kStatistics); }
+
+}  // namespace qbrevand

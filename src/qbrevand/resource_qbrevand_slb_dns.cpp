@@ -1,0 +1,15 @@
+// qbrevand_slb_dns: which counter groups the appliance samples for dns.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_dns", qbrevand_client::SlbDNSClient, "dns",
+                                           "resourceSlbDNS");
+
+}  // namespace
+
+tfkit::Resource resourceSlbDNS() { return resource(kStatistics); }
+
+}  // namespace qbrevand

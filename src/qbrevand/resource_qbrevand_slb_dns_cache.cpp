@@ -1,0 +1,15 @@
+// qbrevand_slb_dns_cache: which counter groups the appliance samples for dns_cache.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_dns_cache", qbrevand_client::SlbDNSCacheClient, "DNSCache",
+                                           "resourceSlbDNSCache");
+
+}  // namespace
+
+tfkit::Resource resourceSlbDNSCache() { return resource(kStatistics); }
+
+}  // namespace qbrevand

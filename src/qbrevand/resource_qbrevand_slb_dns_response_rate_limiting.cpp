@@ -1,0 +1,15 @@
+// qbrevand_slb_dns_response_rate_limiting: which counter groups the appliance samples for dns_response_rate_limiting.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_dns_response_rate_limiting", qbrevand_client::SlbDNSResponseRateLimitingClient, "DNS Response Rate Limiting",
+                                           "resourceSlbDNSResponseRateLimiting");
+
+}  // namespace
+
+tfkit::Resource resourceSlbDNSResponseRateLimiting() { return resource(kStatistics); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_dovex: which counter groups the appliance samples for dovex.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_dovex", qbrevand_client::SlbDovexClient, "dovex",
+                                           "resourceSlbDovex");
+
+}  // namespace
+
+tfkit::Resource resourceSlbDovex() { return resource(kStatistics); }
+
+}  // namespace qbrevand

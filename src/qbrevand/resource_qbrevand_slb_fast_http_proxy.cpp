@@ -1,0 +1,15 @@
+// qbrevand_slb_fast_http_proxy: which counter groups the appliance samples for fast_http_proxy.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_fast_http_proxy", qbrevand_client::SlbFastHttpProxyClient, "fast-http-proxy",
+                                           "resourceSlbFastHttpProxy");
+
+}  // namespace
+
+tfkit::Resource resourceSlbFastHttpProxy() { return resource(kStatistics); }
+
+}  // namespace qbrevand

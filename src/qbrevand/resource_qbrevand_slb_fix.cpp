@@ -1,0 +1,15 @@
+// qbrevand_slb_fix: which counter groups the appliance samples for fix.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_fix", qbrevand_client::SlbFixClient, "fix",
+                                           "resourceSlbFix");
+
+}  // namespace
+
+tfkit::Resource resourceSlbFix() { return resource(kStatistics); }
+
+}  // namespace qbrevand

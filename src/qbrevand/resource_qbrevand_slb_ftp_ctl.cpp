@@ -1,0 +1,15 @@
+// qbrevand_slb_ftp_ctl: which counter groups the appliance samples for ftp_ctl.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_ftp_ctl", qbrevand_client::SlbFtpCtlClient, "FTPCtl",
+                                           "resourceSlbFTPCtl");
+
+}  // namespace
+
+tfkit::Resource resourceSlbFTPCtl() { return resource(kStatistics); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_ftp_data: which counter groups the appliance samples for ftp_data.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_ftp_data", qbrevand_client::SlbFtpDataClient, "FTPData",
+                                           "resourceSlbFTPData");
+
+}  // namespace
+
+tfkit::Resource resourceSlbFTPData() { return resource(kStatistics); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_ftp_proxy: which counter groups the appliance samples for ftp_proxy.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_ftp_proxy", qbrevand_client::SlbFtpProxyClient, "ftp-proxy",
+                                           "resourceSlbFTPProxy");
+
+}  // namespace
+
+tfkit::Resource resourceSlbFTPProxy() { return resource(kStatistics); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_generic_proxy: which counter groups the appliance samples for generic_proxy.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_generic_proxy", qbrevand_client::SlbGenericProxyClient, "generic-proxy",
+                                           "resourceSlbGenericProxy");
+
+}  // namespace
+
+tfkit::Resource resourceSlbGenericProxy() { return resource(kStatistics); }
+
+}  // namespace qbrevand

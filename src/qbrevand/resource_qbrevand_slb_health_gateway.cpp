@@ -1,0 +1,15 @@
+// qbrevand_slb_health_gateway: which counter groups the appliance samples for health_gateway.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_health_gateway", qbrevand_client::SlbHealthGatewayClient, "health_gateway",
+                                           "resourceSlbHealthGateway");
+
+}  // namespace
+
+tfkit::Resource resourceSlbHealthGateway() { return resource(kStatistics); }
+
+}  // namespace qbrevand

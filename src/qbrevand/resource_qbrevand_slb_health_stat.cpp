@@ -1,0 +1,15 @@
+// qbrevand_slb_health_stat: which counter groups the appliance samples for health_stat.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_health_stat", qbrevand_client::SlbHealthStatClient, "health-stat",
+                                           "resourceSlbHealthStat");
+
+}  // namespace
+
+tfkit::Resource resourceSlbHealthStat() { return resource(kStatistics); }
+
+}  // namespace qbrevand

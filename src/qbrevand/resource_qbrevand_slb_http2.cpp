@@ -1,0 +1,15 @@
+// qbrevand_slb_http2: which counter groups the appliance samples for http2.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_http2", qbrevand_client::SlbHttp2Client, "HTTP2",
+                                           "resourceSlbHTTP2");
+
+}  // namespace
+
+tfkit::Resource resourceSlbHTTP2() { return resource(kStatistics); }
+
+}  // namespace qbrevand

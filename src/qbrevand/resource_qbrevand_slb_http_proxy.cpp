@@ -1,0 +1,15 @@
+// qbrevand_slb_http_proxy: which counter groups the appliance samples for http_proxy.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_http_proxy", qbrevand_client::SlbHttpProxyClient, "http-proxy",
+                                           "resourceSlbHttpProxy");
+
+}  // namespace
+
+tfkit::Resource resourceSlbHttpProxy() { return resource(kStatistics); }
+
+}  // namespace qbrevand

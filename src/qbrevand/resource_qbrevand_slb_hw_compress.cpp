@@ -1,0 +1,15 @@
+// qbrevand_slb_hw_compress: which counter groups the appliance samples for hw_compress.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = echoingSettings("qbrevand_slb_hw_compress", qbrevand_client::SlbHwCompressClient, "hw-compress",
+                                           "resourceSlbHwCompress");
+
+}  // namespace
+
+tfkit::Resource resourceSlbHwCompress() { return resource(kStatistics); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_icap_http: which counter groups the appliance samples for icap_http.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_icap_http", qbrevand_client::SlbIcapHTTPClient, "SlbIcapHTTP",
+                                             "V", Missing::ClearSilently);
+
+}  // namespace
+
+tfkit::Resource resourceSlbIcapHTTP() { return resource(kStatistics); }
+
+}  // namespace qbrevand

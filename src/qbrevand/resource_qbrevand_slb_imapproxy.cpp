@@ -1,0 +1,15 @@
+// qbrevand_slb_imapproxy: which counter groups the appliance samples for imapproxy.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_imapproxy", qbrevand_client::SlbImapproxyClient, "SlbImapproxy",
+                                             "V", Missing::ClearSilently);
+
+}  // namespace
+
+tfkit::Resource resourceSlbImapproxy() { return resource(kStatistics); }
+
+}  // namespace qbrevand

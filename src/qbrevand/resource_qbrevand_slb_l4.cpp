@@ -1,0 +1,15 @@
+// qbrevand_slb_l4: which counter groups the appliance samples for l4.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_l4", qbrevand_client::SlbL4Client, "SlL4",
+                                             "V", Missing::ClearSilently);
+
+}  // namespace
+
+tfkit::Resource resourceSlL4() { return resource(kStatistics); }
+
+}  // namespace qbrevand

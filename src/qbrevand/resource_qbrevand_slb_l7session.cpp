@@ -1,0 +1,15 @@
+// qbrevand_slb_l7session: which counter groups the appliance samples for l7session.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_l7session", qbrevand_client::SlbL7sessionClient, "SlL7session",
+                                             "V", Missing::ClearSilently);
+
+}  // namespace
+
+tfkit::Resource resourceSlL7session() { return resource(kStatistics); }
+
+}  // namespace qbrevand

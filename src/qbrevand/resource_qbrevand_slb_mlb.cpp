@@ -1,0 +1,15 @@
+// qbrevand_slb_mlb: which counter groups the appliance samples for mlb.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_mlb", qbrevand_client::SlbMlbClient, "SlbMlb",
+                                             "V", Missing::ClearSilently);
+
+}  // namespace
+
+tfkit::Resource resourceSlbMlb() { return resource(kStatistics); }
+
+}  // namespace qbrevand

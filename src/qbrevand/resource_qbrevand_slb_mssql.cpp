@@ -1,0 +1,15 @@
+// qbrevand_slb_mssql: which counter groups the appliance samples for mssql.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_mssql", qbrevand_client::SlbMssqlClient, "SlbMssql",
+                                             "V", Missing::ClearSilently);
+
+}  // namespace
+
+tfkit::Resource resourceSlbMssql() { return resource(kStatistics); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_mysql: which counter groups the appliance samples for mysql.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_mysql", qbrevand_client::SlbMysqlClient, "SlbMysql",
+                                             "V", Missing::ClearSilently);
+
+}  // namespace
+
+tfkit::Resource resourceSlbMysql() { return resource(kStatistics); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_passthrough: which counter groups the appliance samples for passthrough.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_passthrough", qbrevand_client::SlbPassthroughClient, "SlbPassthrough",
+                                             "formatted data", Missing::Clear, direct("[INFO] No data found ", Arg::Id));
+
+}  // namespace
+
+tfkit::Resource resourceSlbPassthrough() { return resource(kStatistics); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_perf: which counter groups the appliance samples for perf.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_perf", qbrevand_client::SlbPerfClient, "SlbPerf",
+                                             "formatted data", Missing::Clear, direct("[INFO] No data found ", Arg::Id));
+
+}  // namespace
+
+tfkit::Resource resourceSlbPerf() { return resource(kStatistics); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_persist: which counter groups the appliance samples for persist.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_persist", qbrevand_client::SlbpersistClient, "Slbpersist",
+                                             "formatted data", Missing::ClearSilently);
+
+}  // namespace
+
+tfkit::Resource resourceSlbpersist() { return resource(kStatistics); }
+
+}  // namespace qbrevand

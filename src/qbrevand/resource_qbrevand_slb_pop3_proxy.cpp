@@ -1,0 +1,15 @@
+// qbrevand_slb_pop3_proxy: which counter groups the appliance samples for pop3_proxy.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_pop3_proxy", qbrevand_client::SlbPop3ProxyClient, "SlbPop3Proxy",
+                                             "formatted data", Missing::ClearSilently);
+
+}  // namespace
+
+tfkit::Resource resourceSlbPop3Proxy() { return resource(kStatistics); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_proxy: which counter groups the appliance samples for proxy.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_proxy", qbrevand_client::SlbProxyClient, "SlbProxy",
+                                             "formatted data", Missing::ClearSilently);
+
+}  // namespace
+
+tfkit::Resource resourceSlbProxy() { return resource(kStatistics); }
+
+}  // namespace qbrevand

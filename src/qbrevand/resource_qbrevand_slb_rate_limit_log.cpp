@@ -1,0 +1,15 @@
+// qbrevand_slb_rate_limit_log: which counter groups the appliance samples for rate_limit_log.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_rate_limit_log", qbrevand_client::SlbRateLimitLogClient, "SlbRateLimitLog",
+                                             "formatted data", Missing::ClearSilently);
+
+}  // namespace
+
+tfkit::Resource resourceSlbRateLimitLog() { return resource(kStatistics); }
+
+}  // namespace qbrevand

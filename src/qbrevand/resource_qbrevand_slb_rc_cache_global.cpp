@@ -1,0 +1,15 @@
+// qbrevand_slb_rc_cache_global: which counter groups the appliance samples for rc_cache_global.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_rc_cache_global", qbrevand_client::SlbRcCacheGlobalClient, "SlbRcCacheGlobal",
+                                             "formatted data", Missing::ClearSilently);
+
+}  // namespace
+
+tfkit::Resource resourceSlbRcCacheGlobal() { return resource(kStatistics); }
+
+}  // namespace qbrevand

@@ -1,0 +1,21 @@
+// qbrevand_slb_resource_usage: the load-balancing resource counts, once per
+// appliance.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbResourceUsage.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kResourceUsage{
+    .type = "qbrevand_slb_resource_usage",
+    .kind = Kind::Settings,
+    .client = &qbrevand_client::SlbResourceUsageClient,
+    .trace = settingsStemTrace("SlbResourceUsage", "resourceSlbResourceUsage"),
+    .missing = Missing::ClearSilently,
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbResourceUsage() { return resource(kResourceUsage); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_sip: which counter groups the appliance samples for sip.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_sip", qbrevand_client::SlbSipClient, "SlbSip",
+                                             "formatted data", Missing::Clear, direct("[INFO] No Slb Sip found", Arg::Id));
+
+}  // namespace
+
+tfkit::Resource resourceSlbSip() { return resource(kStatistics); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_smtp: which counter groups the appliance samples for smtp.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_smtp", qbrevand_client::SlbSmtpClient, "SlbSmtp",
+                                             "formatted data", Missing::Keep);
+
+}  // namespace
+
+tfkit::Resource resourceSlbSmtp() { return resource(kStatistics); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_spdy_proxy: which counter groups the appliance samples for spdy_proxy.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_spdy_proxy", qbrevand_client::SlbSpdyProxyClient, "SlbSpdyProxy",
+                                             "formatted data", Missing::Keep);
+
+}  // namespace
+
+tfkit::Resource resourceSlbSpdyProxy() { return resource(kStatistics); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_sport_rate_limit: which counter groups the appliance samples for sport_rate_limit.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_sport_rate_limit", qbrevand_client::SlbSportRateLimitClient, "SlbSportRateLimit",
+                                             "formatted data", Missing::Keep);
+
+}  // namespace
+
+tfkit::Resource resourceSlbSportRateLimit() { return resource(kStatistics); }
+
+}  // namespace qbrevand

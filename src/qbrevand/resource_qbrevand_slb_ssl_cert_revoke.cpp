@@ -1,0 +1,15 @@
+// qbrevand_slb_ssl_cert_revoke: which counter groups the appliance samples for ssl_cert_revoke.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_ssl_cert_revoke", qbrevand_client::SlbSSLCertRevokeClient, "SlbSSLCertRevoke",
+                                             "V", Missing::ClearSilently);
+
+}  // namespace
+
+tfkit::Resource resourceSlbSSLCertRevoke() { return resource(kStatistics); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_slb_ssl_forward_proxy: which counter groups the appliance samples for ssl_forward_proxy.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_ssl_forward_proxy", qbrevand_client::SlbSSLForwardProxyClient, "SlbSSLForwardProxy",
+                                             "V", Missing::ClearSilently);
+
+}  // namespace
+
+tfkit::Resource resourceSlbSSLForwardProxy() { return resource(kStatistics); }
+
+}  // namespace qbrevand

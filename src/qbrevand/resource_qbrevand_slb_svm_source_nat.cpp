@@ -1,0 +1,21 @@
+// qbrevand_slb_svm_source_nat: the source-NAT pool of the SVM, once per
+// appliance. An appliance that does not answer leaves it in place.
+#include "qbrevand/slb_global.h"
+#include "qbrevand_client/SlbSvmSourceNat.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSvmSourceNat{
+    .type = "qbrevand_slb_svm_source_nat",
+    .kind = Kind::Settings,
+    .client = &qbrevand_client::SlbSvmSourceNatClient,
+    .trace = settingsStemTrace("SlbSvmSourceNat", "resourceSlbSvmSourceNat"),
+    .missing = Missing::Keep,
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbSvmSourceNat() { return resource(kSvmSourceNat); }
+
+}  // namespace qbrevand

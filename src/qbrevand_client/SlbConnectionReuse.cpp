@@ -1,0 +1,14 @@
+// The connection_reuse statistics object: its sampling list (echoing style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("connection-reuse", SamplingWithUuid)};
+
+}  // namespace
+
+const ObjectClient SlbConnectionReuseClient{
+    .style = Style::Echoing, .path = "slb/connection-reuse", .envelope = &Envelope, .name = "SlbConnectionReuse"};
+
+}  // namespace qbrevand_client

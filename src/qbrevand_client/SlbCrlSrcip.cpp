@@ -1,0 +1,14 @@
+// The crl_srcip statistics object: its sampling list (echoing style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("crl-srcip", SamplingWithUuid)};
+
+}  // namespace
+
+const ObjectClient SlbCrlSrcipClient{
+    .style = Style::Echoing, .path = "slb/crl-srcip", .envelope = &Envelope, .name = "SlbCrlSrcip"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,14 @@
+// The dns statistics object: its sampling list (echoing style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("dns", SamplingWithUuid)};
+
+}  // namespace
+
+const ObjectClient SlbDNSClient{
+    .style = Style::Echoing, .path = "slb/dns", .envelope = &Envelope, .name = "SlbDNS"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,14 @@
+// The fix statistics object: its sampling list (echoing style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("fix", SamplingWithUuid)};
+
+}  // namespace
+
+const ObjectClient SlbFixClient{
+    .style = Style::Echoing, .path = "slb/fix", .envelope = &Envelope, .name = "SlbFix"};
+
+}  // namespace qbrevand_client

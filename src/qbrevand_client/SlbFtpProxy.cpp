@@ -1,0 +1,14 @@
+// The ftp_proxy statistics object: its sampling list (echoing style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("ftp-proxy", SamplingWithUuid)};
+
+}  // namespace
+
+const ObjectClient SlbFtpProxyClient{
+    .style = Style::Echoing, .path = "slb/ftp-proxy", .envelope = &Envelope, .name = "SlbFTPProxy"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,14 @@
+// The generic_proxy statistics object: its sampling list (echoing style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("generic-proxy", SamplingWithUuid)};
+
+}  // namespace
+
+const ObjectClient SlbGenericProxyClient{
+    .style = Style::Echoing, .path = "slb/generic-proxy", .envelope = &Envelope, .name = "SlbGenericProxy"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,14 @@
+// The health_gateway statistics object: its sampling list (echoing style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("health-gateway", SamplingWithUuid)};
+
+}  // namespace
+
+const ObjectClient SlbHealthGatewayClient{
+    .style = Style::Echoing, .path = "slb/health-gateway", .envelope = &Envelope, .name = "SlbHealthGateway"};
+
+}  // namespace qbrevand_client

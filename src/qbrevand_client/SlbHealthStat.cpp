@@ -1,0 +1,14 @@
+// The health_stat statistics object: its sampling list (echoing style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("health-stat", SamplingWithUuid)};
+
+}  // namespace
+
+const ObjectClient SlbHealthStatClient{
+    .style = Style::Echoing, .path = "slb/health-stat", .envelope = &Envelope, .name = "SlbHealthStat"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,14 @@
+// The http_proxy statistics object: its sampling list, two counter groups an entry (echoing style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("http-proxy", TwoCounterSamplingWithUuid)};
+
+}  // namespace
+
+const ObjectClient SlbHttpProxyClient{
+    .style = Style::Echoing, .path = "slb/http-proxy", .envelope = &Envelope, .name = "SlbHttpProxy"};
+
+}  // namespace qbrevand_client

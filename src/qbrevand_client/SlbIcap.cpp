@@ -1,0 +1,15 @@
+// The icap statistics object: its sampling list (log-only style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("icap", SamplingOnly)};
+
+}  // namespace
+
+const ObjectClient SlbIcapClient{
+    .style = Style::LogOnly, .path = "slb/icap", .envelope = &Envelope, .name = "SlbIcap",
+    .readAt = ObjectClient::ReadAt::Collection};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,14 @@
+// The icap_http statistics object: its sampling list (log-only style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("icap_http", SamplingOnly)};
+
+}  // namespace
+
+const ObjectClient SlbIcapHTTPClient{
+    .style = Style::LogOnly, .path = "slb/icap_http", .envelope = &Envelope, .name = "SlbIcapHTTP"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,15 @@
+// The imapproxy statistics object: its sampling list (log-only style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("imapproxy", SamplingOnly)};
+
+}  // namespace
+
+// Its lines call the operations PostSlbImap-proxy and GetSlbImap-proxy.
+const ObjectClient SlbImapproxyClient{
+    .style = Style::LogOnly, .path = "slb/imap-proxy", .envelope = &Envelope, .name = "SlbImap-proxy"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,15 @@
+// The l4 statistics object: its sampling list (log-only style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("l4", SamplingOnly)};
+
+}  // namespace
+
+// Its lines call the operations PostSlL4 and GetSlL4.
+const ObjectClient SlbL4Client{
+    .style = Style::LogOnly, .path = "slb/l4", .envelope = &Envelope, .name = "SlL4"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,14 @@
+// The mlb statistics object: its sampling list (log-only style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("mlb", SamplingOnly)};
+
+}  // namespace
+
+const ObjectClient SlbMlbClient{
+    .style = Style::LogOnly, .path = "slb/mlb", .envelope = &Envelope, .name = "SlbMlb"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,14 @@
+// The mysql statistics object: its sampling list (log-only style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("mysql", SamplingOnly)};
+
+}  // namespace
+
+const ObjectClient SlbMysqlClient{
+    .style = Style::LogOnly, .path = "slb/mysql", .envelope = &Envelope, .name = "SlbMysql"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,14 @@
+// The perf statistics object: its sampling list (log-only style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("perf", SamplingOnly)};
+
+}  // namespace
+
+const ObjectClient SlbPerfClient{
+    .style = Style::LogOnly, .path = "slb/perf", .envelope = &Envelope, .name = "SlbPerf"};
+
+}  // namespace qbrevand_client

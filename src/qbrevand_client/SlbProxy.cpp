@@ -1,0 +1,14 @@
+// The proxy statistics object: its sampling list (log-only style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("proxy", SamplingOnly)};
+
+}  // namespace
+
+const ObjectClient SlbProxyClient{
+    .style = Style::LogOnly, .path = "slb/proxy", .envelope = &Envelope, .name = "SlbProxy"};
+
+}  // namespace qbrevand_client

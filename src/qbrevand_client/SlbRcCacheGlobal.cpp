@@ -1,0 +1,14 @@
+// The rc_cache_global statistics object: its sampling list (log-only style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("rc-cache-global", SamplingOnly)};
+
+}  // namespace
+
+const ObjectClient SlbRcCacheGlobalClient{
+    .style = Style::LogOnly, .path = "slb/rc-cache-global", .envelope = &Envelope, .name = "SlbRcCacheGlobal"};
+
+}  // namespace qbrevand_client

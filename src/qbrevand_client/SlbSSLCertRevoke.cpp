@@ -1,0 +1,14 @@
+// The ssl_cert_revoke statistics object: its sampling list (log-only style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("ssl-cert-revoke", SamplingOnly)};
+
+}  // namespace
+
+const ObjectClient SlbSSLCertRevokeClient{
+    .style = Style::LogOnly, .path = "slb/ssl-cert-revoke", .envelope = &Envelope, .name = "SlbSSLCertRevoke"};
+
+}  // namespace qbrevand_client

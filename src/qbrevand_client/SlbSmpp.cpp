@@ -1,0 +1,14 @@
+// The smpp statistics object: its sampling list (log-only style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("smpp", SamplingOnly)};
+
+}  // namespace
+
+const ObjectClient SlbSmppClient{
+    .style = Style::LogOnly, .path = "slb/smpp", .envelope = &Envelope, .name = "SlbSmpp"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,14 @@
+// The spdy_proxy statistics object: its sampling list (log-only style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("spdy-proxy", SamplingOnly)};
+
+}  // namespace
+
+const ObjectClient SlbSpdyProxyClient{
+    .style = Style::LogOnly, .path = "slb/spdy-proxy", .envelope = &Envelope, .name = "SlbSpdyProxy"};
+
+}  // namespace qbrevand_client

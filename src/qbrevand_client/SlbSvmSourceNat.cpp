@@ -1,0 +1,16 @@
+// The SVM source-NAT pool: record and client operations (log-only style).
+#include "qbrevand_client/SlbSvmSourceNat.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType SvmSourceNatInstance{{"pool", Text}};
+
+const RecordType SvmSourceNat{BlockOf("svm-source-nat", SvmSourceNatInstance)};
+
+}  // namespace
+
+const ObjectClient SlbSvmSourceNatClient{
+    .style = Style::LogOnly, .path = "slb/svm-source-nat", .envelope = &SvmSourceNat, .name = "SlbSvmSourceNat"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,14 @@
+// The switch statistics object: its sampling list (log-only style).
+#include "qbrevand_client/SlbStatistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Envelope{BlockOf("switch", SamplingOnly)};
+
+}  // namespace
+
+const ObjectClient SlbSwitchClient{
+    .style = Style::LogOnly, .path = "slb/switch", .envelope = &Envelope, .name = "SlbSwitch"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,374 @@
+"""The global load-balancing settings and statistics objects through the real
+host, all in one workspace: the body each one sends on create, the URL it
+reads, what a changed configuration sends, what Read does when the appliance
+has nothing (per the object's own rule) or fails, the lines the families log,
+and a destroy that deletes nothing but the one keyed object."""
+
+import os
+import re
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from tf import Workspace, example, flat, main  # noqa: E402
+
+API = "/zelto/v3/"
+ONE_AT_A_TIME = "-parallelism=1"  # each resource's lines stand together in the log
+
+# Echoing statistics objects: type suffix, envelope key, trace word; the path
+# is "slb/" and the suffix with "-" for "_".
+ECHOING = [
+    ("dovex", "dovex", "dovex"),
+    ("connection_reuse", "connection-reuse", "connection-reuse"),
+    ("crl_srcip", "crl-srcip", "crl-srcip"),
+    ("dns", "dns", "dns"),
+    ("dns_cache", "dns-cache", "DNSCache"),
+    ("dns_response_rate_limiting", "dns-response-rate-limiting", "DNS Response Rate Limiting"),
+    ("fast_http_proxy", "fast-http-proxy", "fast-http-proxy"),
+    ("fix", "fix", "fix"),
+    ("ftp_ctl", "ftp-ctl", "FTPCtl"),
+    ("ftp_data", "ftp-data", "FTPData"),
+    ("ftp_proxy", "ftp-proxy", "ftp-proxy"),
+    ("generic_proxy", "generic-proxy", "generic-proxy"),
+    ("health_gateway", "health-gateway", "health_gateway"),
+    ("health_stat", "health-stat", "health-stat"),
+    ("http2", "http2", "HTTP2"),
+    ("http_proxy", "http-proxy", "http-proxy"),
+    ("hw_compress", "hw-compress", "hw-compress"),
+]
+TWO_COUNTERS = {"fast_http_proxy", "http_proxy"}
+
+# Log-only statistics objects: suffix, object path, envelope key, read path.
+LOG_ONLY = [
+    ("icap", "slb/icap", "icap", "slb/icap"),
+    ("icap_http", "slb/icap_http", "icap_http", "slb/icap_http/"),
+    ("imapproxy", "slb/imap-proxy", "imapproxy", "slb/imap-proxy/"),
+] + [(s, "slb/" + s.replace("_", "-"), s.replace("_", "-"), "slb/" + s.replace("_", "-") + "/") for s in [
+    "l4", "l7session", "mlb", "mssql", "mysql", "passthrough", "perf", "persist", "pop3_proxy", "proxy",
+    "rate_limit_log", "rc_cache_global", "ssl_cert_revoke", "ssl_forward_proxy", "sip", "smpp", "smtp",
+    "spdy_proxy", "sport_rate_limit", "switch"]]
+
+# Objects without a sampling list: an empty list is left out of the body.
+NO_SAMPLING = {"dns", "icap_http"}
+
+COMMON_BODY = (
+    '{"common":{"low-latency":1,"msl-time":2,"entity":"global",'
+    '"dns-response-rate-limiting":{"max-table-entries":4096},"dns-cache-enable":1,"max-http-header-count":90,'
+    '"conn-rate-limit":{"src-ip-list":[{"protocol":"tcp","log":1,"limit-period":"100","limit":1000},'
+    '{"protocol":"udp","limit":5000}]},"response-type":"single-answer",'
+    '"ddos-protection":{"packets-per-second":{"ipd-tcp":20000},"logging":{},"ipd-enable-toggle":"enable"}}}')
+
+SRC_IP = "slb/common/conn-rate-limit/src-ip"
+# The other settings and named objects: suffix, configuration, collection path,
+# read path, body of the create.
+OTHERS = [
+    ("common_conn_rate_limit_src_ip",
+     'protocol = "tcp"\n  limit = 100\n  limit_period = "100ms"\n  log = 1\n  uuid = "u-src"',
+     SRC_IP, SRC_IP + "/tcp", '{"src-ip":{"protocol":"tcp","log":1,"limit-period":"100ms","limit":100}}'),
+    ("player_id_global",
+     'min_expiration = 1\n  enable_64bit_player_id = 1\n  force_passive = 0\n'
+     '  sampling_enable {\n    counters1 = "all"\n  }',
+     "slb/player-id-global", "slb/player-id-global/",
+     '{"player-id-global":{"min-expiration":1,"sampling-enable":[{"counters1":"all"}],"enable-64bit-player-id":1}}'),
+    ("resource_usage",
+     'real_server_count = 2048\n  slb_threshold_res_usage_percent = 80\n  virtual_port_count = 0',
+     "slb/resource-usage", "slb/resource-usage/",
+     '{"resource-usage":{"slb-threshold-res-usage-percent":80,"real-server-count":2048}}'),
+    ("ssl_expire_check",
+     'ssl_expire_email_address = "ops@example.com"\n  interval_days = 7\n  uuid = "u-ssl"\n'
+     '  exception {\n    action = "warn"\n  }',
+     "slb/ssl-expire-check", "slb/ssl-expire-check/",
+     '{"ssl-expire-check":{"exception":{"action":"warn"},"ssl-expire-email-address":"ops@example.com",'
+     '"interval-days":7}}'),
+    ("svm_source_nat", 'pool = "svm-pool"', "slb/svm-source-nat", "slb/svm-source-nat/",
+     '{"svm-source-nat":{"pool":"svm-pool"}}'),
+    ("transparent_acl_template", 'name = "acl-t1"', "slb/transparent-acl-template",
+     "slb/transparent-acl-template/acl-t1", '{"transparent-acl-template":{"name":"acl-t1"}}'),
+    ("transparent_tcp_template", 'name = "tcp-t1"', "slb/transparent-tcp-template",
+     "slb/transparent-tcp-template/tcp-t1", '{"transparent-tcp-template":{"name":"tcp-t1"}}'),
+]
+
+
+def sampling(suffix):
+    """The sampling blocks of a statistics object and the list they send."""
+    if suffix in NO_SAMPLING:
+        return "", ""
+    if suffix in TWO_COUNTERS:
+        return ('  sampling_enable {\n    counters1 = "all"\n    counters2 = "errors"\n  }\n'
+                '  sampling_enable {\n    counters2 = "second-only"\n  }\n',
+                '"sampling-enable":[{"counters1":"all","counters2":"errors"},{"counters2":"second-only"}]')
+    # an empty block still goes out, as {}
+    return ('  sampling_enable {\n    counters1 = "all"\n  }\n  sampling_enable {}\n',
+            '"sampling-enable":[{"counters1":"all"},{}]')
+
+
+def cases():
+    """(type, configuration body, collection path, read path, create body) of all 48 types."""
+    out = [("qbrevand_slb_common", None, "slb/common", "slb/common", COMMON_BODY)]
+    for suffix, key, _ in ECHOING:
+        path = "slb/" + suffix.replace("_", "-")
+        blocks, sent = sampling(suffix)
+        # a uuid given in the configuration never travels
+        out.append(("qbrevand_slb_" + suffix, blocks + '  uuid = "u-' + suffix + '"\n', path, path,
+                    '{"' + key + '":{' + sent + '}}'))
+    for suffix, path, key, read in LOG_ONLY:
+        blocks, sent = sampling(suffix)
+        out.append(("qbrevand_slb_" + suffix, blocks, path, read, '{"' + key + '":{' + sent + '}}'))
+    for suffix, config, path, read, body in OTHERS:
+        out.append(("qbrevand_slb_" + suffix, "  " + config + "\n", path, read, body))
+    return out
+
+
+CASES = cases()
+
+
+def config():
+    text = example("slb_common")
+    for rtype, body, *_ in CASES:
+        if body is not None:
+            text += f'\nresource "{rtype}" "this" {{\n{body}}}\n'
+    return text
+
+
+def edit(text, old, new):
+    assert old in text, old
+    return text.replace(old, new, 1)
+
+
+HTTP2_BODY = '{"http2":{"sampling-enable":[{"counters1":"all"},{}]}}'
+UPDATED_HTTP2 = '{"http2":{"sampling-enable":[{"counters1":"stream-errors"},{}]}}'
+
+
+def updated(text):
+    """One changed member for each kind and each Read behaviour."""
+    http2 = text.index('resource "qbrevand_slb_http2"')
+    text = text[:http2] + edit(text[http2:], 'counters1 = "all"', 'counters1 = "stream-errors"')
+    for old, new in [("low_latency           = 1", "low_latency           = 0"),
+                     ("limit = 100\n", "limit = 250\n"),
+                     ('pool = "svm-pool"', 'pool = "svm-pool-2"'),
+                     ("interval_days = 7", "interval_days = 30"),
+                     ("min_expiration = 1", "min_expiration = 5"),
+                     ('name = "acl-t1"', 'name = "acl-t2"')]:
+        text = edit(text, old, new)
+    for suffix in ["icap", "perf", "smpp"]:
+        start = text.index(f'resource "qbrevand_slb_{suffix}"')
+        text = text[:start] + edit(text[start:], 'counters1 = "all"', 'counters1 = "changed"')
+    return text
+
+
+def changed(key):
+    return '{"' + key + '":{"sampling-enable":[{"counters1":"changed"},{}]}}'
+
+
+# what the edited configuration sends: (method, collection path, read path, body)
+UPDATES = [
+    ("qbrevand_slb_http2", "POST", "slb/http2", "slb/http2", UPDATED_HTTP2),
+    ("qbrevand_slb_common", "POST", "slb/common", "slb/common", COMMON_BODY.replace('"low-latency":1,', "")),
+    ("qbrevand_slb_icap", "POST", "slb/icap", "slb/icap", changed("icap")),
+    ("qbrevand_slb_perf", "POST", "slb/perf", "slb/perf/", changed("perf")),
+    ("qbrevand_slb_smpp", "POST", "slb/smpp", "slb/smpp/", changed("smpp")),
+    ("qbrevand_slb_player_id_global", "POST", "slb/player-id-global", "slb/player-id-global/",
+     '{"player-id-global":{"min-expiration":5,"sampling-enable":[{"counters1":"all"}],"enable-64bit-player-id":1}}'),
+    ("qbrevand_slb_ssl_expire_check", "POST", "slb/ssl-expire-check", "slb/ssl-expire-check/",
+     '{"ssl-expire-check":{"exception":{"action":"warn"},"ssl-expire-email-address":"ops@example.com",'
+     '"interval-days":30}}'),
+    ("qbrevand_slb_svm_source_nat", "POST", "slb/svm-source-nat", "slb/svm-source-nat/",
+     '{"svm-source-nat":{"pool":"svm-pool-2"}}'),
+    ("qbrevand_slb_common_conn_rate_limit_src_ip", "PUT", SRC_IP + "/tcp", SRC_IP + "/tcp",
+     '{"src-ip":{"protocol":"tcp","log":1,"limit-period":"100ms","limit":250}}'),
+]
+
+# A 404 on Read: (path, type, the line the Read writes or None, whether the
+# identifier is cleared so that the object is planned anew).
+MISSING = [
+    ("slb/health-gateway", "qbrevand_slb_health_gateway", "[INFO] No health_gateway found1", True),
+    ("slb/common", "qbrevand_slb_common", "[INFO] No common found1", True),
+    ("slb/mlb/", "qbrevand_slb_mlb", None, True),
+    ("slb/perf/", "qbrevand_slb_perf", "[INFO] No data found 1", True),
+    ("slb/sip/", "qbrevand_slb_sip", "[INFO] No Slb Sip found1", True),
+    ("slb/smpp/", "qbrevand_slb_smpp", None, False),
+    ("slb/player-id-global/", "qbrevand_slb_player_id_global", None, True),
+    ("slb/ssl-expire-check/", "qbrevand_slb_ssl_expire_check", None, True),
+    ("slb/svm-source-nat/", "qbrevand_slb_svm_source_nat", None, False),
+    (SRC_IP + "/", "qbrevand_slb_common_conn_rate_limit_src_ip", "[INFO] No data found tcp", True),
+    ("slb/transparent-tcp-template/", "qbrevand_slb_transparent_tcp_template", "[INFO] No data found tcp-t1",
+     True),
+]
+
+# Reading lines of the objects above, which begin the lines of their Read.
+READING = {
+    "qbrevand_slb_health_gateway": "[INFO] Reading health_gateway (Inside resourceSlbHealthGatewayRead)",
+    "qbrevand_slb_common": "[INFO] Reading common (Inside resourceSlbCommonRead)",
+    "qbrevand_slb_mlb": "[INFO] Reading SlbMlb (Inside resourceSlbMlbRead)",
+    "qbrevand_slb_perf": "[INFO] Reading SlbPerf (Inside resourceSlbPerfRead)",
+    "qbrevand_slb_sip": "[INFO] Reading SlbSip (Inside resourceSlbSipRead)",
+    "qbrevand_slb_smpp": "[INFO] Reading SlbSmpp (Inside resourceSlbSmppRead)",
+    "qbrevand_slb_player_id_global": "[INFO] Reading SlbPlayerIdGlobal (Inside resourceSlbPlayerIdGlobalRead)",
+    "qbrevand_slb_ssl_expire_check": "[INFO] Reading SlbSSLExpireCheck (Inside resourceSlbSSLExpireCheckRead)",
+    "qbrevand_slb_svm_source_nat": "[INFO] Reading SlbSvmSourceNat (Inside resourceSlbSvmSourceNatRead)",
+    "qbrevand_slb_common_conn_rate_limit_src_ip":
+        "[INFO] Reading SlbCommonConnRateLimitSrcIP (Inside resourceSlbCommonConnRateLimitSrcIPRead)",
+    "qbrevand_slb_transparent_tcp_template":
+        "[INFO] Reading SlbTransperentTcpTemplate (Inside resourceSlbTransperentTcpTemplateRead)",
+}
+
+
+def http(status="200 OK"):
+    return ["[INFO] inside do http", "[INFO] status -" + status]
+
+
+def got(body):
+    return "[INFO] GET REQ RES.......................... " + body
+
+
+# One object of each trace family: the lines of its create, in order.
+CREATE_LINES = [
+    ["[INFO] Creating dovex (Inside resourceSlbDovexCreate)",
+     '[INFO] input payload bytes - {"dovex":{"sampling-enable":[{"counters1":"all"},{}]}}', *http(),
+     'response Body: {"dovex":{"sampling-enable":[{"counters1":"all"},{}]}}',
+     "[INFO] Reading dovex (Inside resourceSlbDovexRead)", *http(), got("{{[{all} {}] }}")],
+    ["[INFO] Creating SlL4 (Inside resourceSlL4Create) ",
+     "[INFO] received V from method data to SlL4 --",
+     "[INFO] Inside PostSlL4",
+     '[INFO] input payload bytes - {"l4":{"sampling-enable":[{"counters1":"all"},{}]}}', *http(),
+     got("{{[{all} {}]}}"),
+     "[INFO] Reading SlL4 (Inside resourceSlL4Read)", "[INFO] Inside GetSlL4", *http(), got("{{[{all} {}]}}")],
+    ["[INFO] Creating SlbImapproxy (Inside resourceSlbImapproxyCreate) ",
+     "[INFO] received V from method data to SlbImapproxy --",
+     "[INFO] Inside PostSlbImap-proxy"],
+    ["[INFO] Creating SlbPerf (Inside resourceSlbPerfCreate) ",
+     "[INFO] received formatted data from method data to SlbPerf --",
+     "[INFO] Inside PostSlbPerf"],
+    ["[INFO] Creating SlbCommonConnRateLimitSrcIP (Inside resourceSlbCommonConnRateLimitSrcIPCreate) ",
+     "[INFO] received formatted data from method data to SlbCommonConnRateLimitSrcIP --",
+     "[INFO] Inside PostSlbCommonConnRateLimitSrcIP",
+     '[INFO] input payload bytes - {"src-ip":{"protocol":"tcp","log":1,"limit-period":"100ms","limit":100}}',
+     *http(), got("{{tcp 1 0 100ms 100 0 0 }}"),
+     "[INFO] Reading SlbCommonConnRateLimitSrcIP (Inside resourceSlbCommonConnRateLimitSrcIPRead)",
+     "[INFO] Fetching service Readtcp",
+     "[INFO] Inside GetSlbCommonConnRateLimitSrcIP", *http(), got("{{tcp 1 0 100ms 100 0 0 }}")],
+    ["[INFO] Creating SlbSSLExpireCheck (Inside resourceSlbSSLExpireCheckCreate) ",
+     "[INFO] received SSL Expire Check from method data to SlbSSLExpireCheck --",
+     "[INFO] Inside PostSlbSSLExpireCheck"],
+    ["[INFO] Creating SlbTransperentTcpTemplate (Inside resourceSlbTransperentTcpTemplateCreate) ",
+     "[INFO] received formatted data from method data to SlbTransperentTcpTemplate --",
+     "[INFO] Inside PostSlbTransperentTcpTemplate",
+     '[INFO] input payload bytes - {"transparent-tcp-template":{"name":"tcp-t1"}}', *http(), got("{{tcp-t1}}"),
+     "[INFO] Reading SlbTransperentTcpTemplate (Inside resourceSlbTransperentTcpTemplateRead)",
+     "[INFO] Fetching service Readtcp-t1",
+     "[INFO] Inside GetSlbTransperentTcpTemplate", *http(), got("{{tcp-t1}}")],
+]
+
+
+def window(lines, first, n):
+    assert first in lines, first
+    start = lines.index(first)
+    return lines[start:start + n]
+
+
+def planned(output, rtype):
+    return f"{rtype}.this will be created" in output or f"{rtype}.settings will be created" in output
+
+
+class GlobalSettings(unittest.TestCase):
+    def path_calls(self, ws, since, *paths):
+        full = {API + p for p in paths}
+        return [(m, p) for m, p, _ in ws.calls(since) if p in full]
+
+    def bodies(self, ws, method, path, since=0):
+        return [e["body"] for e in ws.sim.journal()[since:] if e["method"] == method and e["path"] == API + path]
+
+    def test_lifecycle(self):
+        self.assertEqual(len({c[0] for c in CASES}), 48)
+        with Workspace(files={"main.tf": config()}) as ws:
+            ws.apply(ONE_AT_A_TIME)
+            for rtype, _, coll, read, body in CASES:
+                with self.subTest(rtype, step="create"):
+                    self.assertEqual(self.bodies(ws, "POST", coll), [body])  # exact text: record order
+                    self.assertEqual(self.path_calls(ws, 0, coll, read), [("POST", API + coll), ("GET", API + read)])
+            ids = {r["type"]: r["instances"][0]["attributes"]["id"] for r in ws.state()["resources"]}
+            self.assertEqual(ids["qbrevand_slb_transparent_acl_template"], "acl-t1")
+            self.assertEqual(ids["qbrevand_slb_common_conn_rate_limit_src_ip"], "tcp")
+            self.assertEqual(ids["qbrevand_slb_common"], "1")
+            self.assertEqual(ids["qbrevand_slb_switch"], "1")
+
+            lines = ws.log_lines()
+            for expected in CREATE_LINES:
+                with self.subTest(expected[0]):
+                    self.assertEqual(window(lines, expected[0], len(expected)), expected)
+            self.assertFalse(ws.plan(ONE_AT_A_TIME), "a second plan must show no changes")
+
+            # one changed member of each kind and Read behaviour reaches the appliance
+            ws.write("main.tf", updated(config()))
+            mark = ws.mark()
+            ws.apply(ONE_AT_A_TIME)
+            for rtype, method, path, read, body in UPDATES:
+                with self.subTest(rtype, step="update"):
+                    self.assertEqual(self.bodies(ws, method, path, mark), [body])
+                    self.assertEqual(self.path_calls(ws, mark, path, read),
+                                     [("GET", API + read), (method, API + path), ("GET", API + read)])
+            lines = ws.log_lines()
+            # settings re-send without a line of their own; the keyed object modifies
+            self.assertEqual([l for l in lines if "Modifying" in l],
+                             ["[INFO] Modifying SlbCommonConnRateLimitSrcIP   "
+                              "(Inside resourceSlbCommonConnRateLimitSrcIPUpdate) "])
+            self.assertEqual(window(lines, "[INFO] input payload bytes - " + UPDATED_HTTP2, 5),
+                             ["[INFO] input payload bytes - " + UPDATED_HTTP2, *http(),
+                              "response Body: " + UPDATED_HTTP2,
+                              "[INFO] Reading HTTP2 (Inside resourceSlbHTTP2Read)"])
+            # a new name replaces the create-only entry: the old one is read, never deleted
+            self.assertEqual(self.path_calls(ws, mark, "slb/transparent-acl-template",
+                                             "slb/transparent-acl-template/acl-t1",
+                                             "slb/transparent-acl-template/acl-t2"),
+                             [("GET", API + "slb/transparent-acl-template/acl-t1"),
+                              ("GET", API + "slb/transparent-acl-template/acl-t1"),
+                              ("POST", API + "slb/transparent-acl-template"),
+                              ("GET", API + "slb/transparent-acl-template/acl-t2")])
+            self.assertEqual(self.bodies(ws, "POST", "slb/transparent-acl-template", mark),
+                             ['{"transparent-acl-template":{"name":"acl-t2"}}'])
+            self.assertFalse(ws.plan(ONE_AT_A_TIME), "the update must settle")
+
+            # the appliance has nothing: each Read follows its own rule
+            # (the simulator matches paths without their trailing "/")
+            ws.sim.faults([{"method": "GET", "path_prefix": API + p.rstrip("/"), "status": 404}
+                           for p, *_ in MISSING])
+            p = ws.run("plan", ONE_AT_A_TIME)
+            lines = ws.log_lines()
+            for path, rtype, line, cleared in MISSING:
+                with self.subTest(rtype, step="404"):
+                    self.assertEqual(planned(p.stdout, rtype), cleared)
+                    read = window(lines, READING[rtype], 12)
+                    end = next((i for i, l in enumerate(read[1:], 1) if l.startswith("[INFO] Reading ")), len(read))
+                    notes = [l for l in read[:end] if l.startswith("[INFO] No ")]
+                    self.assertEqual(notes, [line] if line else [])
+
+            # any other failure keeps the resource and is an error
+            ws.sim.faults([{"method": "GET", "path_prefix": API + p, "status": 500}
+                           for p in ["slb/dovex", "slb/switch", "slb/mlb"]])
+            p = ws.run("plan", check=False)  # all at once: one at a time stops at the first error
+            self.assertNotEqual(p.returncode, 0)
+            err = flat(p.stderr)
+            for rtype, path in [("qbrevand_slb_dovex", "slb/dovex"), ("qbrevand_slb_switch", "slb/switch/"),
+                                ("qbrevand_slb_mlb", "slb/mlb/")]:
+                self.assertIn(f"Cannot read {rtype}", err)
+                self.assertIn(f"GET {API}{path} failed: status 500", err)
+            ws.sim.clear_faults()
+            self.assertFalse(ws.plan(ONE_AT_A_TIME), "nothing was lost")
+
+            # destroy deletes only the keyed object; every other one is only read
+            mark = ws.mark()
+            ws.destroy()
+            calls = ws.calls(mark)
+            self.assertEqual([(m, p) for m, p, _ in calls if m != "GET"], [("DELETE", API + SRC_IP + "/tcp")])
+            self.assertIn("[INFO] Deleting instance (Inside resourceSlbCommonConnRateLimitSrcIPDelete) tcp",
+                          ws.log_lines())
+            read = {p for m, p, _ in calls}
+            for rtype, _, coll, path, _ in CASES:
+                if "acl_template" in rtype:
+                    path = "slb/transparent-acl-template/acl-t2"
+                self.assertIn(API + path, read, rtype)
+            self.assertEqual(ws.state()["resources"], [])
+
+
+if __name__ == "__main__":
+    main()
