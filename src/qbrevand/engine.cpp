@@ -195,7 +195,10 @@ Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta
   trace(after, d, o, &env);
   d.SetId(key);
   Result r = put ? o.client->put(h.Token, key, env, h.Host) : o.client->post(h.Token, env, h.Host);
-  if (!r.ok()) return callFailed(o, creating ? "create" : "update", put ? "PUT" : "POST", r);
+  if (!r.ok()) {
+    if (creating && o.failedCreateLeavesNothing) d.SetId("");
+    return callFailed(o, creating ? "create" : "update", put ? "PUT" : "POST", r);
+  }
   return read(o, d, m);
 }
 

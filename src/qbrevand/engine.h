@@ -68,6 +68,9 @@ struct Object {
   // Status and action objects: their one POST makes the appliance act, so
   // only Create sends it and a later change only reads.
   bool sendOnce = false;
+  // An action the appliance refused did not happen: a failed Create leaves
+  // no resource in state, so the next apply asks again.
+  bool failedCreateLeavesNothing = false;
 };
 
 // The resource definition of an object: its schema from the record table and

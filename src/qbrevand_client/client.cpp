@@ -76,7 +76,7 @@ Result call(const Call& c) {
   std::optional<std::string> body;
   if (hasBody) {
     Encoded e = c.body ? encode(*c.body) : Encoded{};
-    log.Print("[INFO] input payload bytes - " + (c.body && e.error.empty() ? encode(*c.body, true).json : ""));
+    log.Print(c.payload + (c.body && e.error.empty() ? encode(*c.body, true).json : ""));
     if (!e.error.empty()) {
       log.Print(util::items({echo ? "[INFO] Marshalling failed with error \n" : "[INFO] Marshalling failed with error ",
                              e.error}));

@@ -21,6 +21,7 @@ struct Call {
   const RecordType* envelope = nullptr;
   const Rec* body = nullptr;          // POST and PUT
   std::vector<std::string> before;    // shared-log lines before the payload line
+  std::string payload = "[INFO] input payload bytes - ";  // the payload line's text before the body
 };
 
 struct Result {

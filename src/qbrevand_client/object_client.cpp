@@ -23,14 +23,15 @@ Result ObjectClient::getKeyless(const std::string& token, const std::string& hos
 
 Result ObjectClient::post(const std::string& token, const Rec& env, const std::string& host) const {
   return call({.style = style, .op = "Post" + name, .method = "POST", .url = collectionUrl(host, path),
-               .token = token, .envelope = envelope, .body = &env, .before = lineOf(beforePost, env)});
+               .token = token, .envelope = envelope, .body = &env, .before = lineOf(beforePost, env),
+               .payload = payloadLine});
 }
 
 Result ObjectClient::put(const std::string& token, const std::string& key, const Rec& env,
                         const std::string& host) const {
   return call({.style = style, .op = "Put" + name, .method = "PUT",
                .url = collectionUrl(host, path) + "/" + escapeSegment(key), .token = token, .envelope = envelope,
-               .body = &env, .before = lineOf(beforePut, env)});
+               .body = &env, .before = lineOf(beforePut, env), .payload = payloadLine});
 }
 
 Result ObjectClient::del(const std::string& token, const std::string& key, const std::string& host) const {

@@ -20,6 +20,8 @@ struct ObjectClient {
   // Objects without a key in their URL read here: by default the collection
   // URL followed by "/" in the log-only style and unchanged in the echoing one.
   enum class ReadAt { Default, Collection, CollectionSlash } readAt = ReadAt::Default;
+  // The text before the body in the payload line of Post and Put; one object words it otherwise.
+  std::string payloadLine = "[INFO] input payload bytes - ";
 
   // A settings object's Get, which takes no key.
   Result getKeyless(const std::string& token, const std::string& host) const;

@@ -1,0 +1,15 @@
+// qbrevand_fw_active_rule_set: the active rule set.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwActiveRuleSet.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwActiveRuleSet = firewallObject("qbrevand_fw_active_rule_set", FwKind::Settings, "FwActiveRuleSet",
+                                               qbrevand_client::FwActiveRuleSetClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwActiveRuleSet() { return resource(kFwActiveRuleSet); }
+
+}  // namespace qbrevand

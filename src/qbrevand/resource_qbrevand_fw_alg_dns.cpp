@@ -1,0 +1,15 @@
+// qbrevand_fw_alg_dns: the firewall's DNS application-level gateway.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwAlgDns.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwAlgDns =
+    firewallObject("qbrevand_fw_alg_dns", FwKind::Settings, "FwAlgDns", qbrevand_client::FwAlgDnsClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwAlgDns() { return resource(kFwAlgDns); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_alg_ftp: the firewall's FTP application-level gateway.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwAlgFtp.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwAlgFtp =
+    firewallObject("qbrevand_fw_alg_ftp", FwKind::Settings, "FwAlgFtp", qbrevand_client::FwAlgFtpClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwAlgFtp() { return resource(kFwAlgFtp); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_alg_icmp: the firewall's ICMP application-level gateway.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwAlgIcmp.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwAlgIcmp =
+    firewallObject("qbrevand_fw_alg_icmp", FwKind::Settings, "FwAlgIcmp", qbrevand_client::FwAlgIcmpClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwAlgIcmp() { return resource(kFwAlgIcmp); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_alg_pptp: the firewall's PPTP application-level gateway.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwAlgPptp.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwAlgPptp =
+    firewallObject("qbrevand_fw_alg_pptp", FwKind::Settings, "FwAlgPptp", qbrevand_client::FwAlgPptpClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwAlgPptp() { return resource(kFwAlgPptp); }
+
+}  // namespace qbrevand

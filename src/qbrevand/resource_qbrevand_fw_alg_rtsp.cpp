@@ -1,0 +1,15 @@
+// qbrevand_fw_alg_rtsp: the firewall's RTSP application-level gateway.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwAlgRtsp.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwAlgRtsp =
+    firewallObject("qbrevand_fw_alg_rtsp", FwKind::Settings, "FwAlgRtsp", qbrevand_client::FwAlgRtspClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwAlgRtsp() { return resource(kFwAlgRtsp); }
+
+}  // namespace qbrevand

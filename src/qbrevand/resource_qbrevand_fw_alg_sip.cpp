@@ -1,0 +1,15 @@
+// qbrevand_fw_alg_sip: the firewall's SIP application-level gateway.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwAlgSip.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwAlgSip =
+    firewallObject("qbrevand_fw_alg_sip", FwKind::Settings, "FwAlgSip", qbrevand_client::FwAlgSipClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwAlgSip() { return resource(kFwAlgSip); }
+
+}  // namespace qbrevand

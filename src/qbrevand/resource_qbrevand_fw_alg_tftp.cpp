@@ -1,0 +1,15 @@
+// qbrevand_fw_alg_tftp: the firewall's TFTP application-level gateway.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwAlgTftp.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwAlgTftp =
+    firewallObject("qbrevand_fw_alg_tftp", FwKind::Settings, "FwAlgTftp", qbrevand_client::FwAlgTftpClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwAlgTftp() { return resource(kFwAlgTftp); }
+
+}  // namespace qbrevand

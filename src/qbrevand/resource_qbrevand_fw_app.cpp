@@ -1,0 +1,14 @@
+// qbrevand_fw_app: counter sampling of the firewall's applications.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwApp.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwApp = firewallObject("qbrevand_fw_app", FwKind::Settings, "FwApp", qbrevand_client::FwAppClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwApp() { return resource(kFwApp); }
+
+}  // namespace qbrevand

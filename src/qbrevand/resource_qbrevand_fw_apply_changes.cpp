@@ -1,0 +1,15 @@
+// qbrevand_fw_apply_changes: applies the firewall's pending changes: posted once, when the resource is created.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwApplyChanges.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwApplyChanges = firewallObject("qbrevand_fw_apply_changes", FwKind::Action, "FwApplyChanges",
+                                              qbrevand_client::FwApplyChangesClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwApplyChanges() { return resource(kFwApplyChanges); }
+
+}  // namespace qbrevand

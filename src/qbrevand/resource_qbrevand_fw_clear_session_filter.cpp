@@ -1,0 +1,17 @@
+// qbrevand_fw_clear_session_filter: sets the firewall's clear-session filter: posted once, when the resource is
+// created.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwClearSessionFilter.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwClearSessionFilter =
+    firewallObject("qbrevand_fw_clear_session_filter", FwKind::Action, "FwClearSessionFilter",
+                   qbrevand_client::FwClearSessionFilterClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwClearSessionFilter() { return resource(kFwClearSessionFilter); }
+
+}  // namespace qbrevand

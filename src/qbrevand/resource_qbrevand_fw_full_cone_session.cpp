@@ -1,0 +1,15 @@
+// qbrevand_fw_full_cone_session: the firewall's full-cone sessions: a status object, posted once with an empty record.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwFullConeSession.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwFullConeSession = firewallObject("qbrevand_fw_full_cone_session", FwKind::Status, "FwFullConeSession",
+                                                 qbrevand_client::FwFullConeSessionClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwFullConeSession() { return resource(kFwFullConeSession); }
+
+}  // namespace qbrevand

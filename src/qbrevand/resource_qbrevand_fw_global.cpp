@@ -1,0 +1,15 @@
+// qbrevand_fw_global: the firewall's global settings, one per appliance.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwGlobal.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwGlobal =
+    firewallObject("qbrevand_fw_global", FwKind::Settings, "FwGlobal", qbrevand_client::FwGlobalClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwGlobal() { return resource(kFwGlobal); }
+
+}  // namespace qbrevand

@@ -1,0 +1,14 @@
+// qbrevand_fw_gtp: the firewall's GTP setting.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwGtp.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwGtp = firewallObject("qbrevand_fw_gtp", FwKind::Settings, "FwGtp", qbrevand_client::FwGtpClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwGtp() { return resource(kFwGtp); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_gtp_in_gtp_filtering: filtering of GTP carried inside GTP.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwGtpInGtpFiltering.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwGtpInGtpFiltering = firewallObject("qbrevand_fw_gtp_in_gtp_filtering", FwKind::Settings,
+                                                   "FwGtpInGtpFiltering", qbrevand_client::FwGtpInGtpFilteringClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwGtpInGtpFiltering() { return resource(kFwGtpInGtpFiltering); }
+
+}  // namespace qbrevand

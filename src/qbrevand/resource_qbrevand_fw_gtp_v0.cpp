@@ -1,0 +1,15 @@
+// qbrevand_fw_gtp_v0: gTP version 0.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwGtpV0.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwGtpV0 =
+    firewallObject("qbrevand_fw_gtp_v0", FwKind::Settings, "FwGtpV0", qbrevand_client::FwGtpV0Client);
+
+}  // namespace
+
+tfkit::Resource resourceFwGtpV0() { return resource(kFwGtpV0); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_helper_sessions: helper sessions.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwHelperSessions.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwHelperSessions = firewallObject("qbrevand_fw_helper_sessions", FwKind::Settings, "FwHelperSessions",
+                                                qbrevand_client::FwHelperSessionsClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwHelperSessions() { return resource(kFwHelperSessions); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_limit_entry: the firewall's limit entries: a status object, posted once with an empty record.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwLimitEntry.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwLimitEntry =
+    firewallObject("qbrevand_fw_limit_entry", FwKind::Status, "FwLimitEntry", qbrevand_client::FwLimitEntryClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwLimitEntry() { return resource(kFwLimitEntry); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_local_log: local logging of the firewall.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwLocalLog.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwLocalLog =
+    firewallObject("qbrevand_fw_local_log", FwKind::Settings, "FwLocalLog", qbrevand_client::FwLocalLogClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwLocalLog() { return resource(kFwLocalLog); }
+
+}  // namespace qbrevand

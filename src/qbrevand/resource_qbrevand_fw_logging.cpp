@@ -1,0 +1,15 @@
+// qbrevand_fw_logging: firewall logging.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwLogging.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwLogging =
+    firewallObject("qbrevand_fw_logging", FwKind::Settings, "FwLogging", qbrevand_client::FwLoggingClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwLogging() { return resource(kFwLogging); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_radius_server: the firewall's RADIUS server.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwRadiusServer.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwRadiusServer = firewallObject("qbrevand_fw_radius_server", FwKind::Settings, "FwRadiusServer",
+                                              qbrevand_client::FwRadiusServerClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwRadiusServer() { return resource(kFwRadiusServer); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_resource_usage: the firewall's resource usage: a status object, posted once with an empty record.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwResourceUsage.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwResourceUsage = firewallObject("qbrevand_fw_resource_usage", FwKind::Status, "FwResourceUsage",
+                                               qbrevand_client::FwResourceUsageClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwResourceUsage() { return resource(kFwResourceUsage); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_server: a firewall server, keyed by its name, with its ports.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwServer.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwServer =
+    firewallObject("qbrevand_fw_server", FwKind::Keyed, "FwServer", qbrevand_client::FwServerClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwServer() { return resource(kFwServer); }
+
+}  // namespace qbrevand

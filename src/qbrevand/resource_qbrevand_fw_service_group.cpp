@@ -1,0 +1,15 @@
+// qbrevand_fw_service_group: a firewall service group, keyed by its name, with its members.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwServiceGroup.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwServiceGroup =
+    firewallObject("qbrevand_fw_service_group", FwKind::Keyed, "FwServiceGroup", qbrevand_client::FwServiceGroupClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwServiceGroup() { return resource(kFwServiceGroup); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_status: the firewall's status: a status object, posted once with an empty record.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwStatus.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwStatus =
+    firewallObject("qbrevand_fw_status", FwKind::Status, "FwStatus", qbrevand_client::FwStatusClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwStatus() { return resource(kFwStatus); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_system_status: the firewall's system status: a status object, posted once with an empty record.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwSystemStatus.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwSystemStatus = firewallObject("qbrevand_fw_system_status", FwKind::Status, "FwSystemStatus",
+                                              qbrevand_client::FwSystemStatusClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwSystemStatus() { return resource(kFwSystemStatus); }
+
+}  // namespace qbrevand

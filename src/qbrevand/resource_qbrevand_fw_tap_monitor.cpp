@@ -1,0 +1,15 @@
+// qbrevand_fw_tap_monitor: the tap monitor and its tap ports.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwTapMonitor.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwTapMonitor =
+    firewallObject("qbrevand_fw_tap_monitor", FwKind::Settings, "FwTapMonitor", qbrevand_client::FwTapMonitorClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwTapMonitor() { return resource(kFwTapMonitor); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_tcp_mss_clamp: clamping of the TCP maximum segment size.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwTcpMssClamp.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwTcpMssClamp = firewallObject("qbrevand_fw_tcp_mss_clamp", FwKind::Settings, "FwTcpMssClamp",
+                                             qbrevand_client::FwTcpMssClampClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwTcpMssClamp() { return resource(kFwTcpMssClamp); }
+
+}  // namespace qbrevand

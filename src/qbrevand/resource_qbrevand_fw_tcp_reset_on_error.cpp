@@ -1,0 +1,15 @@
+// qbrevand_fw_tcp_reset_on_error: the TCP reset on error.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwTcpResetOnError.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwTcpResetOnError = firewallObject("qbrevand_fw_tcp_reset_on_error", FwKind::Settings,
+                                                 "FwTcpResetOnError", qbrevand_client::FwTcpResetOnErrorClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwTcpResetOnError() { return resource(kFwTcpResetOnError); }
+
+}  // namespace qbrevand

@@ -1,0 +1,16 @@
+// qbrevand_fw_tcp_rst_close_immediate: closing a connection at once on a TCP reset.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwTcpRstCloseImmediate.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwTcpRstCloseImmediate =
+    firewallObject("qbrevand_fw_tcp_rst_close_immediate", FwKind::Settings, "FwTcpRstCloseImmediate",
+                   qbrevand_client::FwTcpRstCloseImmediateClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwTcpRstCloseImmediate() { return resource(kFwTcpRstCloseImmediate); }
+
+}  // namespace qbrevand

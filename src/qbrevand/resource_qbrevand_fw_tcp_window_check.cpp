@@ -1,0 +1,15 @@
+// qbrevand_fw_tcp_window_check: the TCP window check.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwTcpWindowCheck.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwTcpWindowCheck = firewallObject("qbrevand_fw_tcp_window_check", FwKind::Settings, "FwTcpWindowCheck",
+                                                qbrevand_client::FwTcpWindowCheckClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwTcpWindowCheck() { return resource(kFwTcpWindowCheck); }
+
+}  // namespace qbrevand

@@ -1,0 +1,16 @@
+// qbrevand_fw_template_logging: a named firewall logging template: created once under its name, sent again when it
+// changes, and never deleted from the appliance.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwTemplateLogging.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwTemplateLogging = firewallObject("qbrevand_fw_template_logging", FwKind::CreateOnly,
+                                                 "FwTemplateLogging", qbrevand_client::FwTemplateLoggingClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwTemplateLogging() { return resource(kFwTemplateLogging); }
+
+}  // namespace qbrevand

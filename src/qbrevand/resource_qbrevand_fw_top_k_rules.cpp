@@ -1,0 +1,15 @@
+// qbrevand_fw_top_k_rules: the firewall's top-K rules: a status object, posted once with an empty record.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwTopKRules.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwTopKRules =
+    firewallObject("qbrevand_fw_top_k_rules", FwKind::Status, "FwTopKRules", qbrevand_client::FwTopKRulesClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwTopKRules() { return resource(kFwTopKRules); }
+
+}  // namespace qbrevand

@@ -1,0 +1,14 @@
+// qbrevand_fw_urpf: unicast reverse-path forwarding.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwUrpf.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwUrpf = firewallObject("qbrevand_fw_urpf", FwKind::Settings, "FwUrpf", qbrevand_client::FwUrpfClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwUrpf() { return resource(kFwUrpf); }
+
+}  // namespace qbrevand

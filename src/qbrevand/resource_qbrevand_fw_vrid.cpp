@@ -1,0 +1,14 @@
+// qbrevand_fw_vrid: the firewall's VRID.
+#include "qbrevand/firewall.h"
+#include "qbrevand_client/FwVrid.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kFwVrid = firewallObject("qbrevand_fw_vrid", FwKind::Settings, "FwVrid", qbrevand_client::FwVridClient);
+
+}  // namespace
+
+tfkit::Resource resourceFwVrid() { return resource(kFwVrid); }
+
+}  // namespace qbrevand

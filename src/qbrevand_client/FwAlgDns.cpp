@@ -1,0 +1,20 @@
+// The firewall's DNS application-level gateway.
+#include "qbrevand_client/FwAlgDns.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwAlgDNSInstance{
+    {"default-port-disable", Text},
+    {"uuid", Text, Unread},
+};
+
+const RecordType FwAlgDns{BlockOf("dns-instance", FwAlgDNSInstance)};
+
+}  // namespace
+
+const ObjectClient FwAlgDnsClient{.path = "fw/alg/dns", .envelope = &FwAlgDns, .name = "FwAlgDns"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,22 @@
+// The firewall's FTP application-level gateway.
+#include "qbrevand_client/FwAlgFtp.h"
+
+#include "qbrevand_client/SamplingEnable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwAlgFtpInstance{
+    {"default-port-disable", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+};
+
+const RecordType FwAlgFtp{BlockOf("ftp-instance", FwAlgFtpInstance)};
+
+}  // namespace
+
+const ObjectClient FwAlgFtpClient{.path = "fw/alg/ftp", .envelope = &FwAlgFtp, .name = "FwAlgFtp"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,20 @@
+// The firewall's ICMP application-level gateway.
+#include "qbrevand_client/FwAlgIcmp.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwAlgIcmpInstance{
+    {"disable", Text},
+    {"uuid", Text, Unread},
+};
+
+const RecordType FwAlgIcmp{BlockOf("icmp-instance", FwAlgIcmpInstance)};
+
+}  // namespace
+
+const ObjectClient FwAlgIcmpClient{.path = "fw/alg/icmp", .envelope = &FwAlgIcmp, .name = "FwAlgIcmp"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,22 @@
+// The firewall's PPTP application-level gateway.
+#include "qbrevand_client/FwAlgPptp.h"
+
+#include "qbrevand_client/SamplingEnable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwAlgPptpInstance{
+    {"default-port-disable", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+};
+
+const RecordType FwAlgPptp{BlockOf("pptp-instance", FwAlgPptpInstance)};
+
+}  // namespace
+
+const ObjectClient FwAlgPptpClient{.path = "fw/alg/pptp", .envelope = &FwAlgPptp, .name = "FwAlgPptp"};
+
+}  // namespace qbrevand_client

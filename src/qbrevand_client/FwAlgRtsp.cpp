@@ -1,0 +1,22 @@
+// The firewall's RTSP application-level gateway.
+#include "qbrevand_client/FwAlgRtsp.h"
+
+#include "qbrevand_client/SamplingEnable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwAlgRtspInstance{
+    {"default-port-disable", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+};
+
+const RecordType FwAlgRtsp{BlockOf("rtsp-instance", FwAlgRtspInstance)};
+
+}  // namespace
+
+const ObjectClient FwAlgRtspClient{.path = "fw/alg/rtsp", .envelope = &FwAlgRtsp, .name = "FwAlgRtsp"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,22 @@
+// The firewall's SIP application-level gateway.
+#include "qbrevand_client/FwAlgSip.h"
+
+#include "qbrevand_client/SamplingEnable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwAlgSipInstance{
+    {"default-port-disable", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+};
+
+const RecordType FwAlgSip{BlockOf("sip-instance", FwAlgSipInstance)};
+
+}  // namespace
+
+const ObjectClient FwAlgSipClient{.path = "fw/alg/sip", .envelope = &FwAlgSip, .name = "FwAlgSip"};
+
+}  // namespace qbrevand_client

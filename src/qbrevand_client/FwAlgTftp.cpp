@@ -1,0 +1,22 @@
+// The firewall's TFTP application-level gateway.
+#include "qbrevand_client/FwAlgTftp.h"
+
+#include "qbrevand_client/SamplingEnable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwAlgTftpInstance{
+    {"default-port-disable", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+};
+
+const RecordType FwAlgTftp{BlockOf("tftp-instance", FwAlgTftpInstance)};
+
+}  // namespace
+
+const ObjectClient FwAlgTftpClient{.path = "fw/alg/tftp", .envelope = &FwAlgTftp, .name = "FwAlgTftp"};
+
+}  // namespace qbrevand_client

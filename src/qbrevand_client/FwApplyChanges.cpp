@@ -1,0 +1,18 @@
+// Applies the firewall's pending changes: posted once, when the resource is created.
+#include "qbrevand_client/FwApplyChanges.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwApplyChangesInstance{{"forced", Int}};
+
+const RecordType FwApplyChanges{BlockOf("apply-changes-instance", FwApplyChangesInstance)};
+
+}  // namespace
+
+const ObjectClient FwApplyChangesClient{
+    .path = "fw/apply-changes", .envelope = &FwApplyChanges, .name = "FwApplyChanges"};
+
+}  // namespace qbrevand_client

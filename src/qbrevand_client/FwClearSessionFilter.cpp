@@ -1,0 +1,21 @@
+// Sets the firewall's clear-session filter: posted once, when the resource is created.
+#include "qbrevand_client/FwClearSessionFilter.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwClearSessionFilterInstance{
+    {"status", Text},
+    {"uuid", Text, Unread},
+};
+
+const RecordType FwClearSessionFilter{BlockOf("clear-session-filter-instance", FwClearSessionFilterInstance)};
+
+}  // namespace
+
+const ObjectClient FwClearSessionFilterClient{
+    .path = "fw/clear-session-filter", .envelope = &FwClearSessionFilter, .name = "FwClearSessionFilter"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,17 @@
+// The firewall's full-cone sessions: a status object, posted once with an empty record.
+#include "qbrevand_client/FwFullConeSession.h"
+
+#include "qbrevand_client/FwStatusRecord.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwFullConeSession{BlockOf("full-cone-session-instance", FwStatusRecord)};
+
+}  // namespace
+
+const ObjectClient FwFullConeSessionClient{
+    .path = "fw/full-cone-session", .envelope = &FwFullConeSession, .name = "FwFullConeSession"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,35 @@
+// The firewall's global settings, one per appliance.
+#include "qbrevand_client/FwGlobal.h"
+
+#include "qbrevand_client/SamplingEnable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwGlobalDisableAppList{
+    {"disable-application-category", Text},
+    {"disable-application-protocol", Text},
+};
+
+const RecordType FwGlobalInstance{
+    {"alg-processing", Text},
+    ListOf("disable-app-list", FwGlobalDisableAppList),
+    {"disable-ip-fw-sessions", Int},
+    {"extended-matching", Text},
+    {"listen-on-port-timeout", Int},
+    {"natip-ddos-protection", Text},
+    {"permit-default-action", Text},
+    {"respond-to-user-mac", Int},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+};
+
+const RecordType FwGlobal{BlockOf("global-instance", FwGlobalInstance)};
+
+}  // namespace
+
+const ObjectClient FwGlobalClient{
+    .path = "fw/global", .envelope = &FwGlobal, .name = "FwGlobal", .payloadLine = "[INFO] input payload bytes 0 - "};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,22 @@
+// The firewall's GTP setting.
+#include "qbrevand_client/FwGtp.h"
+
+#include "qbrevand_client/SamplingEnable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwGtpInstance{
+    {"gtp-value", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+};
+
+const RecordType FwGtp{BlockOf("gtp-instance", FwGtpInstance)};
+
+}  // namespace
+
+const ObjectClient FwGtpClient{.path = "fw/gtp", .envelope = &FwGtp, .name = "FwGtp"};
+
+}  // namespace qbrevand_client

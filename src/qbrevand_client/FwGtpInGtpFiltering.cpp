@@ -1,0 +1,21 @@
+// Filtering of GTP carried inside GTP.
+#include "qbrevand_client/FwGtpInGtpFiltering.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwGtpInGtpFilteringInstance{
+    {"gtp-in-gtp-value", Text},
+    {"uuid", Text, Unread},
+};
+
+const RecordType FwGtpInGtpFiltering{BlockOf("gtp-in-gtp-filtering-instance", FwGtpInGtpFilteringInstance)};
+
+}  // namespace
+
+const ObjectClient FwGtpInGtpFilteringClient{
+    .path = "fw/gtp-in-gtp-filtering", .envelope = &FwGtpInGtpFiltering, .name = "FwGtpInGtpFiltering"};
+
+}  // namespace qbrevand_client

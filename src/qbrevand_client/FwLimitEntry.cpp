@@ -1,0 +1,16 @@
+// The firewall's limit entries: a status object, posted once with an empty record.
+#include "qbrevand_client/FwLimitEntry.h"
+
+#include "qbrevand_client/FwStatusRecord.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwLimitEntry{BlockOf("limit-entry-instance", FwStatusRecord)};
+
+}  // namespace
+
+const ObjectClient FwLimitEntryClient{.path = "fw/limit-entry", .envelope = &FwLimitEntry, .name = "FwLimitEntry"};
+
+}  // namespace qbrevand_client

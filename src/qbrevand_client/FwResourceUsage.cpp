@@ -1,0 +1,17 @@
+// The firewall's resource usage: a status object, posted once with an empty record.
+#include "qbrevand_client/FwResourceUsage.h"
+
+#include "qbrevand_client/FwStatusRecord.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwResourceUsage{BlockOf("resource-usage-instance", FwStatusRecord)};
+
+}  // namespace
+
+const ObjectClient FwResourceUsageClient{
+    .path = "fw/resource-usage", .envelope = &FwResourceUsage, .name = "FwResourceUsage"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,37 @@
+// A firewall server, keyed by its name, with its ports.
+#include "qbrevand_client/FwServer.h"
+
+#include "qbrevand_client/SamplingEnable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwServerPortList{
+    {"action", Text},       {"health-check", Text}, {"health-check-disable", Int},
+    {"port-number", Int},   {"protocol", Text},     ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread}, {"user-tag", Text},
+};
+
+const RecordType FwServerInstance{
+    {"action", Text},
+    {"fqdn-name", Text},
+    {"health-check", Text},
+    {"health-check-disable", Int},
+    {"host", Text},
+    {"name", Text, Key},
+    ListOf("port-list", FwServerPortList),
+    {"resolve-as", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    {"server-ipv6-addr", Text},
+    {"uuid", Text, Unread},
+    {"user-tag", Text},
+};
+
+const RecordType FwServer{BlockOf("server-instance", FwServerInstance)};
+
+}  // namespace
+
+const ObjectClient FwServerClient{.path = "fw/server", .envelope = &FwServer, .name = "FwServer"};
+
+}  // namespace qbrevand_client

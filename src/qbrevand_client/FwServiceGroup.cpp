@@ -1,0 +1,28 @@
+// A firewall service group, keyed by its name, with its members.
+#include "qbrevand_client/FwServiceGroup.h"
+
+#include "qbrevand_client/SamplingEnable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwServiceMemberList{
+    {"name", Text},         {"port", Int},      ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread}, {"user-tag", Text},
+};
+
+const RecordType FwServiceGroupInstance{
+    {"health-check", Text}, ListOf("member-list", FwServiceMemberList), {"name", Text, Key},
+    {"protocol", Text},     ListOf("sampling-enable", SamplingEnable),  {"uuid", Text, Unread},
+    {"user-tag", Text},
+};
+
+const RecordType FwServiceGroup{BlockOf("service-group-instance", FwServiceGroupInstance)};
+
+}  // namespace
+
+const ObjectClient FwServiceGroupClient{
+    .path = "fw/service-group", .envelope = &FwServiceGroup, .name = "FwServiceGroup"};
+
+}  // namespace qbrevand_client

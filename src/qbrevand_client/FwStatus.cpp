@@ -1,0 +1,16 @@
+// The firewall's status: a status object, posted once with an empty record.
+#include "qbrevand_client/FwStatus.h"
+
+#include "qbrevand_client/FwStatusRecord.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwStatus{BlockOf("status-instance", FwStatusRecord)};
+
+}  // namespace
+
+const ObjectClient FwStatusClient{.path = "fw/status", .envelope = &FwStatus, .name = "FwStatus"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,17 @@
+// The firewall's system status: a status object, posted once with an empty record.
+#include "qbrevand_client/FwSystemStatus.h"
+
+#include "qbrevand_client/FwStatusRecord.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwSystemStatus{BlockOf("system-status-instance", FwStatusRecord)};
+
+}  // namespace
+
+const ObjectClient FwSystemStatusClient{
+    .path = "fw/system-status", .envelope = &FwSystemStatus, .name = "FwSystemStatus"};
+
+}  // namespace qbrevand_client

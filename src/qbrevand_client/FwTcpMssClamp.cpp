@@ -1,0 +1,19 @@
+// Clamping of the TCP maximum segment size.
+#include "qbrevand_client/FwTcpMssClamp.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwTcpMssClampInstance{
+    {"min", Int}, {"mss-clamp-type", Text}, {"mss-subtract", Int}, {"mss-value", Int}, {"uuid", Text, Unread},
+};
+
+const RecordType FwTcpMssClamp{BlockOf("mss-clamp-instance", FwTcpMssClampInstance)};
+
+}  // namespace
+
+const ObjectClient FwTcpMssClampClient{.path = "fw/tcp/mss-clamp", .envelope = &FwTcpMssClamp, .name = "FwTcpMssClamp"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,21 @@
+// Closing a connection at once on a TCP reset.
+#include "qbrevand_client/FwTcpRstCloseImmediate.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwTCPRstCloseImmediateInstance{
+    {"status", Text},
+    {"uuid", Text, Unread},
+};
+
+const RecordType FwTcpRstCloseImmediate{BlockOf("tcp-rst-close-immediate-instance", FwTCPRstCloseImmediateInstance)};
+
+}  // namespace
+
+const ObjectClient FwTcpRstCloseImmediateClient{
+    .path = "fw/tcp-rst-close-immediate", .envelope = &FwTcpRstCloseImmediate, .name = "FwTcpRstCloseImmediate"};
+
+}  // namespace qbrevand_client

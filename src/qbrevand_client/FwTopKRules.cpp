@@ -1,0 +1,16 @@
+// The firewall's top-K rules: a status object, posted once with an empty record.
+#include "qbrevand_client/FwTopKRules.h"
+
+#include "qbrevand_client/FwStatusRecord.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwTopKRules{BlockOf("top-k-rules-instance", FwStatusRecord)};
+
+}  // namespace
+
+const ObjectClient FwTopKRulesClient{.path = "fw/top-k-rules", .envelope = &FwTopKRules, .name = "FwTopKRules"};
+
+}  // namespace qbrevand_client

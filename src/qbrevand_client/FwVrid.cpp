@@ -1,0 +1,20 @@
+// The firewall's VRID. A VRID of 0 cannot be sent.
+#include "qbrevand_client/FwVrid.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType FwVridInstance{
+    {"uuid", Text, Unread},
+    {"vrid", Int},
+};
+
+const RecordType FwVrid{BlockOf("vrid-instance", FwVridInstance)};
+
+}  // namespace
+
+const ObjectClient FwVridClient{.path = "fw/vrid", .envelope = &FwVrid, .name = "FwVrid"};
+
+}  // namespace qbrevand_client
