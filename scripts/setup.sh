@@ -5,8 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgrpc++-dev protobuf-compiler-grpc libprotobuf-dev protobuf-compiler
-  libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
-  libcurl4  # the provider opens libcurl.so.4 at run time; the -dev package is only for the headers
+  libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev python3 curl
 )
 missing=()

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
+#include <thread>
 
 namespace qbrevand_sim {
 namespace {
@@ -27,11 +29,21 @@ const char* reason(int status) {
   switch (status) {
     case 100: return "Continue";
     case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 303: return "See Other";
+    case 307: return "Temporary Redirect";
+    case 308: return "Permanent Redirect";
     case 400: return "Bad Request";
     case 401: return "Unauthorized";
     case 403: return "Forbidden";
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
+    case 409: return "Conflict";
+    case 422: return "Unprocessable Entity";
+    case 429: return "Too Many Requests";
     case 500: return "Internal Server Error";
     case 502: return "Bad Gateway";
     case 503: return "Service Unavailable";
@@ -182,10 +194,22 @@ bool TlsConnection::send(const Response& response, bool keep_alive) {
   std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " + reason(response.status) + "\r\n";
   out += "Content-Type: application/json\r\n";
   if (!response.location.empty()) out += "Location: " + response.location + "\r\n";
-  out += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+  out += "Content-Length: " + std::to_string(response.body.size() + response.pad) + "\r\n";
   out += keep_alive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
   out += response.body;
-  return write_all(out);
+  if (response.trickle_ms > 0) {
+    for (char c : out) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(response.trickle_ms));
+      if (!write_all(std::string(1, c))) return false;
+    }
+  } else if (!write_all(out)) {
+    return false;
+  }
+  const std::string blanks(std::min<size_t>(response.pad, 1 << 20), ' ');
+  for (size_t left = response.pad; left > 0; left -= std::min(left, blanks.size())) {
+    if (!write_all(blanks.substr(0, std::min(left, blanks.size())))) return false;
+  }
+  return true;
 }
 
 }  // namespace qbrevand_sim

@@ -27,6 +27,8 @@ struct Response {
   int status = 200;
   std::string body;
   std::string location;  // a Location header, for redirects
+  size_t pad = 0;        // blanks sent after the body, never held in memory
+  int trickle_ms = 0;    // a pause before each byte of the reply
 };
 
 class TlsConnection {

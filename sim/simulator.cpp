@@ -93,6 +93,8 @@ struct Fault {
   std::string location;  // sent as a Location header with the fault's status
   bool drop = false;
   int delay_ms = 0;
+  long long pad_bytes = 0;  // blanks after the reply's body: a huge reply
+  int trickle_ms = 0;       // the reply one byte at a time
   std::optional<long long> times;  // empty: unlimited
 
   // Otherwise the fault only delays and the request is served as usual.
@@ -100,7 +102,7 @@ struct Fault {
 
   static Fault parse(const json& j) {
     if (!j.is_object()) throw std::invalid_argument("each fault rule must be a JSON object");
-    static const std::set<std::string> known{"method", "path_prefix", "status", "body", "location", "drop", "delay_ms", "times"};
+    static const std::set<std::string> known{"method", "path_prefix", "status", "body", "location", "drop", "delay_ms", "pad_bytes", "trickle_ms", "times"};
     for (const auto& [name, v] : j.items()) {
       if (!known.contains(name)) throw std::invalid_argument("unknown fault member \"" + name + "\"");
     }
@@ -119,6 +121,8 @@ struct Fault {
     if (auto v = field("location")) f.location = v->get<std::string>();
     if (auto v = field("drop")) f.drop = v->get<bool>();
     if (auto v = field("delay_ms")) f.delay_ms = std::max(0, v->get<int>());
+    if (auto v = field("pad_bytes")) f.pad_bytes = std::max(0LL, v->get<long long>());
+    if (auto v = field("trickle_ms")) f.trickle_ms = std::max(0, v->get<int>());
     if (auto v = field("times")) f.times = v->get<long long>();
     return f;
   }
@@ -132,6 +136,8 @@ struct Fault {
     if (!location.empty()) j["location"] = location;
     if (drop) j["drop"] = true;
     if (delay_ms) j["delay_ms"] = delay_ms;
+    if (pad_bytes) j["pad_bytes"] = pad_bytes;
+    if (trickle_ms) j["trickle_ms"] = trickle_ms;
     if (times) j["times"] = *times;
     return j;
   }
@@ -173,6 +179,10 @@ class Simulator {
       out.response = {status, fault->body ? *fault->body : dump(fail_doc(status, "Injected fault")), fault->location};
     } else {
       out.response = serve(r, p, login, login_ok);
+    }
+    if (fault) {
+      out.response.pad = static_cast<size_t>(fault->pad_bytes);
+      out.response.trickle_ms = fault->trickle_ms;
     }
     append(std::move(entry));
     return out;

@@ -201,6 +201,11 @@ class Simulator:
         self._control("POST", "reset")
 
     def faults(self, rules):
+        """Replace the fault rules. Each rule matches on "method" and "path_prefix" (both optional),
+        applies "times" times (default: always) and then: "status" and "body" replace the reply,
+        "location" adds a Location header, "drop" closes the connection unanswered, "delay_ms" waits
+        first, "pad_bytes" sends that many blanks after the body (a huge reply, streamed), and
+        "trickle_ms" sends the reply one byte per that many milliseconds."""
         self._control("POST", "faults", list(rules))
 
     def clear_faults(self):

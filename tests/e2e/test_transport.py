@@ -1,0 +1,84 @@
+"""The HTTPS transport's bounds with the real host: a reply larger than the cap
+and a reply that trickles past the per-request limit are transport errors; a
+create whose reply failed is tainted, a read that failed keeps the resource.
+The provider's limits are lowered through its environment so that the test
+needs neither 64 MiB nor 15 minutes."""
+
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from tf import HEADER, Workspace, flat, main  # noqa: E402
+
+CAP = 1 << 20
+LIMIT_S = 3
+
+
+def servers(*names):
+    return HEADER + "".join(f"""
+resource "qbrevand_server" "{n}" {{
+  name = "{n}"
+  host = "10.0.0.{i + 1}"
+}}
+""" for i, n in enumerate(names))
+
+
+def instances(ws):
+    return {r["name"]: r["instances"][0] for r in ws.state()["resources"]}
+
+
+class Bounds(unittest.TestCase):
+    def test_huge_and_trickling_replies(self):
+        env = {"QBREVAND_MAX_REPLY_BYTES": str(CAP), "QBREVAND_REQUEST_TIMEOUT": str(LIMIT_S)}
+        with Workspace(files={"main.tf": servers("a")}, env=env) as ws:
+            collection, item = "/zelto/v3/slb/server", "/zelto/v3/slb/server/a"
+            too_large = f"the reply is larger than {CAP} bytes, the limit for one reply"
+            too_slow = f"no complete reply within {LIMIT_S} s"
+
+            # A create whose reply is too large: the object was sent, so it is tainted.
+            ws.sim.faults([{"method": "POST", "path_prefix": collection, "pad_bytes": 4 * CAP}])
+            p = ws.apply(check=False)
+            self.assertNotEqual(p.returncode, 0)
+            self.assertIn(f'POST {collection} failed: POST "https://{ws.sim.address}{collection}": {too_large}',
+                          flat(p.stderr))
+            self.assertEqual(instances(ws)["a"].get("status"), "tainted")
+            log = ws.log_lines()
+            self.assertIn("[INFO] error ", log)
+            self.assertLess(max(map(len, log)), 4096, "no part of the huge reply reaches the log")
+
+            ws.sim.clear_faults()
+            ws.apply()  # replaces the tainted object
+            self.assertNotIn("status", instances(ws)["a"])
+
+            # Reads that fail either way keep the resource as it is.
+            for rule, text in [({"pad_bytes": 4 * CAP}, too_large), ({"trickle_ms": 400}, too_slow)]:
+                ws.sim.faults([dict(rule, method="GET", path_prefix=item)])
+                t0 = time.monotonic()
+                p = ws.run("plan", check=False)
+                self.assertEqual(p.returncode, 1, p.stdout)
+                self.assertIn(f"GET {item} failed", flat(p.stderr))
+                self.assertIn(text, flat(p.stderr))
+                self.assertEqual(instances(ws)["a"]["attributes"]["id"], "a")
+                self.assertNotIn("status", instances(ws)["a"])
+                if "trickle_ms" in rule:  # the limit, not the idle time-out, ended it
+                    self.assertLess(time.monotonic() - t0, 60)
+
+            # A create whose reply trickles: tainted too; the other resource is untouched.
+            ws.sim.faults([{"method": "POST", "path_prefix": collection, "trickle_ms": 400}])
+            ws.write("main.tf", servers("a", "b"))
+            p = ws.apply(check=False)
+            self.assertNotEqual(p.returncode, 0)
+            self.assertIn(f"POST {collection} failed", flat(p.stderr))
+            self.assertIn(too_slow, flat(p.stderr))
+            self.assertEqual(instances(ws)["b"].get("status"), "tainted")
+            self.assertNotIn("status", instances(ws)["a"])
+
+            ws.sim.clear_faults()
+            ws.destroy()
+            self.assertEqual(ws.state()["resources"], [])
+
+
+if __name__ == "__main__":
+    main()
