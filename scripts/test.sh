@@ -8,7 +8,7 @@ host=$("$root/scripts/install-host.sh")
 export QBREVAND_TF="$host"
 jobs=$(nproc)
 
-cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQBREVAND_SANITIZE=ON >/dev/null
+cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQBREVAND_SANITIZE=ON -DQBREVAND_WERROR=ON >/dev/null
 ninja -C "$root/build-asan" unit_tests
 "$root/build-asan/unit_tests" --gtest_brief=1
 

@@ -10,6 +10,6 @@ add_executable(qbrevand-sim
   ${CMAKE_CURRENT_LIST_DIR}/store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/simulator.cpp)
 target_compile_features(qbrevand-sim PRIVATE cxx_std_20)
-target_compile_options(qbrevand-sim PRIVATE -Wall -Wextra -Werror)
+target_compile_options(qbrevand-sim PRIVATE -Wall -Wextra $<$<BOOL:${QBREVAND_WERROR}>:-Werror>)
 target_link_libraries(qbrevand-sim PRIVATE
   OpenSSL::SSL OpenSSL::Crypto Threads::Threads nlohmann_json::nlohmann_json)

@@ -1,13 +1,67 @@
 #include "qbrevand/config.h"
 
+#include <cctype>
+#include <string_view>
+
 #include "util/customlogger.h"
 
 namespace qbrevand {
+namespace {
+
+bool hostChar(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_'; }
+
+bool validPort(std::string_view p) {
+  if (p.empty() || p.size() > 5 || p.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  int n = std::stoi(std::string(p));
+  return n >= 1 && n <= 65535;
+}
+
+}  // namespace
+
+// The address goes between "https://" and the path of every URL, so anything
+// but a host and a port would change where a request goes or what it
+// carries: user information would even be sent as credentials.
+std::string checkAddress(const std::string& address) {
+  if (address.find('@') != std::string::npos)
+    return "it holds user information (a user name or password before \"@\"); the credentials belong in "
+           "username and password";
+  if (address.find("://") != std::string::npos) return "it holds a scheme (such as \"https://\")";
+  for (unsigned char c : address)
+    if (c <= 0x20 || c == 0x7f) return "it holds blanks or control characters";
+  if (address.find_first_of("/?#\\") != std::string::npos) return "it holds a path";
+  std::string_view a(address), port;
+  bool hasPort = false;
+  if (a.starts_with('[')) {
+    size_t close = a.find(']');
+    std::string_view ip = close == std::string_view::npos ? a : a.substr(1, close - 1);
+    bool ok = close != std::string_view::npos && ip.find(':') != std::string_view::npos &&
+              ip.find_first_not_of("0123456789abcdefABCDEF:.") == std::string_view::npos;
+    if (ok && close + 1 < a.size()) {
+      ok = a[close + 1] == ':';
+      hasPort = true;
+      port = a.substr(close + 2);
+    }
+    if (!ok) return "it is not a bracketed IPv6 address, optionally followed by \":\" and a port";
+  } else {
+    size_t colon = a.find(':');
+    std::string_view host = a.substr(0, colon);
+    if (colon != std::string_view::npos) hasPort = true, port = a.substr(colon + 1);
+    bool ok = !host.empty();
+    for (unsigned char c : host) ok = ok && hostChar(c);
+    if (!ok) return "it is not a host name or IP address (IPv6 in brackets)";
+  }
+  if (hasPort && !validPort(port)) return "the part after \":\" is not a port number from 1 to 65535";
+  return {};
+}
 
 std::pair<qBrevand, std::string> Config::Client() const {
   util::logger& log = util::GetLoggerInstance();
   if (Address.empty() || Username.empty() || Password.empty())
     return {qBrevand{}, "QBREVAND provider requires address, username and password"};
+  if (std::string why = checkAddress(Address); !why.empty())
+    return {qBrevand{}, "The address of the QBREVAND (the setting address or QBREVAND_HOST) must be a host name "
+                        "or IP address, optionally followed by \":\" and a port, as 192.0.2.10, "
+                        "adc.example.net:8443 or [2001:db8::1]:443; the one given is refused: " + why + "."};
   log.Print("[INFO] Initializing QBREVAND connection");
   auto [handle, err] = NewTokenSession(Address, Username, Password);
   if (!err.empty()) {

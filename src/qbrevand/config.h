@@ -17,4 +17,9 @@ struct Config {
   std::pair<qBrevand, std::string> Client() const;
 };
 
+// Why an address cannot name the appliance (empty when it can): it must be a
+// host name or IP address, optionally followed by ":" and a port. The reason
+// never quotes the address, which may hold a password.
+std::string checkAddress(const std::string& address);
+
 }  // namespace qbrevand

@@ -193,6 +193,9 @@ Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta
   if (!(creating && o.createBeforeHostCheck)) trace(before, d, o);
   Rec env = convert(o, d);
   trace(after, d, o, &env);
+  // A value that does not fit its kind reads as 0, which the request would
+  // silently leave out: nothing is sent.
+  if (!d.readErrors().empty()) return d.readErrors();
   d.SetId(key);
   Result r = put ? o.client->put(h.Token, key, env, h.Host) : o.client->post(h.Token, env, h.Host);
   if (!r.ok()) {
@@ -217,7 +220,10 @@ Diagnostics read(const Object& o, ResourceData& d, const Meta& m) {
   }
   Result r = keyless(o) ? o.client->getKeyless(h->Token, h->Host) : o.client->get(h->Token, id, h->Host);
   if (r.ok()) return {};  // there, whether or not the body said more
-  if (o.missing != Missing::ClearSilently) trace(o.trace.notFound, d, o);
+  // An error reply that decoded brought a record back, for which the read
+  // writes no not-found line.
+  bool decodedError = r.envelope && !(r.replied && r.status == 404);
+  if (o.missing != Missing::ClearSilently && !decodedError) trace(o.trace.notFound, d, o);
   if (r.replied && r.status == 404) {
     if (o.missing != Missing::Keep) d.SetId("");
     return {};

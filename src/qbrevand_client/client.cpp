@@ -6,6 +6,7 @@
 
 #include "qbrevand_client/Http.h"
 #include "util/customlogger.h"
+#include "util/utf8.h"
 
 namespace qbrevand_client {
 namespace {
@@ -31,7 +32,7 @@ std::string applianceMessage(const std::string& body, const RecordType& type) {
     }
   };
   walk(v, 0);
-  return found.size() > 500 ? found.substr(0, 500) : found;
+  return found.substr(0, util::utf8Prefix(found, 500));  // never half a character
 }
 
 }  // namespace

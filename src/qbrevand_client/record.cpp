@@ -4,6 +4,8 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "util/utf8.h"
+
 namespace qbrevand_client {
 
 const char* const kMask = "********";
@@ -42,31 +44,6 @@ void appendString(std::string& out, std::string_view s) {
   out += '"';
 }
 
-// Texts must be valid UTF-8 to be sent as JSON strings: no overlong forms,
-// no surrogates, nothing above U+10FFFF.
-bool validUtf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = s[i];
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    size_t n = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return false;
-    uint32_t cp = c & (0x7f >> n);
-    for (size_t k = 1; k < n; ++k) {
-      unsigned char x = s[i + k];
-      if ((x >> 6) != 2) return false;
-      cp = cp << 6 | (x & 0x3f);
-    }
-    static const uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[n] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return false;
-    i += n;
-  }
-  return true;
-}
-
 bool encodeInto(const Rec& r, bool mask, std::string& out, std::string& error) {
   out += '{';
   bool first = true;
@@ -83,7 +60,7 @@ bool encodeInto(const Rec& r, bool mask, std::string& out, std::string& error) {
     switch (f.kind) {
       case Text:
         if (s.s.empty() && !all) break;
-        if (!validUtf8(s.s)) {
+        if (!util::isUtf8(s.s)) {  // JSON strings hold UTF-8 only
           error = "json: invalid UTF-8 in the text of \"" + f.key + "\"";
           return false;
         }
@@ -327,6 +304,14 @@ Decoded decode(std::string_view body, const RecordType& type) {
                   ? "unexpected end of JSON input"
                   : "invalid JSON in the reply body at byte " + std::to_string(e.byte);
     return d;
+  } catch (const ojson::out_of_range&) {
+    // A number beyond a double's range ("1e999"): the parser refuses it as
+    // out of range rather than as a syntax error.
+    d.error = "json: a number in the reply body is beyond the range of a double";
+    return d;
+  } catch (const std::exception&) {
+    d.error = "the reply body could not be parsed";
+    return d;
   }
   if (v.is_null()) {
     d.ok = true;
@@ -355,7 +340,7 @@ std::string maskRaw(std::string_view body, const RecordType& type) {
   ojson v = ojson::parse(body.begin(), body.end(), nullptr, false);
   if (v.is_discarded()) return "(reply body not shown)";
   maskJson(v, keys);
-  return v.dump();
+  return v.dump(-1, ' ', false, ojson::error_handler_t::replace);
 }
 
 }  // namespace qbrevand_client

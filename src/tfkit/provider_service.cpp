@@ -1,6 +1,8 @@
 #include "tfkit/provider_service.h"
 
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 
 #include "tfkit/resource_data.h"
 #include "tfkit/wire.h"
@@ -66,6 +68,55 @@ Diagnostics requiredCheck(const Block& block, const Value& v) {
   return d;
 }
 
+// An exception that reached gRPC would become the host's "Unexpected error
+// in RPC handling", and the host would record nothing of what the call had
+// done, an object already created included. Whatever escapes is told as a
+// diagnostic instead; the text never quotes the exception, whose message may
+// hold bytes of an appliance reply.
+Diagnostics internalError(const std::string& during) {
+  return errorDiag("Internal error in the provider",
+                   "An unexpected failure stopped " + during + "; nothing more of it was done.");
+}
+
+Diagnostics invoke(const CrudFunc& f, ResourceData& d, const Meta& m, const std::string& during) {
+  if (!f) return {};
+  try {
+    return f(d, m);
+  } catch (...) {
+    return internalError(during);
+  }
+}
+
+// Values that a callback read but that do not fit their kind are errors even
+// when the callback kept quiet about them.
+void addReadErrors(Diagnostics& diags, const ResourceData& d) {
+  for (const Diagnostic& e : d.readErrors()) {
+    bool told = false;
+    for (const Diagnostic& x : diags) told = told || (x.summary == e.summary && x.path == e.path);
+    if (!told) diags.push_back(e);
+  }
+}
+
+// keep() puts back what the host must not lose when the call fails midway.
+template <class Resp, class Body, class Keep>
+grpc::Status guarded(Resp* resp, const char* rpc, Body&& body, Keep&& keep) {
+  try {
+    return body();
+  } catch (...) {
+    try {
+      keep();
+    } catch (...) {
+    }
+    addDiagnostics(internalError(std::string("the host's ") + rpc + " request"), resp->mutable_diagnostics());
+    return grpc::Status::OK;
+  }
+}
+
+template <class Resp, class Body>
+grpc::Status guarded(Resp* resp, const char* rpc, Body&& body) {
+  return guarded(resp, rpc, std::forward<Body>(body), [] {});
+}
+
 Diagnostics badValue(const std::string& what, const std::string& error) {
   return errorDiag("Invalid " + what, "The " + what + " received from the host could not be read: " + error);
 }
@@ -80,10 +131,7 @@ Diagnostics checkIntegers(const Block& block, const Value& v, std::vector<std::s
     if (!x || !x->isKnown() || x->isNull()) continue;
     path.push_back(name);
     if (attr.kind == Attribute::Int && x->kind() == Value::Number && !x->num().asInt64()) {
-      out.push_back({Diagnostic::Error, "Invalid integer value",
-                     "The value " + x->num().text() + " of \"" + name +
-                         "\" is not a whole number within the signed 64-bit range.",
-                     path});
+      out.push_back(invalidInteger(x->num(), path));
     } else if (attr.kind == Attribute::List && attr.elem && x->kind() == Value::List) {
       for (size_t i = 0; i < x->items().size(); ++i) {
         path.push_back(std::to_string(i));
@@ -133,9 +181,11 @@ std::shared_ptr<const Meta> ProviderService::meta() {
 
 grpc::Status ProviderService::GetMetadata(Ctx*, const tfplugin5::ProviderMetadata::Request*,
                                           tfplugin5::ProviderMetadata::Response* resp) {
-  resp->mutable_server_capabilities()->set_get_provider_schema_optional(true);
-  for (const auto& [name, res] : provider().resources) resp->add_resources()->set_type_name(name);
-  return grpc::Status::OK;
+  return guarded(resp, "GetMetadata", [&]() -> grpc::Status {
+    resp->mutable_server_capabilities()->set_get_provider_schema_optional(true);
+    for (const auto& [name, res] : provider().resources) resp->add_resources()->set_type_name(name);
+    return grpc::Status::OK;
+  });
 }
 
 grpc::Status ProviderService::GetSchema(Ctx*, const tfplugin5::GetProviderSchema::Request*,
@@ -155,31 +205,35 @@ grpc::Status ProviderService::GetSchema(Ctx*, const tfplugin5::GetProviderSchema
 
 grpc::Status ProviderService::PrepareProviderConfig(Ctx*, const tfplugin5::PrepareProviderConfig::Request* req,
                                                     tfplugin5::PrepareProviderConfig::Response* resp) {
-  const Block& block = *provider().schema;
-  DecodeResult cfg = fromDynamic(req->config(), providerType_);
-  if (!cfg.ok()) {
-    addDiagnostics(badValue("provider configuration", cfg.error), resp->mutable_diagnostics());
+  return guarded(resp, "PrepareProviderConfig", [&]() -> grpc::Status {
+    const Block& block = *provider().schema;
+    DecodeResult cfg = fromDynamic(req->config(), providerType_);
+    if (!cfg.ok()) {
+      addDiagnostics(badValue("provider configuration", cfg.error), resp->mutable_diagnostics());
+      return grpc::Status::OK;
+    }
+    Value withDefaults = applyEnvDefaults(block, cfg.value);
+    Diagnostics d = requiredCheck(block, withDefaults);
+    addDiagnostics(d, resp->mutable_diagnostics());
+    *resp->mutable_prepared_config() = req->config();
     return grpc::Status::OK;
-  }
-  Value withDefaults = applyEnvDefaults(block, cfg.value);
-  Diagnostics d = requiredCheck(block, withDefaults);
-  addDiagnostics(d, resp->mutable_diagnostics());
-  *resp->mutable_prepared_config() = req->config();
-  return grpc::Status::OK;
+  });
 }
 
 grpc::Status ProviderService::ValidateResourceTypeConfig(Ctx*, const tfplugin5::ValidateResourceTypeConfig::Request* req,
                                                          tfplugin5::ValidateResourceTypeConfig::Response* resp) {
-  const Entry* e = entry(req->type_name());
-  if (!e) UNKNOWN_TYPE(resp, req->type_name());
-  DecodeResult cfg = fromDynamic(req->config(), e->type);
-  if (!cfg.ok()) {
-    addDiagnostics(badValue("resource configuration", cfg.error), resp->mutable_diagnostics());
+  return guarded(resp, "ValidateResourceTypeConfig", [&]() -> grpc::Status {
+    const Entry* e = entry(req->type_name());
+    if (!e) UNKNOWN_TYPE(resp, req->type_name());
+    DecodeResult cfg = fromDynamic(req->config(), e->type);
+    if (!cfg.ok()) {
+      addDiagnostics(badValue("resource configuration", cfg.error), resp->mutable_diagnostics());
+      return grpc::Status::OK;
+    }
+    std::vector<std::string> path;
+    addDiagnostics(checkIntegers(*e->block, cfg.value, path), resp->mutable_diagnostics());
     return grpc::Status::OK;
-  }
-  std::vector<std::string> path;
-  addDiagnostics(checkIntegers(*e->block, cfg.value, path), resp->mutable_diagnostics());
-  return grpc::Status::OK;
+  });
 }
 
 grpc::Status ProviderService::ValidateDataSourceConfig(Ctx*, const tfplugin5::ValidateDataSourceConfig::Request* req,
@@ -191,22 +245,24 @@ grpc::Status ProviderService::ValidateDataSourceConfig(Ctx*, const tfplugin5::Va
 
 grpc::Status ProviderService::UpgradeResourceState(Ctx*, const tfplugin5::UpgradeResourceState::Request* req,
                                                    tfplugin5::UpgradeResourceState::Response* resp) {
-  const Entry* e = entry(req->type_name());
-  if (!e) UNKNOWN_TYPE(resp, req->type_name());
-  if (req->raw_state().json().empty()) {
-    addDiagnostics(errorDiag("Unsupported stored state",
-                             "The stored state of this resource has no JSON form; it was written by a far "
-                             "older host and cannot be read."),
-                   resp->mutable_diagnostics());
+  return guarded(resp, "UpgradeResourceState", [&]() -> grpc::Status {
+    const Entry* e = entry(req->type_name());
+    if (!e) UNKNOWN_TYPE(resp, req->type_name());
+    if (req->raw_state().json().empty()) {
+      addDiagnostics(errorDiag("Unsupported stored state",
+                               "The stored state of this resource has no JSON form; it was written by a far "
+                               "older host and cannot be read."),
+                     resp->mutable_diagnostics());
+      return grpc::Status::OK;
+    }
+    DecodeResult st = decodeJson(req->raw_state().json(), e->type);
+    if (!st.ok()) {
+      addDiagnostics(badValue("stored state", st.error), resp->mutable_diagnostics());
+      return grpc::Status::OK;
+    }
+    toDynamic(normalizeBlocks(*e->block, st.value), e->type, resp->mutable_upgraded_state());
     return grpc::Status::OK;
-  }
-  DecodeResult st = decodeJson(req->raw_state().json(), e->type);
-  if (!st.ok()) {
-    addDiagnostics(badValue("stored state", st.error), resp->mutable_diagnostics());
-    return grpc::Status::OK;
-  }
-  toDynamic(normalizeBlocks(*e->block, st.value), e->type, resp->mutable_upgraded_state());
-  return grpc::Status::OK;
+  });
 }
 
 grpc::Status ProviderService::GetResourceIdentitySchemas(Ctx*, const tfplugin5::GetResourceIdentitySchemas::Request*,
@@ -216,143 +272,159 @@ grpc::Status ProviderService::GetResourceIdentitySchemas(Ctx*, const tfplugin5::
 
 grpc::Status ProviderService::Configure(Ctx*, const tfplugin5::Configure::Request* req,
                                         tfplugin5::Configure::Response* resp) {
-  const Provider& p = provider();
-  DecodeResult cfg = fromDynamic(req->config(), providerType_);
-  if (!cfg.ok()) {
-    addDiagnostics(badValue("provider configuration", cfg.error), resp->mutable_diagnostics());
-    return grpc::Status::OK;
-  }
-  Value v = applyEnvDefaults(*p.schema, cfg.value);
-  Diagnostics d = requiredCheck(*p.schema, v);
-  if (!hasError(d) && p.configure) {
-    ResourceData data(p.schema, v);
-    auto [m, diags] = p.configure(data);
-    d.insert(d.end(), diags.begin(), diags.end());
-    if (!hasError(diags)) {
-      std::lock_guard<std::mutex> lock(metaMu_);
-      meta_ = std::make_shared<const Meta>(std::move(m));
+  return guarded(resp, "Configure", [&]() -> grpc::Status {
+    const Provider& p = provider();
+    DecodeResult cfg = fromDynamic(req->config(), providerType_);
+    if (!cfg.ok()) {
+      addDiagnostics(badValue("provider configuration", cfg.error), resp->mutable_diagnostics());
+      return grpc::Status::OK;
     }
-  }
-  addDiagnostics(d, resp->mutable_diagnostics());
-  return grpc::Status::OK;
+    Value v = applyEnvDefaults(*p.schema, cfg.value);
+    Diagnostics d = requiredCheck(*p.schema, v);
+    if (!hasError(d) && p.configure) {
+      ResourceData data(p.schema, v);
+      Meta m;
+      Diagnostics diags;
+      try {
+        std::tie(m, diags) = p.configure(data);
+      } catch (...) {
+        diags = internalError("the provider's configuration");
+      }
+      d.insert(d.end(), diags.begin(), diags.end());
+      if (!hasError(diags)) {
+        std::lock_guard<std::mutex> lock(metaMu_);
+        meta_ = std::make_shared<const Meta>(std::move(m));
+      }
+    }
+    addDiagnostics(d, resp->mutable_diagnostics());
+    return grpc::Status::OK;
+  });
 }
 
 grpc::Status ProviderService::ReadResource(Ctx*, const tfplugin5::ReadResource::Request* req,
                                            tfplugin5::ReadResource::Response* resp) {
-  const Entry* e = entry(req->type_name());
-  if (!e) UNKNOWN_TYPE(resp, req->type_name());
-  resp->set_private_(req->private_());
-  DecodeResult cur = fromDynamic(req->current_state(), e->type);
-  if (!cur.ok()) {
-    addDiagnostics(badValue("current state", cur.error), resp->mutable_diagnostics());
+  return guarded(resp, "ReadResource", [&]() -> grpc::Status {
+    const Entry* e = entry(req->type_name());
+    if (!e) UNKNOWN_TYPE(resp, req->type_name());
+    resp->set_private_(req->private_());
+    DecodeResult cur = fromDynamic(req->current_state(), e->type);
+    if (!cur.ok()) {
+      addDiagnostics(badValue("current state", cur.error), resp->mutable_diagnostics());
+      return grpc::Status::OK;
+    }
+    if (cur.value.isNull()) {
+      toDynamic(cur.value, e->type, resp->mutable_new_state());
+      return grpc::Status::OK;
+    }
+    ResourceData d(e->block, cur.value);
+    auto m = meta();
+    Diagnostics diags = invoke(e->resource->read, d, *m, "the read of " + req->type_name());
+    addDiagnostics(diags, resp->mutable_diagnostics());
+    if (hasError(diags)) {
+      // A failed read never drops the resource: the state stays as it was.
+      *resp->mutable_new_state() = req->current_state();
+    } else {
+      toDynamic(d.Id().empty() ? Value::null() : d.state(), e->type, resp->mutable_new_state());
+    }
     return grpc::Status::OK;
-  }
-  if (cur.value.isNull()) {
-    toDynamic(cur.value, e->type, resp->mutable_new_state());
-    return grpc::Status::OK;
-  }
-  ResourceData d(e->block, cur.value);
-  auto m = meta();
-  Diagnostics diags = e->resource->read ? e->resource->read(d, *m) : Diagnostics{};
-  addDiagnostics(diags, resp->mutable_diagnostics());
-  if (hasError(diags)) {
-    // A failed read never drops the resource: the state stays as it was.
-    *resp->mutable_new_state() = req->current_state();
-  } else {
-    toDynamic(d.Id().empty() ? Value::null() : d.state(), e->type, resp->mutable_new_state());
-  }
-  return grpc::Status::OK;
+  }, [&] { *resp->mutable_new_state() = req->current_state(); });
 }
 
 grpc::Status ProviderService::PlanResourceChange(Ctx*, const tfplugin5::PlanResourceChange::Request* req,
                                                  tfplugin5::PlanResourceChange::Response* resp) {
-  const Entry* e = entry(req->type_name());
-  if (!e) UNKNOWN_TYPE(resp, req->type_name());
-  DecodeResult prior = fromDynamic(req->prior_state(), e->type);
-  DecodeResult proposed = fromDynamic(req->proposed_new_state(), e->type);
-  DecodeResult config = fromDynamic(req->config(), e->type);
-  for (const DecodeResult* r : {&prior, &proposed, &config}) {
-    if (!r->ok()) {
-      addDiagnostics(badValue("planned change", r->error), resp->mutable_diagnostics());
+  return guarded(resp, "PlanResourceChange", [&]() -> grpc::Status {
+    const Entry* e = entry(req->type_name());
+    if (!e) UNKNOWN_TYPE(resp, req->type_name());
+    DecodeResult prior = fromDynamic(req->prior_state(), e->type);
+    DecodeResult proposed = fromDynamic(req->proposed_new_state(), e->type);
+    DecodeResult config = fromDynamic(req->config(), e->type);
+    for (const DecodeResult* r : {&prior, &proposed, &config}) {
+      if (!r->ok()) {
+        addDiagnostics(badValue("planned change", r->error), resp->mutable_diagnostics());
+        return grpc::Status::OK;
+      }
+    }
+    resp->set_planned_private(req->prior_private());
+    if (proposed.value.isNull()) {
+      toDynamic(Value::null(), e->type, resp->mutable_planned_state());
       return grpc::Status::OK;
     }
-  }
-  resp->set_planned_private(req->prior_private());
-  if (proposed.value.isNull()) {
-    toDynamic(Value::null(), e->type, resp->mutable_planned_state());
-    return grpc::Status::OK;
-  }
-  std::vector<std::string> path;
-  Diagnostics ints = checkIntegers(*e->block, config.value, path);
-  if (!ints.empty()) {
-    addDiagnostics(ints, resp->mutable_diagnostics());
-    return grpc::Status::OK;
-  }
-  Value planned = proposed.value;
-  auto markComputedUnknown = [&] {
-    for (const auto& [name, attr] : e->block->attrs) {
-      if (!attr.computed) continue;
-      const Value* c = config.value.get(name);
-      if (!c || c->isNull()) planned.attrs()[name] = Value::unknown();
+    std::vector<std::string> path;
+    Diagnostics ints = checkIntegers(*e->block, config.value, path);
+    if (!ints.empty()) {
+      addDiagnostics(ints, resp->mutable_diagnostics());
+      return grpc::Status::OK;
     }
-  };
-  if (prior.value.isNull()) {
-    markComputedUnknown();
-  } else if (planned == prior.value) {
-    *resp->mutable_planned_state() = req->prior_state();
-    return grpc::Status::OK;
-  } else {
-    bool replace = false;
-    for (const auto& [name, attr] : e->block->attrs) {
-      if (!attr.forceNew) continue;
-      const Value* a = prior.value.get(name);
-      const Value* b = planned.get(name);
-      if ((a ? *a : Value()) == (b ? *b : Value())) continue;
-      replace = true;
-      resp->add_requires_replace()->add_steps()->set_attribute_name(name);
-    }
-    if (replace) {
+    Value planned = proposed.value;
+    auto markComputedUnknown = [&] {
+      for (const auto& [name, attr] : e->block->attrs) {
+        if (!attr.computed) continue;
+        const Value* c = config.value.get(name);
+        if (!c || c->isNull()) planned.attrs()[name] = Value::unknown();
+      }
+    };
+    if (prior.value.isNull()) {
       markComputedUnknown();
-      resp->add_requires_replace()->add_steps()->set_attribute_name("id");
+    } else if (planned == prior.value) {
+      *resp->mutable_planned_state() = req->prior_state();
+      return grpc::Status::OK;
+    } else {
+      bool replace = false;
+      for (const auto& [name, attr] : e->block->attrs) {
+        if (!attr.forceNew) continue;
+        const Value* a = prior.value.get(name);
+        const Value* b = planned.get(name);
+        if ((a ? *a : Value()) == (b ? *b : Value())) continue;
+        replace = true;
+        resp->add_requires_replace()->add_steps()->set_attribute_name(name);
+      }
+      if (replace) {
+        markComputedUnknown();
+        resp->add_requires_replace()->add_steps()->set_attribute_name("id");
+      }
     }
-  }
-  toDynamic(planned, e->type, resp->mutable_planned_state());
-  return grpc::Status::OK;
+    toDynamic(planned, e->type, resp->mutable_planned_state());
+    return grpc::Status::OK;
+  });
 }
 
 grpc::Status ProviderService::ApplyResourceChange(Ctx*, const tfplugin5::ApplyResourceChange::Request* req,
                                                   tfplugin5::ApplyResourceChange::Response* resp) {
-  const Entry* e = entry(req->type_name());
-  if (!e) UNKNOWN_TYPE(resp, req->type_name());
-  DecodeResult prior = fromDynamic(req->prior_state(), e->type);
-  DecodeResult planned = fromDynamic(req->planned_state(), e->type);
-  if (!prior.ok() || !planned.ok()) {
-    addDiagnostics(badValue("planned change", prior.ok() ? planned.error : prior.error),
-                   resp->mutable_diagnostics());
-    *resp->mutable_new_state() = req->prior_state();
+  return guarded(resp, "ApplyResourceChange", [&]() -> grpc::Status {
+    const Entry* e = entry(req->type_name());
+    if (!e) UNKNOWN_TYPE(resp, req->type_name());
+    DecodeResult prior = fromDynamic(req->prior_state(), e->type);
+    DecodeResult planned = fromDynamic(req->planned_state(), e->type);
+    if (!prior.ok() || !planned.ok()) {
+      addDiagnostics(badValue("planned change", prior.ok() ? planned.error : prior.error),
+                     resp->mutable_diagnostics());
+      *resp->mutable_new_state() = req->prior_state();
+      return grpc::Status::OK;
+    }
+    resp->set_private_(req->planned_private());
+    auto m = meta();
+    const Resource& r = *e->resource;
+    Diagnostics diags;
+    Value newState;
+    if (planned.value.isNull()) {
+      ResourceData d(e->block, prior.value);
+      diags = invoke(r.del, d, *m, "the delete of " + req->type_name());
+      if (hasError(diags)) newState = prior.value;
+    } else {
+      bool creating = prior.value.isNull();
+      ResourceData d(e->block, knownOnly(planned.value));
+      diags = creating ? invoke(r.create, d, *m, "the create of " + req->type_name())
+                       : invoke(r.update, d, *m, "the update of " + req->type_name());
+      addReadErrors(diags, d);
+      if (!creating && hasError(diags))
+        newState = prior.value;  // a failed update leaves the object as it was
+      else if (!d.Id().empty())
+        newState = d.state();  // a failed create keeps its identifier: the host taints it
+    }
+    addDiagnostics(diags, resp->mutable_diagnostics());
+    toDynamic(newState, e->type, resp->mutable_new_state());
     return grpc::Status::OK;
-  }
-  resp->set_private_(req->planned_private());
-  auto m = meta();
-  const Resource& r = *e->resource;
-  Diagnostics diags;
-  Value newState;
-  if (planned.value.isNull()) {
-    ResourceData d(e->block, prior.value);
-    diags = r.del ? r.del(d, *m) : Diagnostics{};
-    if (hasError(diags)) newState = prior.value;
-  } else {
-    bool creating = prior.value.isNull();
-    ResourceData d(e->block, knownOnly(planned.value));
-    diags = creating ? (r.create ? r.create(d, *m) : Diagnostics{}) : (r.update ? r.update(d, *m) : Diagnostics{});
-    if (!creating && hasError(diags))
-      newState = prior.value;  // a failed update leaves the object as it was
-    else if (!d.Id().empty())
-      newState = d.state();  // a failed create keeps its identifier: the host taints it
-  }
-  addDiagnostics(diags, resp->mutable_diagnostics());
-  toDynamic(newState, e->type, resp->mutable_new_state());
-  return grpc::Status::OK;
+  }, [&] { *resp->mutable_new_state() = req->prior_state(); });
 }
 
 grpc::Status ProviderService::ImportResourceState(Ctx*, const tfplugin5::ImportResourceState::Request* req,

@@ -1,6 +1,7 @@
 #include "tfkit/resource_data.h"
 
 #include <charconv>
+#include <optional>
 
 namespace tfkit {
 namespace {
@@ -23,19 +24,28 @@ bool parseIndex(std::string_view s, size_t* out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-Datum leaf(const Attribute& attr, const Value* v);
+// Where a read stands (the attribute path as steps) and where the values
+// that do not fit their kind are reported.
+struct Reading {
+  std::vector<std::string> path;
+  Diagnostics* errors;
+};
 
-Datum itemMap(const Block& block, const Value* item) {
+Datum leaf(const Attribute& attr, const Value* v, Reading& at);
+
+Datum itemMap(const Block& block, const Value* item, Reading& at) {
   Datum d;
   d.kind = Datum::Map;
   for (const auto& [name, attr] : block.attrs) {
     const Value* v = item && item->kind() == Value::Object ? item->get(name) : nullptr;
-    d.map.emplace(name, leaf(attr, v));
+    at.path.push_back(name);
+    d.map.emplace(name, leaf(attr, v, at));
+    at.path.pop_back();
   }
   return d;
 }
 
-Datum leaf(const Attribute& attr, const Value* v) {
+Datum leaf(const Attribute& attr, const Value* v, Reading& at) {
   Datum d;
   bool known = v && v->isKnown() && !v->isNull();
   switch (attr.kind) {
@@ -45,12 +55,25 @@ Datum leaf(const Attribute& attr, const Value* v) {
       break;
     case Attribute::Int:
       d.kind = Datum::Int;
-      if (known && v->kind() == Value::Number) d.integer = v->num().asInt64().value_or(0);
+      if (known && v->kind() == Value::Number) {
+        std::optional<int64_t> i = v->num().asInt64();
+        d.integer = i.value_or(0);
+        if (!i) {  // reads as 0, which the request would silently leave out
+          Diagnostic bad = invalidInteger(v->num(), at.path);
+          bool seen = false;
+          for (const Diagnostic& e : *at.errors) seen = seen || e.path == bad.path;
+          if (!seen) at.errors->push_back(std::move(bad));
+        }
+      }
       break;
     case Attribute::List:
       d.kind = Datum::List;
       if (known && v->kind() == Value::List && attr.elem)
-        for (const Value& item : v->items()) d.list.push_back(itemMap(*attr.elem, &item));
+        for (size_t k = 0; k < v->items().size(); ++k) {
+          at.path.push_back(std::to_string(k));
+          d.list.push_back(itemMap(*attr.elem, &v->items()[k], at));
+          at.path.pop_back();
+        }
       break;
   }
   return d;
@@ -87,17 +110,28 @@ ResourceData::ResourceData(std::shared_ptr<const Block> block, Value state)
   if (state_.kind() != Value::Object) state_ = nullOf(impliedType(*block_, false));
 }
 
+Diagnostic invalidInteger(const Number& n, const std::vector<std::string>& path) {
+  std::string name;
+  for (auto it = path.rbegin(); it != path.rend() && name.empty(); ++it)
+    if (it->find_first_not_of("0123456789") != std::string::npos) name = *it;
+  return {Diagnostic::Error, "Invalid integer value",
+          "The value " + n.text() + " of \"" + name + "\" is not a whole number within the signed 64-bit range.",
+          path};
+}
+
 Datum ResourceData::get(std::string_view path) const {
   std::vector<std::string_view> steps = splitPath(path);
   const Block* block = block_.get();
   const Value* value = &state_;
+  Reading at{{}, &readErrors_};
   for (size_t i = 0; i < steps.size(); ++i) {
     auto it = block->attrs.find(std::string(steps[i]));
     if (it == block->attrs.end()) return Datum{};
     const Attribute& attr = it->second;
     const Value* v = value && value->kind() == Value::Object ? value->get(it->first) : nullptr;
     bool last = i + 1 == steps.size();
-    if (attr.kind != Attribute::List || last) return last ? leaf(attr, v) : Datum{};
+    at.path.push_back(it->first);
+    if (attr.kind != Attribute::List || last) return last ? leaf(attr, v, at) : Datum{};
     const Value* list = v && v->kind() == Value::List ? v : nullptr;
     std::string_view next = steps[i + 1];
     if (next == "#") {
@@ -109,7 +143,8 @@ Datum ResourceData::get(std::string_view path) const {
     size_t index = 0;
     if (!parseIndex(next, &index) || !attr.elem) return Datum{};
     const Value* item = list && index < list->items().size() ? &list->items()[index] : nullptr;
-    if (i + 2 == steps.size()) return itemMap(*attr.elem, item);
+    at.path.emplace_back(next);
+    if (i + 2 == steps.size()) return itemMap(*attr.elem, item, at);
     block = attr.elem.get();
     value = item;
     ++i;
@@ -151,6 +186,9 @@ void ResourceData::SetId(std::string id) {
   state_.attrs()["id"] = id.empty() ? Value::null() : Value::string(std::move(id));
 }
 
-std::string ResourceData::render() const { return itemMap(*block_, &state_).render(); }
+std::string ResourceData::render() const {
+  Reading at{{}, &readErrors_};
+  return itemMap(*block_, &state_, at).render();
+}
 
 }  // namespace tfkit

@@ -44,6 +44,12 @@ class ResourceData {
   // True when the value at the path is present, known and not null.
   bool isSet(std::string_view path) const;
 
+  // The values read so far that do not fit their attribute's kind (an
+  // integer beyond 64 bits or with a fraction reads as 0), each as the error
+  // that validation gives, so that a callback refuses them rather than
+  // leaving them out of what it sends.
+  const Diagnostics& readErrors() const { return readErrors_; }
+
   std::string Id() const;
   void SetId(std::string id);
 
@@ -58,6 +64,11 @@ class ResourceData {
                     bool* isCount) const;
   std::shared_ptr<const Block> block_;
   Value state_;
+  mutable Diagnostics readErrors_;
 };
+
+// The error of an integer attribute whose value is not a whole number within
+// the signed 64-bit range, at an attribute path given as steps.
+Diagnostic invalidInteger(const Number& n, const std::vector<std::string>& path);
 
 }  // namespace tfkit

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "util/utf8.h"
+
 namespace tfkit {
 
 void toProto(const Block& block, tfplugin5::Schema::Block* out) {
@@ -42,17 +44,19 @@ void addDiagnostics(const Diagnostics& diags,
     auto* p = out->Add();
     p->set_severity(d.severity == Diagnostic::Error ? tfplugin5::Diagnostic::ERROR
                                                     : tfplugin5::Diagnostic::WARNING);
-    p->set_summary(d.summary);
-    p->set_detail(d.detail);
+    // The host refuses a message whose texts are not UTF-8; a diagnostic may
+    // quote bytes that came from the host or the appliance.
+    p->set_summary(util::utf8Escaped(d.summary));
+    p->set_detail(util::utf8Escaped(d.detail));
     if (d.path.empty()) continue;
     auto* path = p->mutable_attribute();
     for (const std::string& step : d.path) {
-      bool index = !step.empty() && step.find_first_not_of("0123456789") == std::string::npos;
+      bool index = !step.empty() && step.size() < 19 && step.find_first_not_of("0123456789") == std::string::npos;
       auto* s = path->add_steps();
       if (index)
         s->set_element_key_int(std::stoll(step));
       else
-        s->set_attribute_name(step);
+        s->set_attribute_name(util::utf8Escaped(step));
     }
   }
 }

@@ -6,6 +6,8 @@
 
 #include <ctime>
 
+#include "util/utf8.h"
+
 namespace util {
 namespace {
 
@@ -23,6 +25,21 @@ std::string shortName(const char* path) {
   return std::string(slash == std::string_view::npos ? p : p.substr(slash + 1));
 }
 
+// One line of a log or of standard output holds at most this much of its
+// message: a reply of many megabytes must not become a line of as many.
+constexpr size_t kMaxLine = 256 * 1024;
+
+// The text cut to kMaxLine on a character boundary, with a note of its size;
+// a final line break stays.
+std::string bounded(std::string_view text) {
+  if (text.size() <= kMaxLine) return std::string(text);
+  bool newline = text.back() == '\n';
+  std::string out(text.substr(0, utf8Prefix(text, kMaxLine)));
+  out += " ... (cut: " + std::to_string(text.size()) + " bytes in all)";
+  if (newline) out += '\n';
+  return out;
+}
+
 }  // namespace
 
 logger::logger(std::string filename) : filename_(std::move(filename)) {
@@ -35,7 +52,7 @@ logger::logger(std::string filename) : filename_(std::move(filename)) {
 void logger::Print(const Msg& m) {
   if (fd_ < 0) return;
   std::string line = "My app Name " + shortName(m.where.file_name()) + ":" + std::to_string(m.where.line()) +
-                     ": " + m.text;
+                     ": " + bounded(m.text);
   if (line.empty() || line.back() != '\n') line += '\n';
   writeAll(fd_, line);  // one write per line: lines of threads never mix
 }
@@ -64,11 +81,11 @@ void StdLog(std::string_view message) {
   localtime_r(&now, &tm);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S ", &tm);
-  std::string line = stamp + std::string(message);
+  std::string line = stamp + bounded(message);
   if (line.back() != '\n') line += '\n';
   writeAll(STDERR_FILENO, line);
 }
 
-void StdOut(std::string_view text) { writeAll(STDOUT_FILENO, text); }
+void StdOut(std::string_view text) { writeAll(STDOUT_FILENO, bounded(text)); }
 
 }  // namespace util

@@ -264,6 +264,11 @@ TEST(Decode, RefusesWhatIsNotOneObjectOfTheRightKindsWithoutQuotingIt) {
       R"({"obj":")" + secret + R"("})",
       R"({"obj":{"name":")" + secret + "\xff\"}}",
       R"({")" + secret + R"(":1,"obj":[]})",
+      // numbers beyond a double: the parser reports them as out of range
+      "1e999",
+      "-1e400",
+      R"({"obj":{"port":1e309,"name":")" + secret + R"("}})",
+      R"({"obj":{"name":")" + secret + R"(","items":[{"counters1":-1e400}]}})",
   };
   for (const std::string& body : bodies) {
     Decoded d = decode(body, kEnv);
@@ -361,6 +366,10 @@ TEST(Decode, DeeplyNestedRepliesAreHandledWithoutRecursion) {
   for (int i = 0; i < depth; ++i) objects += R"({"x":)";
   objects += "1" + std::string(depth, '}');
   EXPECT_TRUE(decode(objects, kEnv).ok);
+}
+
+TEST(MaskRaw, NumbersBeyondADoubleHideTheBody) {
+  EXPECT_EQ(maskRaw(R"({"obj":{"secret":"x","port":1e999}})", kEnv), "(reply body not shown)");
 }
 
 TEST(MaskRaw, DeeplyNestedBodiesDoNotCrash) {

@@ -1,0 +1,68 @@
+#include "util/utf8.h"
+
+#include <cstdint>
+
+namespace util {
+namespace {
+
+// The length of the well-formed character at s[i], or 0 when none starts there.
+size_t charLength(std::string_view s, size_t i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  if (c < 0x80) return 1;
+  size_t n = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  uint32_t cp = c & (0x7f >> n);
+  for (size_t k = 1; k < n; ++k) {
+    unsigned char x = static_cast<unsigned char>(s[i + k]);
+    if ((x >> 6) != 2) return 0;
+    cp = cp << 6 | (x & 0x3f);
+  }
+  static const uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kMin[n] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return 0;
+  return n;
+}
+
+}  // namespace
+
+bool isUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    size_t n = charLength(s, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+size_t utf8Prefix(std::string_view s, size_t max) {
+  if (max >= s.size()) return s.size();
+  size_t i = 0;
+  while (i < max) {
+    size_t n = charLength(s, i);
+    if (n == 0) n = 1;
+    if (i + n > max) break;
+    i += n;
+  }
+  return i;
+}
+
+std::string utf8Escaped(std::string_view s) {
+  if (isUtf8(s)) return std::string(s);
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(s.size() + 16);
+  for (size_t i = 0; i < s.size();) {
+    size_t n = charLength(s, i);
+    if (n) {
+      out.append(s.substr(i, n));
+      i += n;
+    } else {
+      unsigned char c = static_cast<unsigned char>(s[i++]);
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+}  // namespace util

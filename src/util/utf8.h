@@ -1,0 +1,22 @@
+// UTF-8 as every text that leaves the process needs it: the host refuses a
+// protocol message holding invalid UTF-8, and a cut must not split a character.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace util {
+
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool isUtf8(std::string_view s);
+
+// The length of the longest prefix of s, at most max bytes, that splits no
+// well-formed character (a byte outside one counts as a character of its own).
+size_t utf8Prefix(std::string_view s, size_t max);
+
+// s with every byte that is not part of a well-formed character written as
+// "\xNN"; valid text comes back unchanged.
+std::string utf8Escaped(std::string_view s);
+
+}  // namespace util

@@ -1,0 +1,137 @@
+// The provider service as the host calls it: nothing that a callback throws
+// leaves a request handler, and what the host must record survives.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "tfkit/provider_service.h"
+#include "tfkit/resource_data.h"
+#include "tfkit/wire.h"
+
+namespace tfkit {
+namespace {
+
+std::shared_ptr<Block> thingSchema() {
+  auto b = std::make_shared<Block>();
+  Attribute name;
+  name.kind = Attribute::String;
+  name.optional = true;
+  b->attrs.emplace("name", name);
+  Attribute port;
+  port.kind = Attribute::Int;
+  port.optional = true;
+  b->attrs.emplace("port", port);
+  return b;
+}
+
+TypePtr thingType() { return impliedType(*withIdAttribute(*thingSchema()), false); }
+
+tfplugin5::DynamicValue dynamic(const Value& v) {
+  tfplugin5::DynamicValue dv;
+  toDynamic(v, thingType(), &dv);
+  return dv;
+}
+
+Value planned(Value port = Value::integer(80)) {
+  return Value::object({{"id", Value::unknown()}, {"name", Value::string("web")}, {"port", std::move(port)}});
+}
+
+// A provider of one resource type whose callbacks are the test's.
+Provider providerWith(Resource r, std::function<std::pair<Meta, Diagnostics>(ResourceData&)> configure = {}) {
+  Provider p;
+  p.schema = std::make_shared<Block>();
+  r.schema = thingSchema();
+  p.resources.emplace("kit_thing", std::move(r));
+  p.configure = std::move(configure);
+  return p;
+}
+
+tfplugin5::ApplyResourceChange::Response apply(ProviderService& s, const Value& prior, const Value& plan) {
+  tfplugin5::ApplyResourceChange::Request req;
+  req.set_type_name("kit_thing");
+  *req.mutable_prior_state() = dynamic(prior);
+  *req.mutable_planned_state() = dynamic(plan);
+  *req.mutable_config() = dynamic(plan);
+  tfplugin5::ApplyResourceChange::Response resp;
+  EXPECT_TRUE(s.ApplyResourceChange(nullptr, &req, &resp).ok());
+  return resp;
+}
+
+Value stateOf(const tfplugin5::DynamicValue& dv) {
+  DecodeResult r = fromDynamic(dv, thingType());
+  EXPECT_TRUE(r.ok()) << r.error;
+  return r.value;
+}
+
+bool hasErrorDiag(const google::protobuf::RepeatedPtrField<tfplugin5::Diagnostic>& diags) {
+  for (const auto& d : diags)
+    if (d.severity() == tfplugin5::Diagnostic::ERROR) return true;
+  return false;
+}
+
+TEST(KitService, AThrowingCreateAfterItsRequestKeepsTheIdentifierSoTheHostTaintsIt) {
+  Resource r;
+  r.create = [](ResourceData& d, const Meta&) -> Diagnostics {
+    d.SetId("web");
+    throw std::out_of_range("number overflow parsing '1e999'");
+  };
+  ProviderService s(
+      [r] { return providerWith(r); });
+  auto resp = apply(s, Value::null(), planned());
+  ASSERT_TRUE(hasErrorDiag(resp.diagnostics()));
+  EXPECT_EQ(resp.diagnostics(0).detail().find("1e999"), std::string::npos) << "the exception is not quoted";
+  Value st = stateOf(resp.new_state());
+  ASSERT_EQ(st.kind(), Value::Object);
+  EXPECT_EQ(st.get("id")->str(), "web");
+  EXPECT_EQ(st.get("name")->str(), "web");
+}
+
+TEST(KitService, ThrowingCallbacksLeaveWhatTheHostHad) {
+  const Value prior =
+      Value::object({{"id", Value::string("web")}, {"name", Value::string("web")}, {"port", Value::integer(80)}});
+  Resource r;
+  auto boom = [](ResourceData&, const Meta&) -> Diagnostics { throw std::bad_alloc(); };
+  r.create = [](ResourceData&, const Meta&) -> Diagnostics { throw 42; };  // before any identifier
+  r.update = boom;
+  r.del = boom;
+  r.read = boom;
+  ProviderService s([r] { return providerWith(r); });
+
+  auto created = apply(s, Value::null(), planned());
+  EXPECT_TRUE(hasErrorDiag(created.diagnostics()));
+  EXPECT_TRUE(stateOf(created.new_state()).isNull()) << "nothing was created";
+
+  Value changed = prior;
+  changed.attrs()["port"] = Value::integer(81);
+  auto updated = apply(s, prior, changed);
+  EXPECT_TRUE(hasErrorDiag(updated.diagnostics()));
+  EXPECT_EQ(stateOf(updated.new_state()), prior);
+
+  auto deleted = apply(s, prior, Value::null());
+  EXPECT_TRUE(hasErrorDiag(deleted.diagnostics()));
+  EXPECT_EQ(stateOf(deleted.new_state()), prior);
+
+  tfplugin5::ReadResource::Request rq;
+  rq.set_type_name("kit_thing");
+  *rq.mutable_current_state() = dynamic(prior);
+  tfplugin5::ReadResource::Response rr;
+  EXPECT_TRUE(s.ReadResource(nullptr, &rq, &rr).ok());
+  EXPECT_TRUE(hasErrorDiag(rr.diagnostics()));
+  EXPECT_EQ(stateOf(rr.new_state()), prior);
+}
+
+TEST(KitService, AThrowingConfigureIsAnErrorDiagnostic) {
+  ProviderService s([] {
+    return providerWith(Resource{}, [](ResourceData&) -> std::pair<Meta, Diagnostics> {
+      throw std::runtime_error("boom");
+    });
+  });
+  tfplugin5::Configure::Request req;
+  toDynamic(Value::object({}), Type::object({}), req.mutable_config());
+  tfplugin5::Configure::Response resp;
+  EXPECT_TRUE(s.Configure(nullptr, &req, &resp).ok());
+  EXPECT_TRUE(hasErrorDiag(resp.diagnostics()));
+}
+
+}  // namespace
+}  // namespace tfkit
