@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_connection_reuse", qbrevand_client::SlbConnectionReuseClient, "connection-reuse",
-                                           "resourceSlbConnectionReuse");
+const Object kStatistics = echoingSettings("qbrevand_slb_connection_reuse", qbrevand_client::SlbConnectionReuseClient,
+                                           "connection-reuse", "resourceSlbConnectionReuse");
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_crl_srcip", qbrevand_client::SlbCrlSrcipClient, "crl-srcip",
-                                           "resourceSlbCrlSrcip");
+const Object kStatistics =
+    echoingSettings("qbrevand_slb_crl_srcip", qbrevand_client::SlbCrlSrcipClient, "crl-srcip", "resourceSlbCrlSrcip");
 
 }  // namespace
 

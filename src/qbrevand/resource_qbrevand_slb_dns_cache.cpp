@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_dns_cache", qbrevand_client::SlbDNSCacheClient, "DNSCache",
-                                           "resourceSlbDNSCache");
+const Object kStatistics =
+    echoingSettings("qbrevand_slb_dns_cache", qbrevand_client::SlbDNSCacheClient, "DNSCache", "resourceSlbDNSCache");
 
 }  // namespace
 

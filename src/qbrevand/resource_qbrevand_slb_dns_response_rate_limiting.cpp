@@ -5,8 +5,9 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_dns_response_rate_limiting", qbrevand_client::SlbDNSResponseRateLimitingClient, "DNS Response Rate Limiting",
-                                           "resourceSlbDNSResponseRateLimiting");
+const Object kStatistics =
+    echoingSettings("qbrevand_slb_dns_response_rate_limiting", qbrevand_client::SlbDNSResponseRateLimitingClient,
+                    "DNS Response Rate Limiting", "resourceSlbDNSResponseRateLimiting");
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_dovex", qbrevand_client::SlbDovexClient, "dovex",
-                                           "resourceSlbDovex");
+const Object kStatistics =
+    echoingSettings("qbrevand_slb_dovex", qbrevand_client::SlbDovexClient, "dovex", "resourceSlbDovex");
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_fast_http_proxy", qbrevand_client::SlbFastHttpProxyClient, "fast-http-proxy",
-                                           "resourceSlbFastHttpProxy");
+const Object kStatistics = echoingSettings("qbrevand_slb_fast_http_proxy", qbrevand_client::SlbFastHttpProxyClient,
+                                           "fast-http-proxy", "resourceSlbFastHttpProxy");
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_ftp_ctl", qbrevand_client::SlbFtpCtlClient, "FTPCtl",
-                                           "resourceSlbFTPCtl");
+const Object kStatistics =
+    echoingSettings("qbrevand_slb_ftp_ctl", qbrevand_client::SlbFtpCtlClient, "FTPCtl", "resourceSlbFTPCtl");
 
 }  // namespace
 

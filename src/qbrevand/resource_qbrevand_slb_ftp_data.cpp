@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_ftp_data", qbrevand_client::SlbFtpDataClient, "FTPData",
-                                           "resourceSlbFTPData");
+const Object kStatistics =
+    echoingSettings("qbrevand_slb_ftp_data", qbrevand_client::SlbFtpDataClient, "FTPData", "resourceSlbFTPData");
 
 }  // namespace
 

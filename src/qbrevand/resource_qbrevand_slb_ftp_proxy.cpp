@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_ftp_proxy", qbrevand_client::SlbFtpProxyClient, "ftp-proxy",
-                                           "resourceSlbFTPProxy");
+const Object kStatistics =
+    echoingSettings("qbrevand_slb_ftp_proxy", qbrevand_client::SlbFtpProxyClient, "ftp-proxy", "resourceSlbFTPProxy");
 
 }  // namespace
 

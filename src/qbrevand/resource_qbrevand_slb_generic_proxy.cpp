@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_generic_proxy", qbrevand_client::SlbGenericProxyClient, "generic-proxy",
-                                           "resourceSlbGenericProxy");
+const Object kStatistics = echoingSettings("qbrevand_slb_generic_proxy", qbrevand_client::SlbGenericProxyClient,
+                                           "generic-proxy", "resourceSlbGenericProxy");
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_health_gateway", qbrevand_client::SlbHealthGatewayClient, "health_gateway",
-                                           "resourceSlbHealthGateway");
+const Object kStatistics = echoingSettings("qbrevand_slb_health_gateway", qbrevand_client::SlbHealthGatewayClient,
+                                           "health_gateway", "resourceSlbHealthGateway");
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_health_stat", qbrevand_client::SlbHealthStatClient, "health-stat",
-                                           "resourceSlbHealthStat");
+const Object kStatistics = echoingSettings("qbrevand_slb_health_stat", qbrevand_client::SlbHealthStatClient,
+                                           "health-stat", "resourceSlbHealthStat");
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_http2", qbrevand_client::SlbHttp2Client, "HTTP2",
-                                           "resourceSlbHTTP2");
+const Object kStatistics =
+    echoingSettings("qbrevand_slb_http2", qbrevand_client::SlbHttp2Client, "HTTP2", "resourceSlbHTTP2");
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_hw_compress", qbrevand_client::SlbHwCompressClient, "hw-compress",
-                                           "resourceSlbHwCompress");
+const Object kStatistics = echoingSettings("qbrevand_slb_hw_compress", qbrevand_client::SlbHwCompressClient,
+                                           "hw-compress", "resourceSlbHwCompress");
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = logOnlyStatistics("qbrevand_slb_icap_http", qbrevand_client::SlbIcapHTTPClient, "SlbIcapHTTP",
-                                             "V", Missing::ClearSilently);
+const Object kStatistics = logOnlyStatistics("qbrevand_slb_icap_http", qbrevand_client::SlbIcapHTTPClient,
+                                             "SlbIcapHTTP", "V", Missing::ClearSilently);
 
 }  // namespace
 

@@ -5,8 +5,9 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = logOnlyStatistics("qbrevand_slb_passthrough", qbrevand_client::SlbPassthroughClient, "SlbPassthrough",
-                                             "formatted data", Missing::Clear, direct("[INFO] No data found ", Arg::Id));
+const Object kStatistics =
+    logOnlyStatistics("qbrevand_slb_passthrough", qbrevand_client::SlbPassthroughClient, "SlbPassthrough",
+                      "formatted data", Missing::Clear, direct("[INFO] No data found ", Arg::Id));
 
 }  // namespace
 

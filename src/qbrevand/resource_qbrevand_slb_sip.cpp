@@ -5,8 +5,9 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = logOnlyStatistics("qbrevand_slb_sip", qbrevand_client::SlbSipClient, "SlbSip",
-                                             "formatted data", Missing::Clear, direct("[INFO] No Slb Sip found", Arg::Id));
+const Object kStatistics =
+    logOnlyStatistics("qbrevand_slb_sip", qbrevand_client::SlbSipClient, "SlbSip", "formatted data", Missing::Clear,
+                      direct("[INFO] No Slb Sip found", Arg::Id));
 
 }  // namespace
 

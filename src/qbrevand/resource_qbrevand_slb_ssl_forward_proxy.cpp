@@ -5,8 +5,9 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = logOnlyStatistics("qbrevand_slb_ssl_forward_proxy", qbrevand_client::SlbSSLForwardProxyClient, "SlbSSLForwardProxy",
-                                             "V", Missing::ClearSilently);
+const Object kStatistics =
+    logOnlyStatistics("qbrevand_slb_ssl_forward_proxy", qbrevand_client::SlbSSLForwardProxyClient, "SlbSSLForwardProxy",
+                      "V", Missing::ClearSilently);
 
 }  // namespace
 

@@ -6,19 +6,9 @@
 namespace qbrevand {
 namespace {
 
-Trace templateTrace() {
-  Trace t = joinedStemTrace("SlbTransparentAclTemplate", "resourceSlbTransparentAclTemplate");
-  t.update = t.updateConverted = t.del = {};  // re-sent on update without lines of its own, never deleted
-  return t;
-}
-
-const Object kTemplate{
-    .type = "qbrevand_slb_transparent_acl_template",
-    .kind = Kind::CreateOnly,
-    .key = "name",
-    .client = &qbrevand_client::SlbTransparentAclTemplateClient,
-    .trace = templateTrace(),
-};
+const Object kTemplate =
+    transparentTemplate("qbrevand_slb_transparent_acl_template", qbrevand_client::SlbTransparentAclTemplateClient,
+                        "SlbTransparentAclTemplate");
 
 }  // namespace
 

@@ -6,19 +6,9 @@
 namespace qbrevand {
 namespace {
 
-Trace templateTrace() {
-  Trace t = joinedStemTrace("SlbTransperentTcpTemplate", "resourceSlbTransperentTcpTemplate");
-  t.update = t.updateConverted = t.del = {};  // re-sent on update without lines of its own, never deleted
-  return t;
-}
-
-const Object kTemplate{
-    .type = "qbrevand_slb_transparent_tcp_template",
-    .kind = Kind::CreateOnly,
-    .key = "name",
-    .client = &qbrevand_client::SlbTransperentTcpTemplateClient,
-    .trace = templateTrace(),
-};
+const Object kTemplate =
+    transparentTemplate("qbrevand_slb_transparent_tcp_template", qbrevand_client::SlbTransperentTcpTemplateClient,
+                        "SlbTransperentTcpTemplate");
 
 }  // namespace
 

@@ -46,4 +46,16 @@ Trace joinedStemTrace(const std::string& word, const std::string& callbacks) {
   return t;
 }
 
+Object transparentTemplate(std::string type, const qbrevand_client::ObjectClient& client, const std::string& word) {
+  Trace t = joinedStemTrace(word, "resource" + word);
+  t.update = t.updateConverted = t.del = {};  // re-sent on update without lines of its own, never deleted
+  return Object{
+      .type = std::move(type),
+      .kind = Kind::CreateOnly,
+      .key = "name",
+      .client = &client,
+      .trace = std::move(t),
+  };
+}
+
 }  // namespace qbrevand

@@ -28,6 +28,10 @@ Object logOnlyStatistics(std::string type, const qbrevand_client::ObjectClient& 
 // with nothing between.
 Trace joinedStemTrace(const std::string& word, const std::string& callbacks);
 
+// A named transparent template: a create-only object keyed by its name,
+// with the stem's lines but for Update and Delete, which write none.
+Object transparentTemplate(std::string type, const qbrevand_client::ObjectClient& client, const std::string& word);
+
 // The stem's Creating, converted-data and Reading lines of a settings object
 // whose Read writes no Fetching line and no line of its own when nothing
 // comes back.

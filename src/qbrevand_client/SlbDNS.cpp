@@ -8,7 +8,6 @@ const RecordType Envelope{BlockOf("dns", SamplingWithUuid)};
 
 }  // namespace
 
-const ObjectClient SlbDNSClient{
-    .style = Style::Echoing, .path = "slb/dns", .envelope = &Envelope, .name = "SlbDNS"};
+const ObjectClient SlbDNSClient{.style = Style::Echoing, .path = "slb/dns", .envelope = &Envelope, .name = "SlbDNS"};
 
 }  // namespace qbrevand_client

@@ -8,7 +8,9 @@ const RecordType Envelope{BlockOf("dns-response-rate-limiting", SamplingWithUuid
 
 }  // namespace
 
-const ObjectClient SlbDNSResponseRateLimitingClient{
-    .style = Style::Echoing, .path = "slb/dns-response-rate-limiting", .envelope = &Envelope, .name = "SlbDNSResponseRateLimiting"};
+const ObjectClient SlbDNSResponseRateLimitingClient{.style = Style::Echoing,
+                                                    .path = "slb/dns-response-rate-limiting",
+                                                    .envelope = &Envelope,
+                                                    .name = "SlbDNSResponseRateLimiting"};
 
 }  // namespace qbrevand_client

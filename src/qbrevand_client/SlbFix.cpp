@@ -8,7 +8,6 @@ const RecordType Envelope{BlockOf("fix", SamplingWithUuid)};
 
 }  // namespace
 
-const ObjectClient SlbFixClient{
-    .style = Style::Echoing, .path = "slb/fix", .envelope = &Envelope, .name = "SlbFix"};
+const ObjectClient SlbFixClient{.style = Style::Echoing, .path = "slb/fix", .envelope = &Envelope, .name = "SlbFix"};
 
 }  // namespace qbrevand_client

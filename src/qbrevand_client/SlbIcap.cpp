@@ -8,8 +8,10 @@ const RecordType Envelope{BlockOf("icap", SamplingOnly)};
 
 }  // namespace
 
-const ObjectClient SlbIcapClient{
-    .style = Style::LogOnly, .path = "slb/icap", .envelope = &Envelope, .name = "SlbIcap",
-    .readAt = ObjectClient::ReadAt::Collection};
+const ObjectClient SlbIcapClient{.style = Style::LogOnly,
+                                 .path = "slb/icap",
+                                 .envelope = &Envelope,
+                                 .name = "SlbIcap",
+                                 .readAt = ObjectClient::ReadAt::Collection};
 
 }  // namespace qbrevand_client

@@ -9,7 +9,6 @@ const RecordType Envelope{BlockOf("l4", SamplingOnly)};
 }  // namespace
 
 // Its lines call the operations PostSlL4 and GetSlL4.
-const ObjectClient SlbL4Client{
-    .style = Style::LogOnly, .path = "slb/l4", .envelope = &Envelope, .name = "SlL4"};
+const ObjectClient SlbL4Client{.style = Style::LogOnly, .path = "slb/l4", .envelope = &Envelope, .name = "SlL4"};
 
 }  // namespace qbrevand_client

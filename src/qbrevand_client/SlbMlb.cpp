@@ -8,7 +8,6 @@ const RecordType Envelope{BlockOf("mlb", SamplingOnly)};
 
 }  // namespace
 
-const ObjectClient SlbMlbClient{
-    .style = Style::LogOnly, .path = "slb/mlb", .envelope = &Envelope, .name = "SlbMlb"};
+const ObjectClient SlbMlbClient{.style = Style::LogOnly, .path = "slb/mlb", .envelope = &Envelope, .name = "SlbMlb"};
 
 }  // namespace qbrevand_client

@@ -8,7 +8,6 @@ const RecordType Envelope{BlockOf("perf", SamplingOnly)};
 
 }  // namespace
 
-const ObjectClient SlbPerfClient{
-    .style = Style::LogOnly, .path = "slb/perf", .envelope = &Envelope, .name = "SlbPerf"};
+const ObjectClient SlbPerfClient{.style = Style::LogOnly, .path = "slb/perf", .envelope = &Envelope, .name = "SlbPerf"};
 
 }  // namespace qbrevand_client

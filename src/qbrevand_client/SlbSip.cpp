@@ -8,7 +8,6 @@ const RecordType Envelope{BlockOf("sip", SamplingOnly)};
 
 }  // namespace
 
-const ObjectClient SlbSipClient{
-    .style = Style::LogOnly, .path = "slb/sip", .envelope = &Envelope, .name = "SlbSip"};
+const ObjectClient SlbSipClient{.style = Style::LogOnly, .path = "slb/sip", .envelope = &Envelope, .name = "SlbSip"};
 
 }  // namespace qbrevand_client

@@ -8,7 +8,6 @@ const RecordType Envelope{BlockOf("smpp", SamplingOnly)};
 
 }  // namespace
 
-const ObjectClient SlbSmppClient{
-    .style = Style::LogOnly, .path = "slb/smpp", .envelope = &Envelope, .name = "SlbSmpp"};
+const ObjectClient SlbSmppClient{.style = Style::LogOnly, .path = "slb/smpp", .envelope = &Envelope, .name = "SlbSmpp"};
 
 }  // namespace qbrevand_client

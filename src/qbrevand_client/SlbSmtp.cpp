@@ -8,7 +8,6 @@ const RecordType Envelope{BlockOf("smtp", SamplingOnly)};
 
 }  // namespace
 
-const ObjectClient SlbSmtpClient{
-    .style = Style::LogOnly, .path = "slb/smtp", .envelope = &Envelope, .name = "SlbSmtp"};
+const ObjectClient SlbSmtpClient{.style = Style::LogOnly, .path = "slb/smtp", .envelope = &Envelope, .name = "SlbSmtp"};
 
 }  // namespace qbrevand_client

@@ -58,6 +58,69 @@ COMMON_BODY = (
     '{"protocol":"udp","limit":5000}]},"response-type":"single-answer",'
     '"ddos-protection":{"packets-per-second":{"ipd-tcp":20000},"logging":{},"ipd-enable-toggle":"enable"}}}')
 
+# Every member of the settings record, in the record's order: JSON key and
+# kind (integer, text or block); the update sets them all.
+COMMON_FIELDS = [f.split(":") for f in """
+low-latency:i use-mss-tab:i stats-data-disable:i compress-block-size:i player-id-check-enable:i after-disable:i
+msl-time:i graceful-shutdown-enable:i buff-thresh-hw-buff:i hw-syn-rr:i entity:t reset-stale-session:i
+gateway-health-check:i scale-out:i graceful-shutdown:i rate-limit-logging:i fast-path-disable:i
+drop-icmp-to-vip-when-vip-down:i kvte-sni-hash-enable:i hw-compression:i dns-vip-stateless:i
+buff-thresh-sys-buff-low:i range-end:i dns-response-rate-limiting:b dns-cache-enable:i max-local-rate:i
+exclude-destination:t dns-cache-age:i max-http-header-count:i l2l3-trunk-lb-disable:i resolve-port-conflict:i
+sort-res:i snat-gwy-for-l3:i buff-thresh-relieve-thresh:i dsr-health-check-enable:i buff-thresh:i
+dns-cache-entry-size:i log-for-reset-unknown-conn:i auto-nat-no-ip-refresh:t pkt-rate-for-reset-unknown-conn:i
+buff-thresh-sys-buff-high:i max-buff-queued-per-conn:i max-remote-rate:i ttl-threshold:i extended-stats:i
+enable-l7-req-acct:i uuid:t snat-on-vip:i range-start:i honor-server-response-ttl:i interval:i
+stateless-sg-multi-binding:i disable-adaptive-resource-check:i range:i conn-rate-limit:b mss-table:i timeout:i
+response-type:t ddos-protection:b override-port:i no-auto-up-on-merix:i disable-server-auto-reselect:i software:i
+""".split()]
+# the blocks in full: configuration and what is sent; an empty list item goes out as {}
+COMMON_BLOCKS = {
+    "dns-response-rate-limiting": ('{\n    uuid = "u-rrl"\n    max_table_entries = 512\n  }',
+                                   '{"max-table-entries":512}'),
+    "conn-rate-limit": ('{\n    src_ip_list {\n      protocol = "icmp"\n      log = 1\n      lock_out = 2\n'
+                        '      limit_period = "1000"\n      limit = 3\n      exceed_action = 4\n      shared = 5\n'
+                        '      uuid = "u-item"\n    }\n    src_ip_list {}\n  }',
+                        '{"src-ip-list":[{"protocol":"icmp","log":1,"lock-out":2,"limit-period":"1000","limit":3,'
+                        '"exceed-action":4,"shared":5},{}]}'),
+    "ddos-protection": ('{\n    ipd_enable_toggle = "enable"\n    logging {\n      ipd_logging_toggle = "on"\n    }\n'
+                        '    packets_per_second {\n      ipd_tcp = 6\n      ipd_udp = 7\n    }\n  }',
+                        '{"packets-per-second":{"ipd-tcp":6,"ipd-udp":7},"logging":{"ipd-logging-toggle":"on"},'
+                        '"ipd-enable-toggle":"enable"}'),
+}
+
+
+def full_common():
+    """A settings resource with every attribute set, and the body it sends (no uuid at any depth)."""
+    lines, members = [], []
+    for n, (key, kind) in enumerate(COMMON_FIELDS, 100):
+        attr = key.replace("-", "_")
+        if kind == "b":
+            block, sent = COMMON_BLOCKS[key]
+            lines.append(f"  {attr} {block}")
+            members.append(f'"{key}":{sent}')
+        elif kind == "t":
+            lines.append(f'  {attr} = "t{n}"')
+            if key != "uuid":
+                members.append(f'"{key}":"t{n}"')
+        else:
+            lines.append(f"  {attr} = {n}")
+            members.append(f'"{key}":{n}')
+    return ('resource "qbrevand_slb_common" "settings" {\n' + "\n".join(lines) + "\n}\n",
+            '{"common":{' + ",".join(members) + "}}")
+
+
+RESOURCE_USAGE = [(k, 0 if k == "virtual-port-count" else n) for n, k in enumerate("""
+slb-threshold-res-usage-percent proxy-template-count nat-pool-addr-count fast-tcp-template-count
+cache-template-count health-monitor-count fast-udp-template-count virtual-port-count client-ssl-template-count
+persist-srcip-template-count server-ssl-template-count http-template-count pbslb-subnet-count
+persist-cookie-template-count virtual-server-count stream-template-count conn-reuse-template-count
+real-server-count real-port-count service-group-count""".split(), 1)]  # a count of 0 is left out
+SSL_BODY = ('{"ssl-expire-check":{"exception":{"action":"warn"},"ssl-expire-email-address":"ops@example.com",'
+            '"interval-days":DAYS,"expire-address1":"192.0.2.1","before":30}}')
+PLAYER_ID_BODY = ('{"player-id-global":{"min-expiration":MIN,"pkt-activity-expiration":2,"abs-max-expiration":3,'
+                  '"sampling-enable":[{"counters1":"all"}],"enforcement-timer":4,"enable-64bit-player-id":1}}')
+
 SRC_IP = "slb/common/conn-rate-limit/src-ip"
 # The other settings and named objects: suffix, configuration, collection path,
 # read path, body of the create.
@@ -66,20 +129,16 @@ OTHERS = [
      'protocol = "tcp"\n  limit = 100\n  limit_period = "100ms"\n  log = 1\n  uuid = "u-src"',
      SRC_IP, SRC_IP + "/tcp", '{"src-ip":{"protocol":"tcp","log":1,"limit-period":"100ms","limit":100}}'),
     ("player_id_global",
-     'min_expiration = 1\n  enable_64bit_player_id = 1\n  force_passive = 0\n'
-     '  sampling_enable {\n    counters1 = "all"\n  }',
-     "slb/player-id-global", "slb/player-id-global/",
-     '{"player-id-global":{"min-expiration":1,"sampling-enable":[{"counters1":"all"}],"enable-64bit-player-id":1}}'),
-    ("resource_usage",
-     'real_server_count = 2048\n  slb_threshold_res_usage_percent = 80\n  virtual_port_count = 0',
+     'min_expiration = 1\n  enable_64bit_player_id = 1\n  force_passive = 0\n  pkt_activity_expiration = 2\n'
+     '  abs_max_expiration = 3\n  enforcement_timer = 4\n  sampling_enable {\n    counters1 = "all"\n  }',
+     "slb/player-id-global", "slb/player-id-global/", PLAYER_ID_BODY.replace("MIN", "1")),
+    ("resource_usage", "\n  ".join(f"{k.replace('-', '_')} = {v}" for k, v in RESOURCE_USAGE),
      "slb/resource-usage", "slb/resource-usage/",
-     '{"resource-usage":{"slb-threshold-res-usage-percent":80,"real-server-count":2048}}'),
+     '{"resource-usage":{' + ",".join(f'"{k}":{v}' for k, v in RESOURCE_USAGE if v) + "}}"),
     ("ssl_expire_check",
      'ssl_expire_email_address = "ops@example.com"\n  interval_days = 7\n  uuid = "u-ssl"\n'
-     '  exception {\n    action = "warn"\n  }',
-     "slb/ssl-expire-check", "slb/ssl-expire-check/",
-     '{"ssl-expire-check":{"exception":{"action":"warn"},"ssl-expire-email-address":"ops@example.com",'
-     '"interval-days":7}}'),
+     '  before = 30\n  expire_address1 = "192.0.2.1"\n  exception {\n    action = "warn"\n  }',
+     "slb/ssl-expire-check", "slb/ssl-expire-check/", SSL_BODY.replace("DAYS", "7")),
     ("svm_source_nat", 'pool = "svm-pool"', "slb/svm-source-nat", "slb/svm-source-nat/",
      '{"svm-source-nat":{"pool":"svm-pool"}}'),
     ("transparent_acl_template", 'name = "acl-t1"', "slb/transparent-acl-template",
@@ -143,8 +202,10 @@ def updated(text):
     """One changed member for each kind and each Read behaviour."""
     http2 = text.index('resource "qbrevand_slb_http2"')
     text = text[:http2] + edit(text[http2:], 'counters1 = "all"', 'counters1 = "stream-errors"')
-    for old, new in [("low_latency           = 1", "low_latency           = 0"),
-                     ("limit = 100\n", "limit = 250\n"),
+    start = text.index('resource "qbrevand_slb_common"')
+    end = text.index("\n}\n", start) + 3
+    text = text[:start] + full_common()[0] + text[end:]
+    for old, new in [("limit = 100\n", "limit = 250\n"),
                      ('pool = "svm-pool"', 'pool = "svm-pool-2"'),
                      ("interval_days = 7", "interval_days = 30"),
                      ("min_expiration = 1", "min_expiration = 5"),
@@ -163,15 +224,14 @@ def changed(key):
 # what the edited configuration sends: (method, collection path, read path, body)
 UPDATES = [
     ("qbrevand_slb_http2", "POST", "slb/http2", "slb/http2", UPDATED_HTTP2),
-    ("qbrevand_slb_common", "POST", "slb/common", "slb/common", COMMON_BODY.replace('"low-latency":1,', "")),
+    ("qbrevand_slb_common", "POST", "slb/common", "slb/common", full_common()[1]),
     ("qbrevand_slb_icap", "POST", "slb/icap", "slb/icap", changed("icap")),
     ("qbrevand_slb_perf", "POST", "slb/perf", "slb/perf/", changed("perf")),
     ("qbrevand_slb_smpp", "POST", "slb/smpp", "slb/smpp/", changed("smpp")),
     ("qbrevand_slb_player_id_global", "POST", "slb/player-id-global", "slb/player-id-global/",
-     '{"player-id-global":{"min-expiration":5,"sampling-enable":[{"counters1":"all"}],"enable-64bit-player-id":1}}'),
+     PLAYER_ID_BODY.replace("MIN", "5")),
     ("qbrevand_slb_ssl_expire_check", "POST", "slb/ssl-expire-check", "slb/ssl-expire-check/",
-     '{"ssl-expire-check":{"exception":{"action":"warn"},"ssl-expire-email-address":"ops@example.com",'
-     '"interval-days":30}}'),
+     SSL_BODY.replace("DAYS", "30")),
     ("qbrevand_slb_svm_source_nat", "POST", "slb/svm-source-nat", "slb/svm-source-nat/",
      '{"svm-source-nat":{"pool":"svm-pool-2"}}'),
     ("qbrevand_slb_common_conn_rate_limit_src_ip", "PUT", SRC_IP + "/tcp", SRC_IP + "/tcp",
@@ -368,6 +428,32 @@ class GlobalSettings(unittest.TestCase):
                     path = "slb/transparent-acl-template/acl-t2"
                 self.assertIn(API + path, read, rtype)
             self.assertEqual(ws.state()["resources"], [])
+
+    def test_refused_create(self):
+        # The appliance refuses the settings: Terraform hears of it, keeps the
+        # resource tainted, and the next apply sends the settings again.
+        text = example("slb_common").split('resource "qbrevand_slb_common"')[0]
+        text += ('resource "qbrevand_slb_dovex" "this" {}\n'
+                 'resource "qbrevand_slb_icap" "this" {\n  sampling_enable {\n    counters1 = "all"\n  }\n}\n')
+        refused = [("qbrevand_slb_dovex", "slb/dovex"), ("qbrevand_slb_icap", "slb/icap")]
+        with Workspace(files={"main.tf": text}) as ws:
+            ws.sim.faults([{"method": "POST", "path_prefix": API + path, "status": 500} for _, path in refused])
+            p = ws.apply(check=False)
+            self.assertNotEqual(p.returncode, 0)
+            err = flat(p.stderr)
+            for rtype, path in refused:
+                self.assertIn(f"Cannot create {rtype}", err)
+                self.assertIn(f"POST {API}{path} failed: status 500", err)
+            self.assertEqual({r["type"]: r["instances"][0].get("status") for r in ws.state()["resources"]},
+                             {rtype: "tainted" for rtype, _ in refused})
+
+            ws.sim.clear_faults()
+            mark = ws.mark()
+            ws.apply()
+            self.assertEqual(self.bodies(ws, "POST", "slb/dovex", mark), ['{"dovex":{}}'])
+            self.assertEqual(self.bodies(ws, "POST", "slb/icap", mark),
+                             ['{"icap":{"sampling-enable":[{"counters1":"all"}]}}'])
+            self.assertFalse(ws.plan())
 
 
 if __name__ == "__main__":
