@@ -599,5 +599,38 @@ class Failures(unittest.TestCase):
             self.assertTrue(all(s in sent for s in SECRETS))
 
 
+KEYS = """
+resource "qbrevand_fw_server" "unnamed" {
+  host = "10.0.0.1"
+}
+
+resource "qbrevand_fw_template_logging" "empty" {
+  name = ""
+}
+
+resource "qbrevand_fw_server" "slash" {
+  name = "web/1"
+}
+"""
+
+
+class Keys(unittest.TestCase):
+    def test_missing_keys_refused_and_keys_escaped(self):
+        with Workspace(files={"main.tf": HEADER + KEYS}) as ws:
+            p = ws.apply(check=False)
+            self.assertNotEqual(p.returncode, 0)
+            err = flat(p.stderr)
+            self.assertIn("Missing key of qbrevand_fw_server", err)
+            self.assertIn("Missing key of qbrevand_fw_template_logging", err)
+            item = API + "fw/server/web%2F1"
+            self.assertEqual([(m, path) for m, path, _ in ws.calls()], [("POST", API + "fw/server"), ("GET", item)])
+            self.assertEqual([r["type"] for r in ws.state()["resources"]], ["qbrevand_fw_server"])
+
+            ws.write("main.tf", HEADER)  # the one server in state goes, under its escaped name
+            mark = ws.mark()
+            ws.apply()
+            self.assertEqual([(m, path) for m, path, _ in ws.calls(mark)], [("GET", item), ("DELETE", item)])
+
+
 if __name__ == "__main__":
     main()

@@ -1,0 +1,69 @@
+// Firewall objects where a real run cannot go: a provider configured without
+// an appliance address, whose callbacks send nothing and succeed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "qbrevand/qbrevand.h"
+#include "qbrevand/registry.h"
+#include "qbrevand_client/Http.h"
+#include "tfkit/resource_data.h"
+#include "tfkit/schema.h"
+
+namespace unit {  // client_test.cpp
+std::vector<std::string> logDuring(const std::function<void()>& body, bool raw);
+}  // namespace unit
+
+namespace {
+
+tfkit::Resource build(const std::string& type) {
+  for (const qbrevand::RegistryEntry& e : qbrevand::registry())
+    if (type == e.name) return e.builder();
+  ADD_FAILURE() << type << " is not registered";
+  return {};
+}
+
+TEST(Firewall, WithoutAnAddressNothingIsSentOrSet) {
+  int sent = 0;
+  qbrevand_client::setTransportForTesting([&](const std::string&, const std::string&,
+                                              const std::optional<std::string>&, const qbrevand_client::Headers&) {
+    ++sent;
+    return qbrevand_client::HttpResult{std::nullopt, "unreachable"};
+  });
+  const tfkit::Meta noAddress = qbrevand::qBrevand{};
+  // type, stem, whether Update and Delete are only reads (and so write the Reading line)
+  const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+      {"qbrevand_fw_global", "FwGlobal", false},
+      {"qbrevand_fw_server", "FwServer", false},
+      {"qbrevand_fw_template_logging", "FwTemplateLogging", false},
+      {"qbrevand_fw_status", "FwStatus", true},
+      {"qbrevand_fw_apply_changes", "FwApplyChanges", true},
+  };
+  for (const auto& [type, stem, reads] : cases) {
+    tfkit::Resource r = build(type);
+    auto block = tfkit::withIdAttribute(*r.schema);
+    tfkit::ResourceData d(block, tfkit::Value::object(std::map<std::string, tfkit::Value>{}));
+    tfkit::Diagnostics diags;
+    std::vector<std::string> lines = unit::logDuring([&] { diags = r.create(d, noAddress); }, false);
+    EXPECT_TRUE(diags.empty()) << type;
+    EXPECT_TRUE(lines.empty()) << type;
+    EXPECT_EQ(d.Id(), "") << type;
+
+    const std::string reading = "[INFO] Reading " + stem + " (Inside resource" + stem + "Read)";
+    d.SetId("49");
+    lines = unit::logDuring([&] { diags = r.read(d, noAddress); }, false);
+    EXPECT_TRUE(diags.empty()) << type;
+    EXPECT_EQ(lines, std::vector<std::string>{reading}) << type;
+    lines = unit::logDuring([&] { diags = r.update(d, noAddress); }, false);
+    EXPECT_TRUE(diags.empty()) << type;
+    EXPECT_EQ(lines, reads ? std::vector<std::string>{reading} : std::vector<std::string>{}) << type;
+    EXPECT_EQ(d.Id(), "49") << type;
+  }
+  EXPECT_EQ(sent, 0);
+  qbrevand_client::setTransportForTesting(nullptr);
+}
+
+}  // namespace
