@@ -1,0 +1,20 @@
+// qbrevand_slb_template_client_ssl: a client-side SSL template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateClientSSL.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateClientSSL{
+    .type = "qbrevand_slb_template_client_ssl",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateClientSSLClient,
+    .trace = stemTrace("SlbTemplateClientSSL", "resourceSlbTemplateClientSSL"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbTemplateClientSSL() { return resource(kSlbTemplateClientSSL); }
+
+}  // namespace qbrevand

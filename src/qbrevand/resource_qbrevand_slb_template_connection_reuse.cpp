@@ -1,0 +1,20 @@
+// qbrevand_slb_template_connection_reuse: a connection-reuse template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateConnectionReuse.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateConnectionReuse{
+    .type = "qbrevand_slb_template_connection_reuse",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateConnectionReuseClient,
+    .trace = stemTrace("TemplateConnectionReuse", "resourceTemplateConnectionReuse"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceTemplateConnectionReuse() { return resource(kSlbTemplateConnectionReuse); }
+
+}  // namespace qbrevand

@@ -1,0 +1,20 @@
+// qbrevand_slb_template_dynamic_service: a dynamic-service template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateDynamicService.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateDynamicService{
+    .type = "qbrevand_slb_template_dynamic_service",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateDynamicServiceClient,
+    .trace = stemTrace("SlbTemplateDynamicService", "resourceSlbTemplateDynamicService"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbTemplateDynamicService() { return resource(kSlbTemplateDynamicService); }
+
+}  // namespace qbrevand

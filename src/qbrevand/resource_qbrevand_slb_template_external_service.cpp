@@ -1,0 +1,20 @@
+// qbrevand_slb_template_external_service: an external-service template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateExternalService.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateExternalService{
+    .type = "qbrevand_slb_template_external_service",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateExternalServiceClient,
+    .trace = stemTrace("SlbTemplateExternalService", "resourceSlbTemplateExternalService"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbTemplateExternalService() { return resource(kSlbTemplateExternalService); }
+
+}  // namespace qbrevand

@@ -1,0 +1,20 @@
+// qbrevand_slb_template_ftp: an FTP template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateFTP.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateFTP{
+    .type = "qbrevand_slb_template_ftp",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateFTPClient,
+    .trace = stemTrace("SlbTemplateFTP", "resourceSlbTemplateFTP"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbTemplateFTP() { return resource(kSlbTemplateFTP); }
+
+}  // namespace qbrevand

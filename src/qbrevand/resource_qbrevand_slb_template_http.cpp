@@ -1,0 +1,20 @@
+// qbrevand_slb_template_http: an HTTP template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateHTTP.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateHTTP{
+    .type = "qbrevand_slb_template_http",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateHTTPClient,
+    .trace = stemTrace("SlbTemplateHTTP", "resourceSlbTemplateHTTP"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbTemplateHTTP() { return resource(kSlbTemplateHTTP); }
+
+}  // namespace qbrevand

@@ -1,0 +1,20 @@
+// qbrevand_slb_template_imap_pop3: an IMAP/POP3 template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateImapPOP3.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateImapPOP3{
+    .type = "qbrevand_slb_template_imap_pop3",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateImapPOP3Client,
+    .trace = stemTrace("TemplateImap_POP3", "resourceTemplateImap_POP3"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceTemplateImap_POP3() { return resource(kSlbTemplateImapPOP3); }
+
+}  // namespace qbrevand

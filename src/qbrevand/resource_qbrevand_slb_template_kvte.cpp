@@ -1,0 +1,20 @@
+// qbrevand_slb_template_kvte: a kvte template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateKVTE.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateKVTE{
+    .type = "qbrevand_slb_template_kvte",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateKVTEClient,
+    .trace = stemTrace("TemplateKVTE", "resourceTemplateKVTE"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceTemplateKVTE() { return resource(kSlbTemplateKVTE); }
+
+}  // namespace qbrevand

@@ -1,0 +1,20 @@
+// qbrevand_slb_template_policy: a policy template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplatePolicy.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplatePolicy{
+    .type = "qbrevand_slb_template_policy",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplatePolicyClient,
+    .trace = stemTrace("SlbTemplatePolicy", "resourceSlbTemplatePolicy"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbTemplatePolicy() { return resource(kSlbTemplatePolicy); }
+
+}  // namespace qbrevand

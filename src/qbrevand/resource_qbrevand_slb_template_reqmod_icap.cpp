@@ -1,0 +1,20 @@
+// qbrevand_slb_template_reqmod_icap: an ICAP request-modification template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateReqmodIcap.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateReqmodIcap{
+    .type = "qbrevand_slb_template_reqmod_icap",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateReqmodIcapClient,
+    .trace = stemTrace("SlbTemplateReqmodIcap", "resourceSlbTemplateReqmodIcap"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbTemplateReqmodIcap() { return resource(kSlbTemplateReqmodIcap); }
+
+}  // namespace qbrevand

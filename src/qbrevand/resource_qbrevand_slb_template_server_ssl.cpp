@@ -1,0 +1,20 @@
+// qbrevand_slb_template_server_ssl: a server-side SSL template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateServerSSL.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateServerSSL{
+    .type = "qbrevand_slb_template_server_ssl",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateServerSSLClient,
+    .trace = stemTrace("SlbTemplateServerSSL", "resourceSlbTemplateServerSSL"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbTemplateServerSSL() { return resource(kSlbTemplateServerSSL); }
+
+}  // namespace qbrevand

@@ -1,0 +1,20 @@
+// qbrevand_slb_template_smtp: an SMTP template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateSMTP.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateSMTP{
+    .type = "qbrevand_slb_template_smtp",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateSMTPClient,
+    .trace = stemTrace("SlbTemplateSMTP", "resourceSlbTemplateSMTP"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbTemplateSMTP() { return resource(kSlbTemplateSMTP); }
+
+}  // namespace qbrevand

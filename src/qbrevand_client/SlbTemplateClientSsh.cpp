@@ -1,0 +1,29 @@
+// The client-side SSH template: record and client operations (log-only style).
+#include "qbrevand_client/SlbTemplateClientSsh.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType ClientSSHInstance{
+    {"uuid", Text, Unread},
+    {"encrypted", Text, Sensitive},
+    {"user-tag", Text},
+    {"forward-proxy-enable", Int},
+    {"passphrase", Text, Sensitive},
+    {"forward-proxy-hostkey", Text},
+    {"name", Text, Key},
+};
+
+const RecordType ClientSSH{BlockOf("client-ssh", ClientSSHInstance)};
+
+}  // namespace
+
+const ObjectClient SlbTemplateClientSshClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/client-ssh",
+    .envelope = &ClientSSH,
+    .name = "TemplateClientSsh"};
+
+}  // namespace qbrevand_client

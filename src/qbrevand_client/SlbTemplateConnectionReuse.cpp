@@ -1,0 +1,30 @@
+// The connection-reuse template: record and client operations (log-only style).
+#include "qbrevand_client/SlbTemplateConnectionReuse.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType ConnectionReuseInstance{
+    {"preopen", Int},
+    {"uuid", Text, Unread},
+    {"keep-alive-conn", Int},
+    {"user-tag", Text},
+    {"limit-per-server", Int},
+    {"timeout", Int},
+    {"num-conn-per-port", Int},
+    {"name", Text, Key},
+};
+
+const RecordType Connection_Reuse{BlockOf("connection-reuse", ConnectionReuseInstance)};
+
+}  // namespace
+
+const ObjectClient SlbTemplateConnectionReuseClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/connection-reuse",
+    .envelope = &Connection_Reuse,
+    .name = "TemplateConnectionReuse"};
+
+}  // namespace qbrevand_client

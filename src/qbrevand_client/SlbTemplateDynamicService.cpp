@@ -1,0 +1,31 @@
+// The dynamic-service template: record and client operations (log-only style).
+#include "qbrevand_client/SlbTemplateDynamicService.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType DNSServer{
+    {"ipv6-dns-server", Text},
+    {"ipv4-dns-server", Text},
+};
+
+const RecordType DynamicServiceInstance{
+    ListOf("dns-server", DNSServer),
+    {"name", Text, Key},
+    {"user-tag", Text},
+    {"uuid", Text, Unread},
+};
+
+const RecordType DynamicService{BlockOf("dynamic-service", DynamicServiceInstance)};
+
+}  // namespace
+
+const ObjectClient SlbTemplateDynamicServiceClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/dynamic-service",
+    .envelope = &DynamicService,
+    .name = "SlbTemplateDynamicService"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,27 @@
+// The IMAP/POP3 template: record and client operations (log-only style).
+#include "qbrevand_client/SlbTemplateImapPOP3.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType ImapPop3Instance{
+    {"logindisabled", Int},
+    {"starttls", Text},
+    {"uuid", Text, Unread},
+    {"user-tag", Text},
+    {"name", Text, Key},
+};
+
+const RecordType Imap_pop3{BlockOf("imap-pop3", ImapPop3Instance)};
+
+}  // namespace
+
+const ObjectClient SlbTemplateImapPOP3Client{
+    .style = Style::LogOnly,
+    .path = "slb/template/imap-pop3",
+    .envelope = &Imap_pop3,
+    .name = "TemplateImap_POP3"};
+
+}  // namespace qbrevand_client

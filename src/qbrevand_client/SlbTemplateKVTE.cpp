@@ -1,0 +1,26 @@
+// The kvte template: record and client operations (log-only style).
+#include "qbrevand_client/SlbTemplateKVTE.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType KvteInstance{
+    {"type", Text},
+    {"name", Text, Key},
+    {"user-tag", Text},
+    {"uuid", Text, Unread},
+};
+
+const RecordType KVTE{BlockOf("kvte", KvteInstance)};
+
+}  // namespace
+
+const ObjectClient SlbTemplateKVTEClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/kvte",
+    .envelope = &KVTE,
+    .name = "TemplateKVTE"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,28 @@
+// The server-side SSH template: record and client operations (log-only style).
+#include "qbrevand_client/SlbTemplateServerSSH.h"
+
+#include "qbrevand_client/SamplingEnable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType ServerSSHInstance{
+    ListOf("sampling-enable", SamplingEnable),
+    {"forward-proxy-enable", Int},
+    {"name", Text, Key},
+    {"user-tag", Text},
+    {"uuid", Text, Unread},
+};
+
+const RecordType ServerSSH{BlockOf("server-ssh", ServerSSHInstance)};
+
+}  // namespace
+
+const ObjectClient SlbTemplateServerSSHClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/server-ssh",
+    .envelope = &ServerSSH,
+    .name = "SlbTemplateServerSSH"};
+
+}  // namespace qbrevand_client
