@@ -1,5 +1,7 @@
 #include "store.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 
 namespace qbrevand_sim {
@@ -25,6 +27,24 @@ bool has_key(const json& body, const std::string& key) {
   if (!body.is_object() || body.size() != 1 || !body.begin()->is_object()) return false;
   for (const auto& [name, v] : body.begin()->items()) {
     if (v.is_primitive() && !v.is_null() && scalar_text(v) == key) return true;
+  }
+  return false;
+}
+
+// Two of the record's scalars, joined by punctuation or by nothing.
+bool has_composite_key(const json& body, const std::string& name) {
+  if (!body.is_object() || body.size() != 1 || !body.begin()->is_object()) return false;
+  std::vector<std::string> scalars;
+  for (const auto& [k, v] : body.begin()->items())
+    if (v.is_primitive() && !v.is_null() && !scalar_text(v).empty()) scalars.push_back(scalar_text(v));
+  for (size_t a = 0; a < scalars.size(); ++a) {
+    for (size_t b = 0; b < scalars.size(); ++b) {
+      const std::string& x = scalars[a];
+      const std::string& y = scalars[b];
+      if (a == b || name.size() < x.size() + y.size() || !name.starts_with(x) || !name.ends_with(y)) continue;
+      const std::string between = name.substr(x.size(), name.size() - x.size() - y.size());
+      if (std::none_of(between.begin(), between.end(), [](unsigned char c) { return std::isalnum(c); })) return true;
+    }
   }
   return false;
 }
@@ -73,29 +93,38 @@ std::optional<size_t> Store::find_item(const ObjectPath& p) const {
   return std::nullopt;
 }
 
+std::optional<std::pair<std::string, size_t>> Store::locate(const ObjectPath& p) const {
+  if (const auto i = find_item(p)) return std::make_pair(p.collection, *i);
+  for (const auto& [path, items] : collections_) {
+    if (p.path.size() <= path.size() + 1 || !p.path.starts_with(path + "/")) continue;
+    const std::string name = p.path.substr(path.size() + 1);
+    for (size_t i = items.size(); i-- > 0;)
+      if (has_composite_key(items[i], name)) return std::make_pair(path, i);
+  }
+  return std::nullopt;
+}
+
 const json* Store::get(const ObjectPath& p) const {
   if (const auto b = bodies_.find(p.path); b != bodies_.end()) return &b->second;
-  const auto i = find_item(p);
-  return i ? &collections_.at(p.collection)[*i] : nullptr;
+  const auto i = locate(p);
+  return i ? &collections_.at(i->first)[i->second] : nullptr;
 }
 
 void Store::put(const ObjectPath& p, const json& body) {
   bodies_[p.path] = body;
   if (p.key.empty()) return;
-  const auto i = find_item(p);
-  auto& items = collections_[p.collection];
-  if (i) {
-    items[*i] = body;
+  if (const auto i = locate(p)) {
+    collections_[i->first][i->second] = body;
   } else {
-    items.push_back(body);
+    collections_[p.collection].push_back(body);
   }
 }
 
 bool Store::remove(const ObjectPath& p) {
   bool removed = bodies_.erase(p.path) > 0;
-  if (const auto i = find_item(p)) {
-    auto& items = collections_.at(p.collection);
-    items.erase(items.begin() + static_cast<std::ptrdiff_t>(*i));
+  if (const auto i = locate(p)) {
+    auto& items = collections_.at(i->first);
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(i->second));
     removed = true;
   }
   return removed;

@@ -39,6 +39,10 @@ class Store {
   using Collection = std::vector<json>;
   // Index in collections_[p.collection] of the newest item holding p.key.
   std::optional<size_t> find_item(const ObjectPath& p) const;
+  // The item that p names: by its key, or else by a name made of two of its
+  // scalars with punctuation (or nothing) between them, which may itself
+  // hold "/" ("10.1.0.0+/255.255.0.0" under ".../rib").
+  std::optional<std::pair<std::string, size_t>> locate(const ObjectPath& p) const;
 
   std::map<std::string, json> bodies_;
   std::map<std::string, Collection> collections_;

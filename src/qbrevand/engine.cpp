@@ -11,15 +11,41 @@ using tfkit::errorDiag;
 
 const RecordType& instanceType(const Object& o) { return *o.client->envelope->fields.at(0).nested; }
 
-const Field* keyField(const Object& o) {
+const Field* fieldOf(const Object& o, const std::string& attr) {
   for (const Field& f : instanceType(o).fields)
-    if (qbrevand_client::attributeName(f) == o.key) return &f;
+    if (qbrevand_client::attributeName(f) == attr) return &f;
   return nullptr;
 }
 
+const Field* keyField(const Object& o) { return fieldOf(o, o.key); }
+
+// The attributes that make the key: the one key attribute, or the parts of a composite.
+std::vector<std::string> keyAttrs(const Object& o) {
+  if (!o.keyParts.empty()) return o.keyParts;
+  if (o.key.empty()) return {};
+  return {o.key};
+}
+
+bool isIntKey(const Object& o, const std::string& attr) {
+  const Field* f = fieldOf(o, attr);
+  return f && f->kind == qbrevand_client::Int;
+}
+
+std::string partText(const Object& o, const ResourceData& d, const std::string& attr) {
+  return isIntKey(o, attr) ? std::to_string(d.getInt(attr)) : d.getString(attr);
+}
+
 std::string keyText(const Object& o, const ResourceData& d) {
-  const Field* f = keyField(o);
-  return f && f->kind == qbrevand_client::Int ? std::to_string(d.getInt(o.key)) : d.getString(o.key);
+  if (o.keyParts.empty()) {
+    std::string text = partText(o, d, o.key);
+    // A URL held as a key that names no URL of ours: its password stays out of the identifier.
+    const Field* f = keyField(o);
+    return f && (f->flags & qbrevand_client::UrlUserinfo) ? qbrevand_client::maskUserinfo(text) : text;
+  }
+  std::string id;
+  for (size_t i = 0; i < o.keyParts.size(); ++i)
+    id += (i ? o.client->keySeparator : "") + partText(o, d, o.keyParts[i]);
+  return id;
 }
 
 const Rec* instance(const Rec* envelope) {
@@ -37,6 +63,7 @@ void trace(const Line& line, const ResourceData& d, const Object& o, const Rec* 
       return;
     case Arg::Key: value = keyText(o, d); break;
     case Arg::Id: value = d.Id(); break;
+    case Arg::IdHead: value = qbrevand_client::splitKey(d.Id(), o.client->keySeparator).front(); break;
     case Arg::RecName: value = rec ? rec->text("name") : ""; break;
     case Arg::RecNameUuid: value = rec ? rec->text("name") + ",--" + rec->text("uuid") : ",--"; break;
   }
@@ -71,15 +98,36 @@ Diagnostics callFailed(const Object& o, const char* action, const char* method, 
 
 // Keys go into URLs; a key that cannot name an item is refused before anything is sent.
 Diagnostics checkKey(const Object& o, const ResourceData& d, const std::string& key, bool fromConfig) {
-  const Field* f = keyField(o);
-  bool isInt = f && f->kind == qbrevand_client::Int;
-  if (fromConfig && (!d.isSet(o.key) || (!isInt && key.empty())))
-    return errorDiag("Missing key of " + o.type,
-                     "The attribute \"" + o.key + "\" names the object on the appliance and must be set.");
-  std::string why = qbrevand_client::checkKeyPart(key);
-  if (!why.empty())
+  auto invalid = [&](const std::string& attr, const std::string& why) {
     return errorDiag("Invalid key of " + o.type,
-                     "The value of \"" + o.key + "\" cannot be used to address the object: " + why + ".");
+                     "The value of \"" + attr + "\" cannot be used to address the object: " + why + ".");
+  };
+  if (o.keyParts.empty()) {
+    if (fromConfig && (!d.isSet(o.key) || (!isIntKey(o, o.key) && key.empty())))
+      return errorDiag("Missing key of " + o.type,
+                       "The attribute \"" + o.key + "\" names the object on the appliance and must be set.");
+    std::string why = qbrevand_client::checkKeyPart(key);
+    return why.empty() ? Diagnostics{} : invalid(o.key, why);
+  }
+  const std::string& sep = o.client->keySeparator;
+  if (fromConfig) {
+    for (const std::string& attr : o.keyParts) {
+      std::string part = partText(o, d, attr);
+      if (!d.isSet(attr) || part.empty())
+        return errorDiag("Missing key of " + o.type,
+                         "The attribute \"" + attr + "\" is part of the object's name on the appliance and must be set.");
+      std::string why = qbrevand_client::checkKeyPart(part);
+      if (why.empty() && !sep.empty() && part.find(sep) != std::string::npos)
+        why = "it holds \"" + sep + "\", which separates the parts of the name";
+      if (!why.empty()) return invalid(attr, why);
+    }
+    return {};
+  }
+  // An identifier from state that does not split into its parts names nothing.
+  std::vector<std::string> parts = qbrevand_client::splitKey(key, sep);
+  if (!sep.empty() && parts.size() != o.keyParts.size()) return invalid("id", "it does not split into its parts");
+  for (const std::string& part : parts)
+    if (std::string why = qbrevand_client::checkKeyPart(part); !why.empty()) return invalid("id", why);
   return {};
 }
 
@@ -146,7 +194,7 @@ tfkit::Block schemaOf(const RecordType& record) {
       case Block:
         a.kind = tfkit::Attribute::List;
         a.elem = std::make_shared<tfkit::Block>(schemaOf(*f.nested));
-        a.maxItems = f.kind == Block ? 1 : 0;
+        a.maxItems = f.kind == Block && !(f.flags & AnyCount) ? 1 : 0;
         break;
     }
     b.attrs.emplace(attributeName(f), std::move(a));
@@ -154,22 +202,36 @@ tfkit::Block schemaOf(const RecordType& record) {
   return b;
 }
 
-Trace stemTrace(const std::string& word, const std::string& callbacks) {
+Trace stemTrace(const std::string& word, const std::string& callbacks, Join notFound, Join del) {
   return Trace{
       .create = {"[INFO] Creating " + word + " (Inside " + callbacks + "Create) "},
       .createConverted = {"[INFO] received formatted data from method data to " + word + " --"},
       .read = {"[INFO] Reading " + word + " (Inside " + callbacks + "Read)"},
       .fetching = direct("[INFO] Fetching service Read", Arg::Id),
-      .notFound = item("[INFO] No data found ", Arg::Id),
+      .notFound = {"[INFO] No data found ", Arg::Id, notFound},
       .update = {"[INFO] Modifying " + word + "   (Inside " + callbacks + "Update) "},
       .updateConverted = {"[INFO] received formatted data from method data to " + word + " "},
-      .del = item("[INFO] Deleting instance (Inside " + callbacks + "Delete) ", Arg::Id),
+      .del = {"[INFO] Deleting instance (Inside " + callbacks + "Delete) ", Arg::Id, del},
   };
 }
 
 tfkit::Resource resource(const Object& o) {
   tfkit::Resource r;
   r.schema = std::make_shared<tfkit::Block>(schemaOf(instanceType(o)));
+  if (o.kind == Kind::InterfaceList) {
+    tfkit::Attribute list;
+    list.kind = tfkit::Attribute::List;
+    list.optional = true;
+    list.elem = r.schema;
+    auto top = std::make_shared<tfkit::Block>();
+    top->attrs.emplace(o.items, std::move(list));
+    r.schema = top;
+    // The identifier follows the first item: the plan cannot promise it when that item's key may change.
+    r.idChanges = [&o](const ResourceData& prior, const ResourceData& planned) {
+      std::string first = o.items + ".0." + o.key;
+      return !planned.isKnown(first) || std::to_string(planned.getInt(first)) != prior.Id();
+    };
+  }
   r.create = [&o](ResourceData& d, const Meta& m) { return create(o, d, m); };
   r.read = [&o](ResourceData& d, const Meta& m) { return read(o, d, m); };
   r.update = [&o](ResourceData& d, const Meta& m) { return update(o, d, m); };
@@ -191,17 +253,47 @@ Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta
   const Line& before = creating ? o.trace.create : o.trace.update;
   const Line& after = creating ? o.trace.createConverted : o.trace.updateConverted;
   if (!(creating && o.createBeforeHostCheck)) trace(before, d, o);
+  if (o.whileConverting) o.whileConverting(d);
   Rec env = convert(o, d);
   trace(after, d, o, &env);
   // A value that does not fit its kind reads as 0, which the request would
   // silently leave out: nothing is sent.
   if (!d.readErrors().empty()) return d.readErrors();
-  d.SetId(key);
-  Result r = put ? o.client->put(h.Token, key, env, h.Host) : o.client->post(h.Token, env, h.Host);
+  if (!o.idAfterPost) d.SetId(key);
+  Result r = put ? o.client->put(h.Token, key, env, h.Host) : o.client->post(h.Token, env, h.Host, key);
   if (!r.ok()) {
     if (creating && o.failedCreateLeavesNothing) d.SetId("");
     return callFailed(o, creating ? "create" : "update", put ? "PUT" : "POST", r);
   }
+  if (o.idAfterPost) d.SetId(key);
+  return read(o, d, m);
+}
+
+// The interface list: one PUT per distinct item key, in ascending key order
+// so that runs repeat; a later item of the same key replaces an earlier one.
+// A failed PUT does not keep the others from being sent.
+Diagnostics sendItems(const Object& o, ResourceData& d, const qBrevand& h, const Meta& m, bool creating) {
+  if (creating) trace(o.trace.create, d, o);
+  std::string id = std::to_string(d.getInt(o.items + ".0." + o.key));
+  std::map<int64_t, Rec> byKey;
+  for (int64_t k = 0, n = d.getInt(o.items + ".#"); k < n; ++k) {
+    std::string at = o.items + "." + std::to_string(k) + ".";
+    Rec rec(instanceType(o));
+    fill(rec, d, at);
+    Rec env(*o.client->envelope);
+    env.slots[0].items.push_back(std::move(rec));
+    byKey.insert_or_assign(d.getInt(at + o.key), std::move(env));
+  }
+  if (!d.readErrors().empty()) return d.readErrors();
+  d.SetId(id);
+  if (creating) trace(o.trace.createConverted, d, o);
+  Diagnostics failed;
+  for (const auto& [key, env] : byKey) {
+    Result r = o.client->put(h.Token, std::to_string(key), env, h.Host);
+    if (!r.ok())
+      for (tfkit::Diagnostic& x : callFailed(o, creating ? "create" : "update", "PUT", r)) failed.push_back(std::move(x));
+  }
+  if (!failed.empty()) return failed;
   return read(o, d, m);
 }
 
@@ -234,10 +326,12 @@ Diagnostics read(const Object& o, ResourceData& d, const Meta& m) {
 }
 
 Diagnostics create(const Object& o, ResourceData& d, const Meta& m) {
+  if (o.beforeCreate) o.beforeCreate(d);
   if (o.createBeforeHostCheck) trace(o.trace.create, d, o);
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);
   if (h->Host.empty()) return {};
+  if (o.kind == Kind::InterfaceList) return sendItems(o, d, *h, m, true);
   return send(o, d, *h, m, true);
 }
 
@@ -246,12 +340,14 @@ Diagnostics update(const Object& o, ResourceData& d, const Meta& m) {
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);
   if (h->Host.empty()) return {};
+  if (o.kind == Kind::InterfaceList) return sendItems(o, d, *h, m, false);
   return send(o, d, *h, m, false);
 }
 
 Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
   // Only keyed objects are deleted; destroying any other leaves the
-  // appliance's settings in place and only reads.
+  // appliance's settings in place and only reads, the interface list not even that.
+  if (o.kind == Kind::InterfaceList) return {};
   if (o.kind != Kind::Keyed) return read(o, d, m);
   if (o.deleteBeforeHostCheck) trace(o.trace.del, d, o);
   const qBrevand* h = handle(m);
@@ -268,7 +364,9 @@ Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
     d.SetId("");
     return {};
   }
-  std::string failure = "[ERROR] Unable to Delete " + o.deleteFailureSubject + "  (" + id + ") (" + outcome(r) + ")";
+  std::string failure = o.deleteFailureLine
+                            ? o.deleteFailureLine(id, outcome(r))
+                            : "[ERROR] Unable to Delete " + o.deleteFailureSubject + "  (" + id + ") (" + outcome(r) + ")";
   if (o.deleteFailureInSharedLog)
     util::GetLoggerInstance().Print(failure);
   else

@@ -2,8 +2,10 @@
 // converter and callbacks that every object of a kind shares.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "qbrevand_client/client.h"
 #include "qbrevand_client/object_client.h"
@@ -23,11 +25,14 @@ using tfkit::ResourceData;
 // Keyed objects live in a collection under their key. A create-only object is
 // keyed but has no PUT or DELETE. Settings objects (status and action objects
 // among them) exist once per appliance and read without a key; only reads
-// follow their POST.
-enum class Kind { Keyed, CreateOnly, Settings };
+// follow their POST. An interface's sub-object is create-only, its client
+// addressing a block below the interface. The interface list sends each item
+// of its list with a PUT of its own and deletes nothing.
+enum class Kind { Keyed, CreateOnly, Settings, InterfaceList };
 
 // What follows a trace line's text, and how it is joined to it.
-enum class Arg { None, Key, Id, RecName, RecNameUuid };
+// IdHead: the identifier's first part (of a composite key).
+enum class Arg { None, Key, Id, IdHead, RecName, RecNameUuid };
 enum class Join { Item, Direct };  // one blank between, or nothing
 struct Line {
   std::string text;  // empty: the object writes no such line
@@ -47,7 +52,9 @@ struct Trace {
 
 // The trace lines that most log-only objects write, from the word they name
 // themselves by ("TemplatePort") and their callbacks' stem ("resourceTemplatePort").
-Trace stemTrace(const std::string& word, const std::string& callbacks);
+// Some join the identifier to their not-found and Deleting lines directly.
+Trace stemTrace(const std::string& word, const std::string& callbacks, Join notFound = Join::Item,
+                Join del = Join::Item);
 
 // What Read does when the object is not there.
 enum class Missing { Clear, ClearSilently, Keep };
@@ -71,6 +78,20 @@ struct Object {
   // An action the appliance refused did not happen: a failed Create leaves
   // no resource in state, so the next apply asks again.
   bool failedCreateLeavesNothing = false;
+  // A key made of several attributes, in identifier order; the client's
+  // keySeparator stands between them. Every part is checked and escaped on its own.
+  std::vector<std::string> keyParts;
+  // The identifier is set once the POST succeeded rather than before it is sent.
+  bool idAfterPost = false;
+  // Lines of an object's own: before anything else in Create, and as the
+  // converter reads the resource data.
+  std::function<void(const ResourceData&)> beforeCreate, whileConverting;
+  // The Delete-failure line from the identifier and the error, where the
+  // object words it otherwise than "[ERROR] Unable to Delete <subject>  (id) (error)".
+  std::function<std::string(const std::string& id, const std::string& error)> deleteFailureLine;
+  // The interface list: the list attribute whose items are each one object
+  // record, keyed by `key`; the first item's key is the identifier.
+  std::string items;
 };
 
 // The resource definition of an object: its schema from the record table and

@@ -64,6 +64,16 @@ std::string checkKeyPart(const std::string& key) {
   return {};
 }
 
+std::vector<std::string> splitKey(const std::string& id, const std::string& separator) {
+  if (separator.empty()) return {id};
+  std::vector<std::string> parts;
+  size_t from = 0;
+  for (size_t at; (at = id.find(separator, from)) != std::string::npos; from = at + separator.size())
+    parts.push_back(id.substr(from, at - from));
+  parts.push_back(id.substr(from));
+  return parts;
+}
+
 Result call(const Call& c) {
   util::logger& log = util::GetLoggerInstance();
   const bool echo = c.style == Style::Echoing;
@@ -86,6 +96,7 @@ Result call(const Call& c) {
     }
     body = std::move(e.json);
   }
+  for (const std::string& line : c.after) log.Print(line);
 
   res.sent = true;
   HttpResult h = DoHttp(c.method, c.url, body, headers);
@@ -103,12 +114,17 @@ Result call(const Call& c) {
   res.status = h.reply->status;
   res.statusText = h.reply->statusText;
   res.message = applianceMessage(h.reply->body, *c.envelope);
+  if (!c.rawReply.empty()) {
+    log.Print(util::items({c.rawReply, maskRaw(h.reply->body, *c.envelope)}));
+    return res;
+  }
   Decoded d = decode(h.reply->body, *c.envelope);
   if (!d.ok) {
     if (echo)
       util::StdOut("Unmarshal error " + d.error + "\n");
     else
       log.Print(util::items({"Unmarshal error ", d.error}));
+    if (!c.undecodedLine.empty()) log.Print(c.undecodedLine + d.error);
     return res;
   }
   std::string text = textForm(d.rec);
@@ -118,6 +134,10 @@ Result call(const Call& c) {
     log.Print(util::items({"response Body:", raw}));
   } else {
     if (echo) util::StdOut(text);
+    if (!c.rawTitle.empty()) {
+      log.Print(c.rawTitle);
+      log.Print(maskRaw(h.reply->body, *c.envelope));
+    }
     log.Print(util::items({"[INFO] GET REQ RES..........................", text}));
   }
   res.envelope = std::move(d.rec);

@@ -21,7 +21,13 @@ struct Call {
   const RecordType* envelope = nullptr;
   const Rec* body = nullptr;          // POST and PUT
   std::vector<std::string> before;    // shared-log lines before the payload line
+  std::vector<std::string> after;     // shared-log lines after it, before the request leaves
   std::string payload = "[INFO] input payload bytes - ";  // the payload line's text before the body
+  std::string rawTitle;       // GET: a decoded reply also logs this line and the raw body
+  std::string undecodedLine;  // GET: a reply that does not decode also logs this and the error
+  // PUT: the reply is logged raw (masked by the envelope's secrets) after
+  // this text, never decoded or printed.
+  std::string rawReply;
 };
 
 struct Result {
@@ -46,5 +52,8 @@ std::string collectionUrl(const std::string& host, const std::string& path);
 std::string escapeSegment(const std::string& key);
 // Refuses key parts that cannot name an item: empty, "." and "..", control characters.
 std::string checkKeyPart(const std::string& key);  // empty when fine, else the reason
+// The parts of a composite identifier between literal separators; an empty
+// separator leaves the identifier whole.
+std::vector<std::string> splitKey(const std::string& id, const std::string& separator);
 
 }  // namespace qbrevand_client

@@ -17,17 +17,48 @@ struct ObjectClient {
   std::string name;                     // "Server" names GetServer, PostServer ...
   // A line that a few objects write before the payload line, from the envelope sent.
   std::function<std::string(const Rec&)> beforePost, beforePut;
+  // A line that a few objects write after the payload line of their POST, from its URL.
+  std::function<std::string(const std::string& url)> afterPostPayload;
+  // Likewise after the payload line of their PUT.
+  std::function<std::string(const std::string& url)> afterPutPayload;
+  // A key of several parts: the identifier holds them between this literal
+  // separator, and each part goes into the URL escaped as a segment of its own.
+  std::string keySeparator;
+  bool postToCollectionSlash = false;  // the POST goes to the collection URL followed by "/"
+  // Replies decode as the object record itself rather than its envelope.
+  bool bareReply = false;
+  // A read whose reply decodes logs this line and the raw reply body before the record.
+  std::string readRawTitle;
+  // A read whose reply does not decode also logs this text followed by the error.
+  std::string readUndecodedLine;
   // Objects without a key in their URL read here: by default the collection
   // URL followed by "/" in the log-only style and unchanged in the echoing one.
   enum class ReadAt { Default, Collection, CollectionSlash } readAt = ReadAt::Default;
   // The text before the body in the payload line of Post and Put; one object words it otherwise.
   std::string payloadLine = "[INFO] input payload bytes - ";
+  // A block below an item of `path` (an interface's sub-object): its POST and
+  // its reads go to the item URL of the key followed by "/" and this word,
+  // the reads with one more "/" where readSlash says so.
+  std::string block;
+  bool readSlash = false;
+  // A collection below an item of `path` (an interface's trunk groups): the
+  // key's last part names that item, the collection is its item URL followed
+  // by "/" and this word, and the other parts name the object in it.
+  std::string collectionBelow;
+  // PUTs that write lines of their own before the payload line, from the key,
+  // and log the reply raw after rawPutReply instead of decoding it; the raw
+  // reply is masked by the secrets of rawPutMask (the envelope's by default).
+  std::function<std::vector<std::string>(const std::string& key)> beforePutKey;
+  std::string rawPutReply;
+  const RecordType* rawPutMask = nullptr;
 
   // A settings object's Get, which takes no key.
   Result getKeyless(const std::string& token, const std::string& host) const;
 
   Result get(const std::string& token, const std::string& key, const std::string& host) const;
-  Result post(const std::string& token, const Rec& envelope, const std::string& host) const;
+  // The key matters only to objects below an item (block, collectionBelow).
+  Result post(const std::string& token, const Rec& envelope, const std::string& host,
+              const std::string& key = {}) const;
   Result put(const std::string& token, const std::string& key, const Rec& envelope, const std::string& host) const;
   Result del(const std::string& token, const std::string& key, const std::string& host) const;
 };

@@ -65,7 +65,10 @@ bool encodeInto(const Rec& r, bool mask, std::string& out, std::string& error) {
           return false;
         }
         member(f);
-        appendString(out, mask && (f.flags & Sensitive) ? std::string_view(kMask) : std::string_view(s.s));
+        if (mask && (f.flags & UrlUserinfo) && !(f.flags & Sensitive))
+          appendString(out, maskUserinfo(s.s));
+        else
+          appendString(out, mask && (f.flags & Sensitive) ? std::string_view(kMask) : std::string_view(s.s));
         break;
       case Int:
         if (s.i == 0 && !all) break;
@@ -190,7 +193,7 @@ void textInto(const Rec& r, std::string& out) {
     const Rec::Slot& s = r.slots[i];
     bool masked = (f.flags & Sensitive) && (f.kind == Text ? !s.s.empty() : s.i != 0);
     switch (f.kind) {
-      case Text: out += masked ? kMask : s.s; break;
+      case Text: out += masked ? kMask : (f.flags & UrlUserinfo) ? maskUserinfo(s.s) : s.s; break;
       case Int: out += masked ? kMask : std::to_string(s.i); break;
       case Block:
         if (s.items.empty())
@@ -234,30 +237,32 @@ int nestingDepth(std::string_view body) {
   return max;
 }
 
-void sensitiveKeys(const RecordType& t, std::set<std::string>& keys, int depth = 0) {
+void sensitiveKeys(const RecordType& t, std::set<std::string>& keys, int depth = 0, unsigned flag = Sensitive) {
   if (depth > 32) return;
   for (const Field& f : t.fields) {
-    if (f.flags & Sensitive) {
+    if (f.flags & flag) {
       std::string lower;
       for (char c : f.key) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       keys.insert(lower);
     }
-    if (f.nested) sensitiveKeys(*f.nested, keys, depth + 1);
+    if (f.nested) sensitiveKeys(*f.nested, keys, depth + 1, flag);
   }
 }
 
-void maskJson(ojson& v, const std::set<std::string>& keys) {
+void maskJson(ojson& v, const std::set<std::string>& keys, const std::set<std::string>& urls) {
   if (v.is_object()) {
     for (auto it = v.begin(); it != v.end(); ++it) {
       std::string lower;
       for (char c : it.key()) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       if (keys.count(lower) && !it.value().is_null())
         it.value() = kMask;  // whatever stands under a secret's key, object or list included
+      else if (urls.count(lower) && it.value().is_string())
+        it.value() = maskUserinfo(it.value().get<std::string>());
       else
-        maskJson(it.value(), keys);
+        maskJson(it.value(), keys, urls);
     }
   } else if (v.is_array()) {
-    for (ojson& x : v) maskJson(x, keys);
+    for (ojson& x : v) maskJson(x, keys, urls);
   }
 }
 
@@ -276,6 +281,19 @@ std::string Rec::text(std::string_view key) const {
 int64_t Rec::integer(std::string_view key) const {
   const Slot* s = slot(key);
   return s ? s->i : 0;
+}
+
+std::string maskUserinfo(std::string_view url) {
+  // The authority runs from after "://" (or from the start, as in
+  // "user:pass@host:/file") to the first "/", "?" or "#"; its user part ends
+  // at the last "@".
+  size_t scheme = url.find("://");
+  size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
+  size_t end = url.find_first_of("/?#", start);
+  std::string_view authority = url.substr(start, end == std::string_view::npos ? url.npos : end - start);
+  size_t at = authority.rfind('@');
+  if (at == std::string_view::npos) return std::string(url);
+  return std::string(url.substr(0, start)) + kMask + std::string(url.substr(start + at));
 }
 
 std::string attributeName(const Field& f) {
@@ -333,13 +351,14 @@ std::string textForm(const Rec& r) {
 }
 
 std::string maskRaw(std::string_view body, const RecordType& type) {
-  std::set<std::string> keys;
+  std::set<std::string> keys, urls;
   sensitiveKeys(type, keys);
-  if (keys.empty()) return std::string(body);
+  sensitiveKeys(type, urls, 0, UrlUserinfo);
+  if (keys.empty() && urls.empty()) return std::string(body);
   if (nestingDepth(body) > kMaxDepth) return "(reply body not shown)";
   ojson v = ojson::parse(body.begin(), body.end(), nullptr, false);
   if (v.is_discarded()) return "(reply body not shown)";
-  maskJson(v, keys);
+  maskJson(v, keys, urls);
   return v.dump(-1, ' ', false, ojson::error_handler_t::replace);
 }
 

@@ -30,6 +30,8 @@ enum FieldFlag : unsigned {
   Key = 1u << 6,         // the object's key: a change replaces the object
   Required = 1u << 7,    // the attribute is required in the schema
   Computed = 1u << 8,    // optional and computed in the schema
+  UrlUserinfo = 1u << 15,  // a URL whose user and password are masked wherever the record is logged or printed
+  AnyCount = 1u << 20,   // a single block that the schema declares as a list without item limit: the first item fills it
 };
 
 struct Field {
@@ -105,5 +107,8 @@ std::string textForm(const Rec& r);
 std::string maskRaw(std::string_view body, const RecordType& type);
 
 extern const char* const kMask;
+
+// The user and password of a URL ("scp://user:pass@host/f") replaced by the mask.
+std::string maskUserinfo(std::string_view url);
 
 }  // namespace qbrevand_client

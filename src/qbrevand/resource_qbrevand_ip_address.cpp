@@ -1,0 +1,23 @@
+// qbrevand_ip_address: the appliance's IPv4 address, a settings object.
+#include "qbrevand/engine.h"
+#include "qbrevand/network_system.h"
+#include "qbrevand_client/IPAddress.h"
+
+namespace qbrevand {
+namespace {
+
+Object ipAddress() {
+  Object o = ipSettings("qbrevand_ip_address", qbrevand_client::IPAddressClient, "IPAddress", "resourceIPAddress");
+  o.trace.fetching = direct("[INFO] Fetching service Read", Arg::Id);
+  o.trace.notFound = direct("[INFO] No data found ", Arg::Id);
+  o.missing = Missing::Clear;
+  return o;
+}
+
+const Object kIPAddress = ipAddress();
+
+}  // namespace
+
+tfkit::Resource resourceIPAddress() { return resource(kIPAddress); }
+
+}  // namespace qbrevand

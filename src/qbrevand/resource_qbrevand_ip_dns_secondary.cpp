@@ -1,0 +1,15 @@
+// qbrevand_ip_dns_secondary: the secondary DNS server, a settings object.
+#include "qbrevand/engine.h"
+#include "qbrevand/network_system.h"
+#include "qbrevand_client/IpDnsSecondary.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kIpDnsSecondary = ipSettings("qbrevand_ip_dns_secondary", qbrevand_client::IpDnsSecondaryClient, "IpDnsSecondary", "resourceIpDnsSecondary");
+
+}  // namespace
+
+tfkit::Resource resourceIpDnsSecondary() { return resource(kIpDnsSecondary); }
+
+}  // namespace qbrevand

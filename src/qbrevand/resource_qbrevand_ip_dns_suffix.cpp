@@ -1,0 +1,15 @@
+// qbrevand_ip_dns_suffix: the DNS domain suffix, a settings object.
+#include "qbrevand/engine.h"
+#include "qbrevand/network_system.h"
+#include "qbrevand_client/IpDnsSuffix.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kIpDnsSuffix = ipSettings("qbrevand_ip_dns_suffix", qbrevand_client::IpDnsSuffixClient, "IpDnsSuffix", "resourceIpDnsSuffix");
+
+}  // namespace
+
+tfkit::Resource resourceIpDnsSuffix() { return resource(kIpDnsSuffix); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_ip_frag: IPv4 fragment handling, a settings object.
+#include "qbrevand/engine.h"
+#include "qbrevand/network_system.h"
+#include "qbrevand_client/IpFrag.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kIpFrag = ipSettings("qbrevand_ip_frag", qbrevand_client::IpFragClient, "IpFrag", "resourceIpFrag");
+
+}  // namespace
+
+tfkit::Resource resourceIpFrag() { return resource(kIpFrag); }
+
+}  // namespace qbrevand

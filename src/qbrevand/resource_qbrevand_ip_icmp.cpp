@@ -1,0 +1,15 @@
+// qbrevand_ip_icmp: IPv4 ICMP settings, a settings object.
+#include "qbrevand/engine.h"
+#include "qbrevand/network_system.h"
+#include "qbrevand_client/IpIcmp.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kIpIcmp = ipSettings("qbrevand_ip_icmp", qbrevand_client::IpIcmpClient, "IpIcmp", "resourceIpIcmp");
+
+}  // namespace
+
+tfkit::Resource resourceIpIcmp() { return resource(kIpIcmp); }
+
+}  // namespace qbrevand

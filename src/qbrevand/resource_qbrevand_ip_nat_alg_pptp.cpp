@@ -1,0 +1,15 @@
+// qbrevand_ip_nat_alg_pptp: the NAT gateway for PPTP, a settings object.
+#include "qbrevand/engine.h"
+#include "qbrevand/network_system.h"
+#include "qbrevand_client/IpNatAlgPptp.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kIpNatAlgPptp = ipSettings("qbrevand_ip_nat_alg_pptp", qbrevand_client::IpNatAlgPptpClient, "IpNatAlgPptp", "resourceIpNatAlgPptp");
+
+}  // namespace
+
+tfkit::Resource resourceIpNatAlgPptp() { return resource(kIpNatAlgPptp); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_ip_nat_global: the global NAT option, a settings object.
+#include "qbrevand/engine.h"
+#include "qbrevand/network_system.h"
+#include "qbrevand_client/IpNatGlobal.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kIpNatGlobal = ipSettings("qbrevand_ip_nat_global", qbrevand_client::IpNatGlobalClient, "IpNatGlobal", "resourceIpNatGlobal");
+
+}  // namespace
+
+tfkit::Resource resourceIpNatGlobal() { return resource(kIpNatGlobal); }
+
+}  // namespace qbrevand

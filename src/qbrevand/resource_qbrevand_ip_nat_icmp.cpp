@@ -1,0 +1,15 @@
+// qbrevand_ip_nat_icmp: ICMP handling of IPv4 NAT, a settings object.
+#include "qbrevand/engine.h"
+#include "qbrevand/network_system.h"
+#include "qbrevand_client/IpNatIcmp.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kIpNatIcmp = ipSettings("qbrevand_ip_nat_icmp", qbrevand_client::IpNatIcmpClient, "IpNatIcmp", "resourceIpNatIcmp");
+
+}  // namespace
+
+tfkit::Resource resourceIpNatIcmp() { return resource(kIpNatIcmp); }
+
+}  // namespace qbrevand

@@ -1,0 +1,27 @@
+// qbrevand_ip_prefix_list: a named IP prefix list, created once under its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/IpPrefixList.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kIpPrefixList{
+    .type = "qbrevand_ip_prefix_list",
+    .kind = Kind::CreateOnly,
+    .key = "name",
+    .client = &qbrevand_client::IpPrefixListClient,
+    .trace =
+        {
+            .create = {"[INFO] Creating IpPrefixList (Inside resourceIpPrefixListCreate) "},
+            .createConverted = {"[INFO] received V from method data to IpPrefixList --"},
+            .read = {"[INFO] Reading IpPrefixList (Inside resourceIpPrefixListRead)"},
+            .fetching = direct("[INFO] Fetching service Read", Arg::Id),
+        },
+    .missing = Missing::ClearSilently,
+};
+
+}  // namespace
+
+tfkit::Resource resourceIpPrefixList() { return resource(kIpPrefixList); }
+
+}  // namespace qbrevand

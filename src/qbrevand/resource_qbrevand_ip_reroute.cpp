@@ -1,0 +1,15 @@
+// qbrevand_ip_reroute: the IP re-route settings, a settings object.
+#include "qbrevand/engine.h"
+#include "qbrevand/network_system.h"
+#include "qbrevand_client/IpReroute.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kIpReroute = ipSettings("qbrevand_ip_reroute", qbrevand_client::IpRerouteClient, "IpReroute", "resourceIpReroute");
+
+}  // namespace
+
+tfkit::Resource resourceIpReroute() { return resource(kIpReroute); }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_ipv6_frag: IPv6 fragment handling, a settings object.
+#include "qbrevand/engine.h"
+#include "qbrevand/network_system.h"
+#include "qbrevand_client/Ipv6Frag.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kIpv6Frag = ipSettings("qbrevand_ipv6_frag", qbrevand_client::Ipv6FragClient, "Ipv6Frag", "resourceIpv6Frag");
+
+}  // namespace
+
+tfkit::Resource resourceIpv6Frag() { return resource(kIpv6Frag); }
+
+}  // namespace qbrevand

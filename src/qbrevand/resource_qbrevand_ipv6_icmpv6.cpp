@@ -1,0 +1,15 @@
+// qbrevand_ipv6_icmpv6: IPv6 ICMPv6 settings, a settings object.
+#include "qbrevand/engine.h"
+#include "qbrevand/network_system.h"
+#include "qbrevand_client/Ipv6Icmpv6.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kIpv6Icmpv6 = ipSettings("qbrevand_ipv6_icmpv6", qbrevand_client::Ipv6Icmpv6Client, "Ipv6Icmpv6", "resourceIpv6Icmpv6");
+
+}  // namespace
+
+tfkit::Resource resourceIpv6Icmpv6() { return resource(kIpv6Icmpv6); }
+
+}  // namespace qbrevand

@@ -1,0 +1,20 @@
+// The primary DNS server, as the log-only client sets it.
+#include "qbrevand_client/IpDnsPrimary.h"
+
+#include "qbrevand_client/DnsServer.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType DnsPrimary{BlockOf("primary", DnsServerInstance)};
+
+}  // namespace
+
+const ObjectClient IpDnsPrimaryClient{
+    .style = Style::LogOnly,
+    .path = "ip/dns/primary",
+    .envelope = &DnsPrimary,
+    .name = "IpDnsPrimary"};
+
+}  // namespace qbrevand_client

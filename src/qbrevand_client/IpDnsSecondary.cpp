@@ -1,0 +1,20 @@
+// The secondary DNS server; the appliance spells its object with a capital S.
+#include "qbrevand_client/IpDnsSecondary.h"
+
+#include "qbrevand_client/DnsServer.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType DnsSecondary{BlockOf("Secondary", DnsServerInstance)};
+
+}  // namespace
+
+const ObjectClient IpDnsSecondaryClient{
+    .style = Style::LogOnly,
+    .path = "ip/dns/Secondary",
+    .envelope = &DnsSecondary,
+    .name = "IpDnsSecondary"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,35 @@
+// IPv4 fragment handling: record and client operations (log-only style).
+#include "qbrevand_client/IpFrag.h"
+
+#include "qbrevand_client/SamplingEnable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType CPUThreshold{
+    {"high", Int},
+    {"low", Int},
+};
+
+const RecordType FragInstance{
+    {"uuid", Text, Unread},
+    {"max-reassembly-sessions", Int},
+    ListOf("sampling-enable", SamplingEnable),
+    BlockOf("cpu-threshold", CPUThreshold),
+    {"timeout", Int},
+    {"max-packets-per-reassembly", Int},
+    {"buff", Int},
+};
+
+const RecordType Frag{BlockOf("frag", FragInstance)};
+
+}  // namespace
+
+const ObjectClient IpFragClient{
+    .style = Style::LogOnly,
+    .path = "ip/frag",
+    .envelope = &Frag,
+    .name = "IpFrag"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,25 @@
+// The IPv4 ICMP redirect and unreachable settings (log-only style).
+#include "qbrevand_client/IpIcmp.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType IcmpInstance{
+    {"redirect", Int},
+    {"unreachable", Int},
+    {"uuid", Text, Unread},
+};
+
+const RecordType Icmp{BlockOf("icmp", IcmpInstance)};
+
+}  // namespace
+
+const ObjectClient IpIcmpClient{
+    .style = Style::LogOnly,
+    .path = "ip/icmp",
+    .envelope = &Icmp,
+    .name = "IpIcmp"};
+
+}  // namespace qbrevand_client

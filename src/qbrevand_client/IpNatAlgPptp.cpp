@@ -1,0 +1,26 @@
+// The NAT application-level gateway for PPTP (log-only style).
+#include "qbrevand_client/IpNatAlgPptp.h"
+
+#include "qbrevand_client/SamplingEnable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType NatAlgPptpInstance{
+    {"pptp", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+};
+
+const RecordType NatAlgPptp{BlockOf("pptp", NatAlgPptpInstance)};
+
+}  // namespace
+
+const ObjectClient IpNatAlgPptpClient{
+    .style = Style::LogOnly,
+    .path = "ip/nat/alg/pptp",
+    .envelope = &NatAlgPptp,
+    .name = "IpNatAlgPptp"};
+
+}  // namespace qbrevand_client

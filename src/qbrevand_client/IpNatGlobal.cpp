@@ -1,0 +1,24 @@
+// The global NAT option that resets idle TCP connections (log-only style).
+#include "qbrevand_client/IpNatGlobal.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType NatGlobalInstance{
+    {"uuid", Text, Unread},
+    {"reset-idle-tcp-conn", Int},
+};
+
+const RecordType NatGlobal{BlockOf("nat-global", NatGlobalInstance)};
+
+}  // namespace
+
+const ObjectClient IpNatGlobalClient{
+    .style = Style::LogOnly,
+    .path = "ip/nat-global",
+    .envelope = &NatGlobal,
+    .name = "IpNatGlobal"};
+
+}  // namespace qbrevand_client

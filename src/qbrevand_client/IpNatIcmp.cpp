@@ -1,0 +1,25 @@
+// The ICMP handling of IPv4 NAT (log-only style).
+#include "qbrevand_client/IpNatIcmp.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType NatIcmpInstance{
+    {"always-source-nat-errors", Int},
+    {"respond-to-ping", Int},
+    {"uuid", Text, Unread},
+};
+
+const RecordType NatIcmp{BlockOf("icmp", NatIcmpInstance)};
+
+}  // namespace
+
+const ObjectClient IpNatIcmpClient{
+    .style = Style::LogOnly,
+    .path = "ip/nat/icmp",
+    .envelope = &NatIcmp,
+    .name = "IpNatIcmp"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,35 @@
+// A named IP prefix list and its rules (log-only style).
+#include "qbrevand_client/IpPrefixList.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType Rules{
+    {"le", Int},
+    {"description", Text},
+    {"seq", Int},
+    {"ipaddr", Text},
+    {"ge", Int},
+    {"action", Text},
+    {"any", Int},
+};
+
+const RecordType PrefixListInstance{
+    ListOf("rules", Rules),
+    {"name", Text, Key},
+    {"uuid", Text, Unread},
+};
+
+const RecordType PrefixList{BlockOf("prefix-list", PrefixListInstance)};
+
+}  // namespace
+
+const ObjectClient IpPrefixListClient{
+    .style = Style::LogOnly,
+    .path = "ip/prefix-list",
+    .envelope = &PrefixList,
+    .name = "IpPrefixList"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,35 @@
+// The IP re-route settings: which protocols' routes are suppressed (log-only style).
+#include "qbrevand_client/IpReroute.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType SuppressProtocols{
+    {"static", Int},
+    {"isis", Int},
+    {"uuid", Text, Unread},
+    {"ospf", Int},
+    {"rip", Int},
+    {"ibgp", Int},
+    {"ebgp", Int},
+    {"connected", Int},
+};
+
+const RecordType RerouteInstance{
+    BlockOf("suppress-protocols", SuppressProtocols),
+    {"uuid", Text, Unread},
+};
+
+const RecordType Reroute{BlockOf("reroute", RerouteInstance)};
+
+}  // namespace
+
+const ObjectClient IpRerouteClient{
+    .style = Style::LogOnly,
+    .path = "ip/reroute",
+    .envelope = &Reroute,
+    .name = "IpReroute"};
+
+}  // namespace qbrevand_client

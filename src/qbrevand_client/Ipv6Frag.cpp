@@ -1,0 +1,26 @@
+// IPv6 fragment handling (log-only style).
+#include "qbrevand_client/Ipv6Frag.h"
+
+#include "qbrevand_client/SamplingEnable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType IPv6FragInstance{
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+    {"frag-timeout", Int},
+};
+
+const RecordType IPv6Frag{BlockOf("frag", IPv6FragInstance)};
+
+}  // namespace
+
+const ObjectClient Ipv6FragClient{
+    .style = Style::LogOnly,
+    .path = "ipv6/frag",
+    .envelope = &IPv6Frag,
+    .name = "Ipv6Frag"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,61 @@
+// Overlay-tunnel end points, keyed by number (echoing style); created with a POST
+// to the collection URL followed by "/".
+#include "qbrevand_client/OverlayTunnelVtep.h"
+
+#include "qbrevand_client/SamplingEnable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType VniList{
+    {"segment", Int},
+    {"uuid", Text, Unread},
+};
+
+// The source address is the appliance's; it goes out only when configured.
+const RecordType SourceIPAddress{
+    {"ip-address", Text, WhenSet},
+    {"uuid", Text, Unread},
+    ListOf("vni-list", VniList, WhenSet),
+};
+
+const RecordType HostList{
+    {"destination-vtep", Text},
+    {"ip-addr", Text},
+    {"overlay-mac-addr", Text},
+    {"vni", Int},
+    {"uuid", Text},
+};
+
+const RecordType DestinationIPAddressList{
+    {"uuid", Text},
+    {"ip-address", Text},
+    ListOf("vni-list", VniList, WhenSet),
+    {"user-tag", Text},
+    {"encap", Text},
+};
+
+const RecordType VtepInstance{
+    {"uuid", Text},
+    {"user-tag", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    BlockOf("source-ip-address", SourceIPAddress),
+    {"encap", Text},
+    ListOf("host-list", HostList),
+    {"id", Int, Key},
+    ListOf("destination-ip-address-list", DestinationIPAddressList),
+};
+
+const RecordType Vtep{BlockOf("vtep", VtepInstance)};
+
+}  // namespace
+
+const ObjectClient OverlayTunnelVtepClient{
+    .style = Style::Echoing,
+    .path = "overlay-tunnel/vtep",
+    .envelope = &Vtep,
+    .name = "Vtep",
+    .postToCollectionSlash = true};
+
+}  // namespace qbrevand_client
