@@ -381,6 +381,9 @@ grpc::Status ProviderService::PlanResourceChange(Ctx*, const tfplugin5::PlanReso
       if (replace) {
         markComputedUnknown();
         resp->add_requires_replace()->add_steps()->set_attribute_name("id");
+      } else if (const Resource& r = *e->resource;
+                 r.idChanges && r.idChanges(ResourceData(e->block, prior.value), ResourceData(e->block, planned))) {
+        planned.attrs()["id"] = Value::unknown();
       }
     }
     toDynamic(planned, e->type, resp->mutable_planned_state());

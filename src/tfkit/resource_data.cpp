@@ -177,6 +177,24 @@ bool ResourceData::isSet(std::string_view path) const {
   return value && !value->isNull() && value->isKnown();
 }
 
+bool ResourceData::isKnown(std::string_view path) const {
+  const Value* value = &state_;
+  for (std::string_view step : splitPath(path)) {
+    if (!value || value->isNull()) return true;
+    if (value->isUnknown()) return false;
+    size_t index = 0;
+    if (value->kind() == Value::List) {
+      if (!parseIndex(step, &index) || index >= value->items().size()) return true;
+      value = &value->items()[index];
+    } else if (value->kind() == Value::Object) {
+      value = value->get(std::string(step));
+    } else {
+      return true;
+    }
+  }
+  return !value || !value->isUnknown();
+}
+
 std::string ResourceData::Id() const {
   const Value* id = state_.get("id");
   return id && id->kind() == Value::String ? id->str() : std::string();

@@ -43,6 +43,9 @@ class ResourceData {
   int64_t getInt(std::string_view path) const;
   // True when the value at the path is present, known and not null.
   bool isSet(std::string_view path) const;
+  // False when the value at the path, or a list or block on the way to it,
+  // is not known yet (a plan's unknown); absent and null values are known.
+  bool isKnown(std::string_view path) const;
 
   // The values read so far that do not fit their attribute's kind (an
   // integer beyond 64 bits or with a fraction reads as 0), each as the error

@@ -59,6 +59,9 @@ using CrudFunc = std::function<Diagnostics(ResourceData&, const Meta&)>;
 struct Resource {
   std::shared_ptr<const Block> schema;
   CrudFunc create, read, update, del;
+  // An update that may give the object another identifier: when it says so
+  // from the prior and the planned state, the plan marks `id` unknown.
+  std::function<bool(const ResourceData& prior, const ResourceData& planned)> idChanges;
   int schemaVersion = 0;
 };
 

@@ -1,0 +1,58 @@
+terraform {
+  required_providers {
+    qbrevand = {
+      source = "qbrevand/qbrevand"
+    }
+  }
+}
+
+# The appliance address and credentials come from QBREVAND_HOST,
+# QBREVAND_USER and QBREVAND_PASSWORD when they are not given here.
+provider "qbrevand" {}
+
+# The OSPF keys are secrets: give them as TF_VAR_ospf_key and TF_VAR_ospf_md5.
+variable "ospf_key" {
+  type      = string
+  sensitive = true
+}
+
+variable "ospf_md5" {
+  type      = string
+  sensitive = true
+}
+
+# Ethernet port 1 with an address and OSPF on it.
+resource "qbrevand_interface_ethernet" "uplink" {
+  ifnum = 1
+  name  = "uplink"
+  mtu   = 1500
+
+  ip {
+    address_list {
+      address_type = "primary"
+      ipv6_addr    = "10.10.1.1/24"
+    }
+    inside = 1
+
+    ospf {
+      ospf_global {
+        cost               = 10
+        authentication_key = var.ospf_key
+        network {
+          point_to_point = 1
+        }
+        message_digest_cfg {
+          message_digest_key = 1
+          md5 {
+            md5_value = var.ospf_md5
+          }
+        }
+      }
+      ospf_ip_list {
+        ip_addr            = "10.10.1.1"
+        authentication_key = var.ospf_key
+        priority           = 5
+      }
+    }
+  }
+}

@@ -1,0 +1,22 @@
+// qbrevand_interface_ethernet: an Ethernet port, keyed by its number.
+#include "qbrevand/engine.h"
+#include "qbrevand/interface_trace.h"
+#include "qbrevand_client/InterfaceEthernet.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kInterfaceEthernet{
+    .type = "qbrevand_interface_ethernet",
+    .kind = Kind::Keyed,
+    .key = "ifnum",
+    .client = &qbrevand_client::InterfaceEthernetClient,
+    .trace = interfaceTrace("InterfaceEthernet", "resourceInterfaceEthernet"),
+    .deleteFailureInSharedLog = true,
+};
+
+}  // namespace
+
+tfkit::Resource resourceInterfaceEthernet() { return resource(kInterfaceEthernet); }
+
+}  // namespace qbrevand

@@ -1,0 +1,22 @@
+// qbrevand_interface_management: the appliance's one management interface,
+// a settings object. Update sends the settings again; destroying the
+// resource leaves them on the appliance.
+#include "qbrevand/engine.h"
+#include "qbrevand/interface_trace.h"
+#include "qbrevand_client/InterfaceManagement.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kInterfaceManagement{
+    .type = "qbrevand_interface_management",
+    .kind = Kind::Settings,
+    .client = &qbrevand_client::InterfaceManagementClient,
+    .trace = sentOnCreateTrace("InterfaceManagement", "resourceInterfaceManagement"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceInterfaceManagement() { return resource(kInterfaceManagement); }
+
+}  // namespace qbrevand

@@ -1,0 +1,22 @@
+// qbrevand_interface_ve: a VE interface, keyed by its number.
+#include "qbrevand/engine.h"
+#include "qbrevand/interface_trace.h"
+#include "qbrevand_client/InterfaceVE.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kInterfaceVE{
+    .type = "qbrevand_interface_ve",
+    .kind = Kind::Keyed,
+    .key = "ifnum",
+    .client = &qbrevand_client::InterfaceVEClient,
+    .trace = interfaceTrace("InterfaceVE", "resourceInterfaceVE"),
+    .deleteFailureInSharedLog = true,
+};
+
+}  // namespace
+
+tfkit::Resource resourceInterfaceVE() { return resource(kInterfaceVE); }
+
+}  // namespace qbrevand

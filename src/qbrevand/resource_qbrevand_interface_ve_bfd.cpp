@@ -1,0 +1,22 @@
+// qbrevand_interface_ve_bfd: the BFD block of a VE interface, below the interface.
+// Update sends the block again; destroying the resource leaves it on the appliance.
+#include "qbrevand/engine.h"
+#include "qbrevand/interface_trace.h"
+#include "qbrevand_client/InterfaceVeBFD.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kInterfaceVeBFD{
+    .type = "qbrevand_interface_ve_bfd",
+    .kind = Kind::CreateOnly,
+    .key = "ifnum",
+    .client = &qbrevand_client::InterfaceVeBFDClient,
+    .trace = sentOnCreateTrace("InterfaceVeBFD", "resourceInterfaceVeBFD"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceInterfaceVeBFD() { return resource(kInterfaceVeBFD); }
+
+}  // namespace qbrevand

@@ -1,0 +1,22 @@
+// qbrevand_interface_ve_ip: the IPv4 block of a VE interface, below the interface.
+// Update sends the block again; destroying the resource leaves it on the appliance.
+#include "qbrevand/engine.h"
+#include "qbrevand/interface_trace.h"
+#include "qbrevand_client/InterfaceVeIP.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kInterfaceVeIP{
+    .type = "qbrevand_interface_ve_ip",
+    .kind = Kind::CreateOnly,
+    .key = "ifnum",
+    .client = &qbrevand_client::InterfaceVeIPClient,
+    .trace = sentOnCreateTrace("InterfaceVeIP", "resourceInterfaceVeIP"),
+};
+
+}  // namespace
+
+tfkit::Resource resourceInterfaceVeIP() { return resource(kInterfaceVeIP); }
+
+}  // namespace qbrevand

@@ -1,0 +1,29 @@
+// The BFD block of an Ethernet port as an object of its own (log-only style).
+// `ifnum` names the port in the URL only.
+#include "qbrevand_client/InterfaceEthernetBFD.h"
+
+#include "qbrevand_client/InterfaceBlocks.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType EthernetBFDInstance{
+    {"ifnum", Int, SchemaOnly | Key},
+    BlockOf("interval-cfg", EthernetIntervalCfg),
+    BlockOf("authentication", EthernetAuthentication2),
+    {"echo", Int},
+    {"uuid", Text, Unread},
+    {"demand", Int},
+};
+
+const RecordType EthernetBFD{BlockOf("bfd", EthernetBFDInstance)};
+
+}  // namespace
+
+const ObjectClient InterfaceEthernetBFDClient{
+    .path = "interface/ethernet",
+    .envelope = &EthernetBFD,
+    .name = "InterfaceEthernetBFD",
+    .block = "bfd"};
+
+}  // namespace qbrevand_client

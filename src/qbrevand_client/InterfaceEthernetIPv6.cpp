@@ -1,0 +1,36 @@
+// The IPv6 block of an Ethernet port as an object of its own (log-only
+// style), in the Ethernet form. `ifnum` names the port in the URL only.
+#include "qbrevand_client/InterfaceEthernetIPv6.h"
+
+#include "qbrevand_client/InterfaceBlocks.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType EthernetIPv6Instance{
+    {"ifnum", Int, SchemaOnly | Key},
+    {"uuid", Text, Unread},
+    ListOf("address-list", EthernetAddressList),
+    {"inside", Int},
+    {"ipv6-enable", Int},
+    BlockOf("rip", EthernetRip2),
+    {"outside", Int},
+    BlockOf("stateful-firewall", EthernetStatefulFirewall),
+    {"ttl-ignore", Int},
+    BlockOf("router", EthernetRouter2),
+    BlockOf("access-list-cfg", EthernetAccessListCfg),
+    BlockOf("ospf", EthernetOspf3),
+    BlockOf("router-adver", EthernetRouterAdver),
+};
+
+const RecordType EthernetIPv6{BlockOf("ipv6", EthernetIPv6Instance)};
+
+}  // namespace
+
+const ObjectClient InterfaceEthernetIPv6Client{
+    .path = "interface/ethernet",
+    .envelope = &EthernetIPv6,
+    .name = "InterfaceEthernetIPv6",
+    .block = "ipv6"};
+
+}  // namespace qbrevand_client

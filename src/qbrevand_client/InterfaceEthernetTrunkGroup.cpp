@@ -1,0 +1,36 @@
+// An Ethernet port's trunk group (log-only style): a keyed object in the
+// collection below the port, named by its trunk number and the port's
+// `ifnum`, which is in the URL only.
+#include "qbrevand_client/InterfaceEthernetTrunkGroup.h"
+
+#include "qbrevand_client/InterfaceBlocks.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType EthernetTrunkGroupInstance{
+    {"ifnum", Int, SchemaOnly | Key},
+    {"uuid", Text, Unread},
+    {"trunk-number", Int, Key},
+    {"user-tag", Text},
+    BlockOf("udld-timeout-cfg", EthernetUdldTimeoutCfg),
+    {"mode", Text},
+    {"timeout", Text},
+    {"type", Text},
+    {"admin-key", Int},
+    {"port-priority", Int},
+};
+
+const RecordType EthernetTrunkGroup{BlockOf("trunk-group", EthernetTrunkGroupInstance)};
+
+}  // namespace
+
+// The identifier is the trunk number, "," and the port's number.
+const ObjectClient InterfaceEthernetTrunkGroupClient{
+    .path = "interface/ethernet",
+    .envelope = &EthernetTrunkGroup,
+    .name = "InterfaceEthernetTrunkGroup",
+    .keySeparator = ",",
+    .collectionBelow = "trunk-group"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,82 @@
+// A VE interface: record and client operations (log-only style). It carries
+// the Ethernet port's blocks but none of the port's own fields and blocks,
+// and orders its top level and its "ip" block its own way.
+#include "qbrevand_client/InterfaceVE.h"
+
+#include "qbrevand_client/InterfaceBlocks.h"
+#include "qbrevand_client/SamplingEnable.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType VeIP1{
+    {"uuid", Text, Unread},
+    {"generate-membership-query", Int},
+    ListOf("address-list", EthernetAddressList),
+    {"inside", Int},
+    {"allow-promiscuous-vip", Int},
+    ListOf("helper-address-list", EthernetHelperAddressList),
+    {"max-resp-time", Int},
+    {"query-interval", Int},
+    {"outside", Int},
+    {"client", Int},
+    BlockOf("stateful-firewall", EthernetStatefulFirewallId),
+    BlockOf("rip", EthernetRip),
+    {"ttl-ignore", Int},
+    BlockOf("router", EthernetRouter),
+    {"dhcp", Int},
+    {"server", Int},
+    BlockOf("ospf", EthernetOspf),
+    {"slb-partition-redirect", Int},
+};
+
+// The access-list binding stands directly in the block.
+const RecordType VeIpv61{
+    {"uuid", Text, Unread},
+    {"inbound", Int},
+    ListOf("address-list", EthernetAddressList),
+    {"inside", Int},
+    {"ipv6-enable", Int},
+    BlockOf("rip", EthernetRip2),
+    {"outside", Int},
+    BlockOf("stateful-firewall", EthernetStatefulFirewall),
+    {"v6-acl-name", Text},
+    {"ttl-ignore", Int},
+    BlockOf("router", EthernetRouter2),
+    BlockOf("ospf", EthernetOspf3),
+    BlockOf("router-adver", EthernetRouterAdver),
+};
+
+const RecordType InterfaceVEInstance{
+    BlockOf("map", EthernetMap),
+    BlockOf("nptv6", EthernetNptv6),
+    BlockOf("isis", EthernetIsis2),
+    {"name", Text},
+    {"trap-source", Int},
+    BlockOf("bfd", EthernetBfd),
+    BlockOf("ip", VeIP1),
+    BlockOf("icmpv6-rate-limit", EthernetIcmpv6RateLimit),
+    {"user-tag", Text},
+    {"mtu", Int},
+    {"action", Text},
+    {"ifnum", Int, Key},
+    ListOf("sampling-enable", SamplingEnable),
+    BlockOf("lw-4o6", EthernetLw4O6),
+    BlockOf("ipv6", VeIpv61),
+    BlockOf("access-list", EthernetAccessList),
+    {"l3-vlan-fwd-disable", Int},
+    BlockOf("icmp-rate-limit", EthernetIcmpRateLimit),
+    BlockOf("ddos", EthernetDdos),
+    {"uuid", Text, Unread},
+};
+
+const RecordType InterfaceVE{BlockOf("ve", InterfaceVEInstance)};
+
+}  // namespace
+
+const ObjectClient InterfaceVEClient{
+    .path = "interface/ve",
+    .envelope = &InterfaceVE,
+    .name = "InterfaceVE"};
+
+}  // namespace qbrevand_client

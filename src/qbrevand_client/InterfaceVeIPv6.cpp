@@ -1,0 +1,37 @@
+// The IPv6 block of a VE interface as an object of its own (log-only style),
+// in the VE form. `ifnum` names the interface in the URL only.
+#include "qbrevand_client/InterfaceVeIPv6.h"
+
+#include "qbrevand_client/InterfaceBlocks.h"
+
+namespace qbrevand_client {
+namespace {
+
+const RecordType VeIPv6Instance{
+    {"ifnum", Int, SchemaOnly | Key},
+    {"uuid", Text, Unread},
+    {"inbound", Int},
+    ListOf("address-list", EthernetAddressList),
+    {"inside", Int},
+    {"ipv6-enable", Int},
+    BlockOf("rip", EthernetRip2),
+    {"outside", Int},
+    BlockOf("stateful-firewall", EthernetStatefulFirewall),
+    {"v6-acl-name", Text},
+    {"ttl-ignore", Int},
+    BlockOf("router", EthernetRouter2),
+    BlockOf("ospf", EthernetOspf3),
+    BlockOf("router-adver", EthernetRouterAdver),
+};
+
+const RecordType VeIPv6{BlockOf("ipv6", VeIPv6Instance)};
+
+}  // namespace
+
+const ObjectClient InterfaceVeIPv6Client{
+    .path = "interface/ve",
+    .envelope = &VeIPv6,
+    .name = "InterfaceVeIPv6",
+    .block = "ipv6"};
+
+}  // namespace qbrevand_client
