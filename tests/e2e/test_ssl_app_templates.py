@@ -485,5 +485,122 @@ class Lifecycle(unittest.TestCase):
             self.assertEqual(ws.state()["resources"], [])
 
 
+LINES_CONFIG = HEADER + """
+resource "qbrevand_slb_template_cipher" "a" {
+  name = "cipher-a"
+
+  cipher_cfg {
+    priority     = 1
+    cipher_suite = "TLS1_3_AES_128_GCM_SHA256"
+  }
+}
+
+resource "qbrevand_slb_template_http_policy" "a" {
+  name        = "hp-a"
+  cookie_name = "sid"
+}
+"""
+CIPHER_BODY = '{"Cipher":{"cipher-cfg":[{"priority":P,"cipher-suite":"TLS1_3_AES_128_GCM_SHA256"}],"name":"cipher-a"}}'
+HP_BODY = '{"http-policy":{"cookie-name":"sid","name":"hp-a"}}'
+
+
+def cipher_lines(verb, priority):
+    body = CIPHER_BODY.replace("P", str(priority))
+    first = {"Create": ["[INFO] Creating TemplateCipher (Inside resourceTemplateCipherCreate) ",
+                        "[INFO] received formatted data from method data to TemplateCipher --",
+                        "[INFO] Inside PostTemplateCipher"],
+             "Update": ["[INFO] Modifying TemplateCipher   (Inside resourceTemplateCipherUpdate) ",
+                        "[INFO] received V from method data to TemplateCipher ",
+                        "[INFO] Inside PutTemplateCipher"]}[verb]
+    decoded = f"[INFO] GET REQ RES.......................... {{{{[{{{priority} TLS1_3_AES_128_GCM_SHA256}}]"  \
+              " cipher-a  }}"
+    return first + [
+        "[INFO] input payload bytes - " + body, "[INFO] inside do http", "[INFO] status -200 OK", decoded,
+        "[INFO] Reading TemplateCipher (Inside resourceTemplateCipherRead)", "[INFO] Fetching service Readcipher-a",
+        "[INFO] Inside GetTemplateCipher", "[INFO] inside do http", "[INFO] status -200 OK", decoded]
+
+
+def http_policy_lines(verb):
+    return [
+        {"Create": "[INFO] Creating http policy (Inside resourceHttpPolicyCreate    hp-a",
+         "Update": "[INFO] Modifying http policy (Inside resourceHttpPolicyUpdate    hp-a"}[verb],
+        "[INFO] input payload bytes - " + HP_BODY, "[INFO] inside do http", "[INFO] status -200 OK",
+        "response Body: " + HP_BODY,
+        "[INFO] Reading http policy (Inside resourceHttpPolicyRead)", "[INFO] Fetching htpp policy Readhp-a",
+        "[INFO] inside do http", "[INFO] status -200 OK",
+        "[INFO] GET REQ RES.......................... {{sid hp-a []   []}}"]
+
+
+class Lines(unittest.TestCase):
+    def assertRun(self, lines, expected):
+        self.assertIn(expected[0], lines)
+        start = lines.index(expected[0])
+        self.assertEqual(lines[start:start + len(expected)], expected)
+
+    def test_log_only_and_echoing_lines(self):
+        with Workspace(files={"main.tf": LINES_CONFIG}) as ws:
+            ws.apply("-parallelism=1")
+            lines = ws.log_lines()
+            self.assertRun(lines, cipher_lines("Create", 1))
+            self.assertRun(lines, http_policy_lines("Create"))
+
+            # an update writes "received V" where a create writes "received formatted data"
+            ws.write("main.tf", LINES_CONFIG.replace("priority     = 1", "priority     = 2").replace(
+                'cookie_name = "sid"', 'cookie_name = "sid"\n  user_tag    = "t"'))
+            ws.apply("-parallelism=1")
+            lines = ws.log_lines()
+            self.assertRun(lines, cipher_lines("Update", 2))
+            self.assertIn("[INFO] Modifying http policy (Inside resourceHttpPolicyUpdate    hp-a", lines)
+
+            ws.sim.faults([{"method": "GET", "status": 404}])
+            self.assertTrue(ws.plan(), "templates the appliance lost are planned again")
+            self.assertIn("[INFO] No data found  cipher-a", ws.log_lines())
+            self.assertIn("[INFO] No http policy found  hp-a", ws.log_lines())
+
+            # a delete that gets no reply is reported, and the template stays in state
+            ws.sim.faults([{"method": "DELETE", "drop": True}])
+            p = ws.run("destroy", "-auto-approve", "-parallelism=1", check=False)
+            self.assertNotEqual(p.returncode, 0)
+            self.assertIn("[INFO] Deleting http policy (Inside resourceHttpPolicyDelete)  hp-a", ws.log_lines())
+            self.assertIn("[INFO] Deleting instance (Inside resourceTemplateCipherDelete)  cipher-a", ws.log_lines())
+            self.assertEqual(len(ws.state()["resources"]), 2)
+
+            ws.sim.clear_faults()
+            ws.destroy()
+            self.assertEqual(ws.state()["resources"], [])
+
+    def test_delete_failure_message_on_the_standard_log(self):
+        with Workspace(files={"main.tf": LINES_CONFIG}, env={"TF_LOG": "debug"}) as ws:
+            ws.apply()
+            ws.sim.faults([{"method": "DELETE", "drop": True}])
+            p = ws.destroy(check=False)
+            self.assertNotEqual(p.returncode, 0)
+            self.assertIn("[ERROR] Unable to Delete http policy  (hp-a) (", p.stderr)
+            self.assertIn("[ERROR] Unable to Delete resource instance  (cipher-a) (", p.stderr)
+
+
+SCHEMA_REFUSALS = [
+    # a second web-category block
+    ('resource "qbrevand_slb_template_client_ssl" "a" {\n  name = "a"\n  web_category {}\n  web_category {}\n}\n',
+     "web_category"),
+    # only the request-modification template allows methods
+    ('resource "qbrevand_slb_template_respmod_icap" "a" {\n  name = "a"\n  allowed_http_methods = "GET"\n}\n',
+     "allowed_http_methods"),
+    # the native syntax cannot name an argument that starts with a digit
+    ('resource "qbrevand_slb_template_http" "a" {\n  name = "a"\n  100_cont_wait_for_req_complete = 1\n}\n',
+     ""),
+]
+
+
+class Schema(unittest.TestCase):
+    def test_refused_before_anything_is_sent(self):
+        for text, word in SCHEMA_REFUSALS:
+            with self.subTest(word or "digit"), Workspace(files={"main.tf": HEADER + text}) as ws:
+                p = ws.run("validate", check=False)
+                self.assertNotEqual(p.returncode, 0)
+                self.assertIn(word, p.stdout + p.stderr)
+                self.assertEqual(ws.calls(), [])
+
+
 if __name__ == "__main__":
     main()
