@@ -1,0 +1,140 @@
+"""Hostile appliance replies and a misconfigured address, through the real
+host: each fault ends in the state that the host must record (created,
+tainted or kept), with an error the host can read, and no secret anywhere."""
+
+import json
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from tf import HEADER, Workspace, flat, main  # noqa: E402
+
+T = "/zelto/v3/slb/template/"
+E_ACUTE = "\u00e9"
+LONG_MESSAGE = "x" + E_ACUTE * 300
+
+HCL = HEADER + """
+resource "qbrevand_slb_template_tcp" "long_message" {
+  name = "t-long"
+}
+resource "qbrevand_slb_template_udp" "overflow_refused" {
+  name = "u-overflow"
+}
+resource "qbrevand_slb_template_port" "overflow_ok" {
+  name = "p-overflow"
+}
+resource "qbrevand_slb_template_server" "unprocessable" {
+  name = "s-422"
+}
+resource "qbrevand_server" "overflow_read" {
+  name = "srv-read"
+  host = "10.0.0.9"
+}
+"""
+
+# One fault per object, each on its own collection or item.
+FAULTS = [
+    # a read after the create whose 2xx body holds a number beyond a double:
+    # the object is there, the body only logged
+    {"method": "GET", "path_prefix": T + "port/p-overflow", "status": 200, "body": '{"port":{"weight":1e999}}',
+     "times": 1},
+    # an error reply holding such a number: refused, and the host taints what it sent
+    {"method": "POST", "path_prefix": T + "udp", "status": 500, "body": '{"udp":{"idle-timeout":-1e400}}',
+     "times": 1},
+    # an error message longer than a diagnostic holds, of two-byte characters
+    {"method": "POST", "path_prefix": T + "tcp", "status": 500, "times": 1,
+     "body": json.dumps({"response": {"status": "fail", "err": {"code": 500, "msg": LONG_MESSAGE}}})},
+    {"method": "POST", "path_prefix": T + "server", "status": 422, "times": 1},
+    # a read whose 2xx body cannot be parsed: the object is there
+    {"method": "GET", "path_prefix": "/zelto/v3/slb/server/srv-read", "status": 200, "body": "1e309", "times": 1},
+]
+
+
+def instances(state):
+    return {r["type"]: r["instances"][0] for r in state["resources"]} if state else {}
+
+
+class HostileReplies(unittest.TestCase):
+    def test_state_survives_and_errors_are_readable(self):
+        with Workspace(files={"main.tf": HCL}, env={"TF_LOG": "trace", "TF_LOG_PATH": "trace.log"}) as ws:
+            ws.sim.faults(FAULTS)
+            p = ws.apply(check=False)
+            out = flat(p.stdout + p.stderr)
+            self.assertNotEqual(p.returncode, 0)
+            self.assertNotIn("Plugin error", out)
+            self.assertNotIn("invalid UTF-8", out)
+
+            got = instances(ws.state())
+            self.assertEqual(set(got), {"qbrevand_slb_template_tcp", "qbrevand_slb_template_udp",
+                                        "qbrevand_slb_template_port", "qbrevand_slb_template_server",
+                                        "qbrevand_server"})
+            # D1: a refused create keeps its identifier and is tainted; the others were created
+            for t, ident in [("qbrevand_slb_template_udp", "u-overflow"), ("qbrevand_slb_template_tcp", "t-long"),
+                             ("qbrevand_slb_template_server", "s-422")]:
+                self.assertEqual(got[t].get("status"), "tainted", t)
+                self.assertEqual(got[t]["attributes"]["id"], ident)
+            for t, ident in [("qbrevand_slb_template_port", "p-overflow"), ("qbrevand_server", "srv-read")]:
+                self.assertNotIn("status", got[t], t)
+                self.assertEqual(got[t]["attributes"]["id"], ident)
+
+            self.assertIn("POST " + T + "udp failed: status 500", out)
+            # the message is cut on a character boundary, so the host could read it
+            self.assertIn("x" + E_ACUTE * 249, out)
+            self.assertNotIn("x" + E_ACUTE * 251, out)
+            self.assertIn("POST " + T + "server failed: status 422 Unprocessable Entity", out)
+
+            lines = ws.log_lines()
+            self.assertIn("[INFO] status -422 Unprocessable Entity", lines)
+            self.assertIn("Unmarshal error  json: a number in the reply body is beyond the range of a double", lines)
+
+            # The next apply creates exactly the tainted three again (the
+            # appliance, having refused them, holds none of them).
+            mark = ws.mark()
+            ws.apply()
+            calls = [(m, path) for m, path, _ in ws.calls(since=mark) if m != "GET"]
+            self.assertEqual(sorted(calls), [("POST", T + "server"), ("POST", T + "tcp"), ("POST", T + "udp")])
+            self.assertFalse(ws.plan())
+
+            # An error reply whose body decodes says nothing about existence:
+            # the read fails, writes no not-found line, and the object stays.
+            ws.sim.faults([{"method": "GET", "path_prefix": T + "port/p-overflow", "status": 500}])
+            p = ws.run("plan", check=False)
+            self.assertNotEqual(p.returncode, 0)
+            self.assertIn("GET " + T + "port/p-overflow failed: status 500", flat(p.stdout + p.stderr))
+            self.assertIn("[INFO] Fetching service Readp-overflow", ws.log_lines())
+            self.assertNotIn("[INFO] No data found  p-overflow", ws.log_lines())
+            self.assertIn("qbrevand_slb_template_port", instances(ws.state()))
+            ws.sim.clear_faults()
+            ws.destroy()
+
+            secret = ws.sim.password
+            for name in ("qbrevand.log", "trace.log", "terraform.tfstate"):
+                self.assertNotIn(secret, (ws.dir / name).read_text(errors="replace"), name)
+            self.assertNotIn(secret, p.stdout + p.stderr)
+
+
+class BadAddress(unittest.TestCase):
+    def test_refused_before_anything_is_sent_and_never_quoted(self):
+        secret = "pw-in-the-address-4417"
+        hcl = HEADER + 'resource "qbrevand_slb_template_tcp" "t" {\n  name = "t"\n}\n'
+        with Workspace(files={"main.tf": hcl}) as ws:
+            addresses = [(f"admin:{secret}@{ws.sim.address}", "user information"),
+                         (f"https://{ws.sim.address}", "scheme"),
+                         (f"{ws.sim.address}/{secret}", "path"),
+                         (f"{ws.sim.address} ", "blanks")]
+            for address, why in addresses:
+                with self.subTest(why):
+                    ws.extra_env.update({"QBREVAND_HOST": address, "TF_LOG": "trace", "TF_LOG_PATH": "trace.log"})
+                    p = ws.run("plan", check=False)
+                    out = flat(p.stdout + p.stderr)
+                    self.assertNotEqual(p.returncode, 0)
+                    self.assertIn("Cannot configure the QBREVAND provider", out)
+                    self.assertIn(why, out)
+                    for text in (p.stdout, p.stderr, ws.log_text(), (ws.dir / "trace.log").read_text()):
+                        self.assertNotIn(secret, text)
+                    self.assertEqual(ws.sim.journal(), [], "no login, no request")
+
+
+if __name__ == "__main__":
+    main()
