@@ -1,4 +1,4 @@
-// qbrevand_fw_apply_changes: applies the firewall's pending changes: posted once, when the resource is created.
+// qbrevand_fw_apply_changes: applies the firewall's pending changes.
 #include "qbrevand/firewall.h"
 #include "qbrevand_client/FwApplyChanges.h"
 

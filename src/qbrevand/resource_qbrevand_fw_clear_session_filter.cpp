@@ -1,5 +1,4 @@
-// qbrevand_fw_clear_session_filter: sets the firewall's clear-session filter: posted once, when the resource is
-// created.
+// qbrevand_fw_clear_session_filter: sets the firewall's clear-session filter.
 #include "qbrevand/firewall.h"
 #include "qbrevand_client/FwClearSessionFilter.h"
 

@@ -1,4 +1,4 @@
-// qbrevand_fw_full_cone_session: the firewall's full-cone sessions: a status object, posted once with an empty record.
+// qbrevand_fw_full_cone_session: the firewall's full-cone sessions.
 #include "qbrevand/firewall.h"
 #include "qbrevand_client/FwFullConeSession.h"
 

@@ -1,4 +1,4 @@
-// qbrevand_fw_gtp_v0: gTP version 0.
+// qbrevand_fw_gtp_v0: GTP version 0.
 #include "qbrevand/firewall.h"
 #include "qbrevand_client/FwGtpV0.h"
 

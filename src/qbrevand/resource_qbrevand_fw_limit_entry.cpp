@@ -1,4 +1,4 @@
-// qbrevand_fw_limit_entry: the firewall's limit entries: a status object, posted once with an empty record.
+// qbrevand_fw_limit_entry: the firewall's limit entries.
 #include "qbrevand/firewall.h"
 #include "qbrevand_client/FwLimitEntry.h"
 

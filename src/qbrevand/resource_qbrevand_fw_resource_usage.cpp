@@ -1,4 +1,4 @@
-// qbrevand_fw_resource_usage: the firewall's resource usage: a status object, posted once with an empty record.
+// qbrevand_fw_resource_usage: the firewall's resource usage.
 #include "qbrevand/firewall.h"
 #include "qbrevand_client/FwResourceUsage.h"
 

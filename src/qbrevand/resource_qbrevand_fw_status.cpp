@@ -1,4 +1,4 @@
-// qbrevand_fw_status: the firewall's status: a status object, posted once with an empty record.
+// qbrevand_fw_status: the firewall's status.
 #include "qbrevand/firewall.h"
 #include "qbrevand_client/FwStatus.h"
 

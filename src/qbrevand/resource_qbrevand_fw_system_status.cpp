@@ -1,4 +1,4 @@
-// qbrevand_fw_system_status: the firewall's system status: a status object, posted once with an empty record.
+// qbrevand_fw_system_status: the firewall's system status.
 #include "qbrevand/firewall.h"
 #include "qbrevand_client/FwSystemStatus.h"
 

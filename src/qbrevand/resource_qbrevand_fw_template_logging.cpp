@@ -1,5 +1,4 @@
-// qbrevand_fw_template_logging: a named firewall logging template: created once under its name, sent again when it
-// changes, and never deleted from the appliance.
+// qbrevand_fw_template_logging: a named firewall logging template.
 #include "qbrevand/firewall.h"
 #include "qbrevand_client/FwTemplateLogging.h"
 

@@ -1,4 +1,4 @@
-// qbrevand_fw_top_k_rules: the firewall's top-K rules: a status object, posted once with an empty record.
+// qbrevand_fw_top_k_rules: the firewall's top-K rules.
 #include "qbrevand/firewall.h"
 #include "qbrevand_client/FwTopKRules.h"
 

@@ -19,6 +19,8 @@ const RecordType FwActiveRuleSet{BlockOf("active-rule-set-instance", FwActiveRul
 }  // namespace
 
 const ObjectClient FwActiveRuleSetClient{
-    .path = "fw/active-rule-set", .envelope = &FwActiveRuleSet, .name = "FwActiveRuleSet"};
+    .path = "fw/active-rule-set",
+    .envelope = &FwActiveRuleSet,
+    .name = "FwActiveRuleSet"};
 
 }  // namespace qbrevand_client

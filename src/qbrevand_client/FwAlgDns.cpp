@@ -15,6 +15,9 @@ const RecordType FwAlgDns{BlockOf("dns-instance", FwAlgDNSInstance)};
 
 }  // namespace
 
-const ObjectClient FwAlgDnsClient{.path = "fw/alg/dns", .envelope = &FwAlgDns, .name = "FwAlgDns"};
+const ObjectClient FwAlgDnsClient{
+    .path = "fw/alg/dns",
+    .envelope = &FwAlgDns,
+    .name = "FwAlgDns"};
 
 }  // namespace qbrevand_client

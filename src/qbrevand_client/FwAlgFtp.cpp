@@ -17,6 +17,9 @@ const RecordType FwAlgFtp{BlockOf("ftp-instance", FwAlgFtpInstance)};
 
 }  // namespace
 
-const ObjectClient FwAlgFtpClient{.path = "fw/alg/ftp", .envelope = &FwAlgFtp, .name = "FwAlgFtp"};
+const ObjectClient FwAlgFtpClient{
+    .path = "fw/alg/ftp",
+    .envelope = &FwAlgFtp,
+    .name = "FwAlgFtp"};
 
 }  // namespace qbrevand_client

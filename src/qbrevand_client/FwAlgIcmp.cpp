@@ -15,6 +15,9 @@ const RecordType FwAlgIcmp{BlockOf("icmp-instance", FwAlgIcmpInstance)};
 
 }  // namespace
 
-const ObjectClient FwAlgIcmpClient{.path = "fw/alg/icmp", .envelope = &FwAlgIcmp, .name = "FwAlgIcmp"};
+const ObjectClient FwAlgIcmpClient{
+    .path = "fw/alg/icmp",
+    .envelope = &FwAlgIcmp,
+    .name = "FwAlgIcmp"};
 
 }  // namespace qbrevand_client

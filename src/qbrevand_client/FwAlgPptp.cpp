@@ -17,6 +17,9 @@ const RecordType FwAlgPptp{BlockOf("pptp-instance", FwAlgPptpInstance)};
 
 }  // namespace
 
-const ObjectClient FwAlgPptpClient{.path = "fw/alg/pptp", .envelope = &FwAlgPptp, .name = "FwAlgPptp"};
+const ObjectClient FwAlgPptpClient{
+    .path = "fw/alg/pptp",
+    .envelope = &FwAlgPptp,
+    .name = "FwAlgPptp"};
 
 }  // namespace qbrevand_client

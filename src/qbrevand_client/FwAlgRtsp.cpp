@@ -17,6 +17,9 @@ const RecordType FwAlgRtsp{BlockOf("rtsp-instance", FwAlgRtspInstance)};
 
 }  // namespace
 
-const ObjectClient FwAlgRtspClient{.path = "fw/alg/rtsp", .envelope = &FwAlgRtsp, .name = "FwAlgRtsp"};
+const ObjectClient FwAlgRtspClient{
+    .path = "fw/alg/rtsp",
+    .envelope = &FwAlgRtsp,
+    .name = "FwAlgRtsp"};
 
 }  // namespace qbrevand_client

@@ -17,6 +17,9 @@ const RecordType FwAlgSip{BlockOf("sip-instance", FwAlgSipInstance)};
 
 }  // namespace
 
-const ObjectClient FwAlgSipClient{.path = "fw/alg/sip", .envelope = &FwAlgSip, .name = "FwAlgSip"};
+const ObjectClient FwAlgSipClient{
+    .path = "fw/alg/sip",
+    .envelope = &FwAlgSip,
+    .name = "FwAlgSip"};
 
 }  // namespace qbrevand_client

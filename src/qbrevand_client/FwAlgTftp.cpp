@@ -17,6 +17,9 @@ const RecordType FwAlgTftp{BlockOf("tftp-instance", FwAlgTftpInstance)};
 
 }  // namespace
 
-const ObjectClient FwAlgTftpClient{.path = "fw/alg/tftp", .envelope = &FwAlgTftp, .name = "FwAlgTftp"};
+const ObjectClient FwAlgTftpClient{
+    .path = "fw/alg/tftp",
+    .envelope = &FwAlgTftp,
+    .name = "FwAlgTftp"};
 
 }  // namespace qbrevand_client

@@ -16,6 +16,9 @@ const RecordType FwApp{BlockOf("app-instance", FwAppInstance)};
 
 }  // namespace
 
-const ObjectClient FwAppClient{.path = "fw/app", .envelope = &FwApp, .name = "FwApp"};
+const ObjectClient FwAppClient{
+    .path = "fw/app",
+    .envelope = &FwApp,
+    .name = "FwApp"};
 
 }  // namespace qbrevand_client

@@ -13,6 +13,8 @@ const RecordType FwApplyChanges{BlockOf("apply-changes-instance", FwApplyChanges
 }  // namespace
 
 const ObjectClient FwApplyChangesClient{
-    .path = "fw/apply-changes", .envelope = &FwApplyChanges, .name = "FwApplyChanges"};
+    .path = "fw/apply-changes",
+    .envelope = &FwApplyChanges,
+    .name = "FwApplyChanges"};
 
 }  // namespace qbrevand_client

@@ -16,6 +16,8 @@ const RecordType FwClearSessionFilter{BlockOf("clear-session-filter-instance", F
 }  // namespace
 
 const ObjectClient FwClearSessionFilterClient{
-    .path = "fw/clear-session-filter", .envelope = &FwClearSessionFilter, .name = "FwClearSessionFilter"};
+    .path = "fw/clear-session-filter",
+    .envelope = &FwClearSessionFilter,
+    .name = "FwClearSessionFilter"};
 
 }  // namespace qbrevand_client

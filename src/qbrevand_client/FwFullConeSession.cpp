@@ -12,6 +12,8 @@ const RecordType FwFullConeSession{BlockOf("full-cone-session-instance", FwStatu
 }  // namespace
 
 const ObjectClient FwFullConeSessionClient{
-    .path = "fw/full-cone-session", .envelope = &FwFullConeSession, .name = "FwFullConeSession"};
+    .path = "fw/full-cone-session",
+    .envelope = &FwFullConeSession,
+    .name = "FwFullConeSession"};
 
 }  // namespace qbrevand_client

@@ -30,6 +30,9 @@ const RecordType FwGlobal{BlockOf("global-instance", FwGlobalInstance)};
 }  // namespace
 
 const ObjectClient FwGlobalClient{
-    .path = "fw/global", .envelope = &FwGlobal, .name = "FwGlobal", .payloadLine = "[INFO] input payload bytes 0 - "};
+    .path = "fw/global",
+    .envelope = &FwGlobal,
+    .name = "FwGlobal",
+    .payloadLine = "[INFO] input payload bytes 0 - "};
 
 }  // namespace qbrevand_client

@@ -17,6 +17,9 @@ const RecordType FwGtp{BlockOf("gtp-instance", FwGtpInstance)};
 
 }  // namespace
 
-const ObjectClient FwGtpClient{.path = "fw/gtp", .envelope = &FwGtp, .name = "FwGtp"};
+const ObjectClient FwGtpClient{
+    .path = "fw/gtp",
+    .envelope = &FwGtp,
+    .name = "FwGtp"};
 
 }  // namespace qbrevand_client

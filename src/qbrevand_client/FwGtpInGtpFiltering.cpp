@@ -16,6 +16,8 @@ const RecordType FwGtpInGtpFiltering{BlockOf("gtp-in-gtp-filtering-instance", Fw
 }  // namespace
 
 const ObjectClient FwGtpInGtpFilteringClient{
-    .path = "fw/gtp-in-gtp-filtering", .envelope = &FwGtpInGtpFiltering, .name = "FwGtpInGtpFiltering"};
+    .path = "fw/gtp-in-gtp-filtering",
+    .envelope = &FwGtpInGtpFiltering,
+    .name = "FwGtpInGtpFiltering"};
 
 }  // namespace qbrevand_client

@@ -15,6 +15,9 @@ const RecordType FwGtpV0{BlockOf("gtp-v0-instance", FwGtpV0Instance)};
 
 }  // namespace
 
-const ObjectClient FwGtpV0Client{.path = "fw/gtp-v0", .envelope = &FwGtpV0, .name = "FwGtpV0"};
+const ObjectClient FwGtpV0Client{
+    .path = "fw/gtp-v0",
+    .envelope = &FwGtpV0,
+    .name = "FwGtpV0"};
 
 }  // namespace qbrevand_client

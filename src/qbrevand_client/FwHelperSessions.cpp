@@ -18,6 +18,8 @@ const RecordType FwHelperSessions{BlockOf("helper-sessions-instance", FwHelperSe
 }  // namespace
 
 const ObjectClient FwHelperSessionsClient{
-    .path = "fw/helper-sessions", .envelope = &FwHelperSessions, .name = "FwHelperSessions"};
+    .path = "fw/helper-sessions",
+    .envelope = &FwHelperSessions,
+    .name = "FwHelperSessions"};
 
 }  // namespace qbrevand_client

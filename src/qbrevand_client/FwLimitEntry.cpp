@@ -11,6 +11,9 @@ const RecordType FwLimitEntry{BlockOf("limit-entry-instance", FwStatusRecord)};
 
 }  // namespace
 
-const ObjectClient FwLimitEntryClient{.path = "fw/limit-entry", .envelope = &FwLimitEntry, .name = "FwLimitEntry"};
+const ObjectClient FwLimitEntryClient{
+    .path = "fw/limit-entry",
+    .envelope = &FwLimitEntry,
+    .name = "FwLimitEntry"};
 
 }  // namespace qbrevand_client

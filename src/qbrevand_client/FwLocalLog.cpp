@@ -15,6 +15,9 @@ const RecordType FwLocalLog{BlockOf("local-log-instance", FwLocalLogInstance)};
 
 }  // namespace
 
-const ObjectClient FwLocalLogClient{.path = "fw/local-log", .envelope = &FwLocalLog, .name = "FwLocalLog"};
+const ObjectClient FwLocalLogClient{
+    .path = "fw/local-log",
+    .envelope = &FwLocalLog,
+    .name = "FwLocalLog"};
 
 }  // namespace qbrevand_client

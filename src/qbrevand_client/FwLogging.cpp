@@ -17,6 +17,9 @@ const RecordType FwLogging{BlockOf("logging-instance", FwLoggingInstance)};
 
 }  // namespace
 
-const ObjectClient FwLoggingClient{.path = "fw/logging", .envelope = &FwLogging, .name = "FwLogging"};
+const ObjectClient FwLoggingClient{
+    .path = "fw/logging",
+    .envelope = &FwLogging,
+    .name = "FwLogging"};
 
 }  // namespace qbrevand_client

@@ -9,8 +9,16 @@ namespace qbrevand_client {
 namespace {
 
 const RecordType FwRadiusServerAttribute{
-    {"attribute-value", Text}, {"custom-number", Int}, {"custom-vendor", Int}, {"name", Text},  {"number", Int},
-    {"prefix-length", Text},   {"prefix-number", Int}, {"prefix-vendor", Int}, {"value", Text}, {"vendor", Int},
+    {"attribute-value", Text},
+    {"custom-number", Int},
+    {"custom-vendor", Int},
+    {"name", Text},
+    {"number", Int},
+    {"prefix-length", Text},
+    {"prefix-number", Int},
+    {"prefix-vendor", Int},
+    {"value", Text},
+    {"vendor", Int},
 };
 
 const RecordType FwRadiusServerIPList{
@@ -45,6 +53,8 @@ const RecordType FwRadiusServer{BlockOf("server-instance", FwRadiusServerInstanc
 }  // namespace
 
 const ObjectClient FwRadiusServerClient{
-    .path = "fw/radius/server", .envelope = &FwRadiusServer, .name = "FwRadiusServer"};
+    .path = "fw/radius/server",
+    .envelope = &FwRadiusServer,
+    .name = "FwRadiusServer"};
 
 }  // namespace qbrevand_client

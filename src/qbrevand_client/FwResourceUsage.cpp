@@ -12,6 +12,8 @@ const RecordType FwResourceUsage{BlockOf("resource-usage-instance", FwStatusReco
 }  // namespace
 
 const ObjectClient FwResourceUsageClient{
-    .path = "fw/resource-usage", .envelope = &FwResourceUsage, .name = "FwResourceUsage"};
+    .path = "fw/resource-usage",
+    .envelope = &FwResourceUsage,
+    .name = "FwResourceUsage"};
 
 }  // namespace qbrevand_client

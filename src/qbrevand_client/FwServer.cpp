@@ -8,9 +8,14 @@ namespace qbrevand_client {
 namespace {
 
 const RecordType FwServerPortList{
-    {"action", Text},       {"health-check", Text}, {"health-check-disable", Int},
-    {"port-number", Int},   {"protocol", Text},     ListOf("sampling-enable", SamplingEnable),
-    {"uuid", Text, Unread}, {"user-tag", Text},
+    {"action", Text},
+    {"health-check", Text},
+    {"health-check-disable", Int},
+    {"port-number", Int},
+    {"protocol", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+    {"user-tag", Text},
 };
 
 const RecordType FwServerInstance{
@@ -32,6 +37,9 @@ const RecordType FwServer{BlockOf("server-instance", FwServerInstance)};
 
 }  // namespace
 
-const ObjectClient FwServerClient{.path = "fw/server", .envelope = &FwServer, .name = "FwServer"};
+const ObjectClient FwServerClient{
+    .path = "fw/server",
+    .envelope = &FwServer,
+    .name = "FwServer"};
 
 }  // namespace qbrevand_client

@@ -8,13 +8,20 @@ namespace qbrevand_client {
 namespace {
 
 const RecordType FwServiceMemberList{
-    {"name", Text},         {"port", Int},      ListOf("sampling-enable", SamplingEnable),
-    {"uuid", Text, Unread}, {"user-tag", Text},
+    {"name", Text},
+    {"port", Int},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+    {"user-tag", Text},
 };
 
 const RecordType FwServiceGroupInstance{
-    {"health-check", Text}, ListOf("member-list", FwServiceMemberList), {"name", Text, Key},
-    {"protocol", Text},     ListOf("sampling-enable", SamplingEnable),  {"uuid", Text, Unread},
+    {"health-check", Text},
+    ListOf("member-list", FwServiceMemberList),
+    {"name", Text, Key},
+    {"protocol", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
     {"user-tag", Text},
 };
 
@@ -23,6 +30,8 @@ const RecordType FwServiceGroup{BlockOf("service-group-instance", FwServiceGroup
 }  // namespace
 
 const ObjectClient FwServiceGroupClient{
-    .path = "fw/service-group", .envelope = &FwServiceGroup, .name = "FwServiceGroup"};
+    .path = "fw/service-group",
+    .envelope = &FwServiceGroup,
+    .name = "FwServiceGroup"};
 
 }  // namespace qbrevand_client

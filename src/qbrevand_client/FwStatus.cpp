@@ -11,6 +11,9 @@ const RecordType FwStatus{BlockOf("status-instance", FwStatusRecord)};
 
 }  // namespace
 
-const ObjectClient FwStatusClient{.path = "fw/status", .envelope = &FwStatus, .name = "FwStatus"};
+const ObjectClient FwStatusClient{
+    .path = "fw/status",
+    .envelope = &FwStatus,
+    .name = "FwStatus"};
 
 }  // namespace qbrevand_client

@@ -12,6 +12,8 @@ const RecordType FwSystemStatus{BlockOf("system-status-instance", FwStatusRecord
 }  // namespace
 
 const ObjectClient FwSystemStatusClient{
-    .path = "fw/system-status", .envelope = &FwSystemStatus, .name = "FwSystemStatus"};
+    .path = "fw/system-status",
+    .envelope = &FwSystemStatus,
+    .name = "FwSystemStatus"};
 
 }  // namespace qbrevand_client

@@ -21,6 +21,9 @@ const RecordType FwTapMonitor{BlockOf("tap-monitor-instance", FwTapMonitorInstan
 
 }  // namespace
 
-const ObjectClient FwTapMonitorClient{.path = "fw/tap-monitor", .envelope = &FwTapMonitor, .name = "FwTapMonitor"};
+const ObjectClient FwTapMonitorClient{
+    .path = "fw/tap-monitor",
+    .envelope = &FwTapMonitor,
+    .name = "FwTapMonitor"};
 
 }  // namespace qbrevand_client

@@ -7,13 +7,20 @@ namespace qbrevand_client {
 namespace {
 
 const RecordType FwTcpMssClampInstance{
-    {"min", Int}, {"mss-clamp-type", Text}, {"mss-subtract", Int}, {"mss-value", Int}, {"uuid", Text, Unread},
+    {"min", Int},
+    {"mss-clamp-type", Text},
+    {"mss-subtract", Int},
+    {"mss-value", Int},
+    {"uuid", Text, Unread},
 };
 
 const RecordType FwTcpMssClamp{BlockOf("mss-clamp-instance", FwTcpMssClampInstance)};
 
 }  // namespace
 
-const ObjectClient FwTcpMssClampClient{.path = "fw/tcp/mss-clamp", .envelope = &FwTcpMssClamp, .name = "FwTcpMssClamp"};
+const ObjectClient FwTcpMssClampClient{
+    .path = "fw/tcp/mss-clamp",
+    .envelope = &FwTcpMssClamp,
+    .name = "FwTcpMssClamp"};
 
 }  // namespace qbrevand_client

@@ -16,6 +16,8 @@ const RecordType FwTcpResetOnError{BlockOf("reset-on-error-instance", FwTcpReset
 }  // namespace
 
 const ObjectClient FwTcpResetOnErrorClient{
-    .path = "fw/tcp/reset-on-error", .envelope = &FwTcpResetOnError, .name = "FwTcpResetOnError"};
+    .path = "fw/tcp/reset-on-error",
+    .envelope = &FwTcpResetOnError,
+    .name = "FwTcpResetOnError"};
 
 }  // namespace qbrevand_client

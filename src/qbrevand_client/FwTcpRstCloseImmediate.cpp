@@ -16,6 +16,8 @@ const RecordType FwTcpRstCloseImmediate{BlockOf("tcp-rst-close-immediate-instanc
 }  // namespace
 
 const ObjectClient FwTcpRstCloseImmediateClient{
-    .path = "fw/tcp-rst-close-immediate", .envelope = &FwTcpRstCloseImmediate, .name = "FwTcpRstCloseImmediate"};
+    .path = "fw/tcp-rst-close-immediate",
+    .envelope = &FwTcpRstCloseImmediate,
+    .name = "FwTcpRstCloseImmediate"};
 
 }  // namespace qbrevand_client

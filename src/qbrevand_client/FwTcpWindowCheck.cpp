@@ -18,6 +18,8 @@ const RecordType FwTcpWindowCheck{BlockOf("tcp-window-check-instance", FwTCPWind
 }  // namespace
 
 const ObjectClient FwTcpWindowCheckClient{
-    .path = "fw/tcp-window-check", .envelope = &FwTcpWindowCheck, .name = "FwTcpWindowCheck"};
+    .path = "fw/tcp-window-check",
+    .envelope = &FwTcpWindowCheck,
+    .name = "FwTcpWindowCheck"};
 
 }  // namespace qbrevand_client

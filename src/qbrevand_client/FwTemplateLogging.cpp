@@ -15,8 +15,10 @@ const RecordType FwTemplateLoggingHeaderCfg{
 };
 
 const RecordType FwTemplateLoggingIncludeHTTP{
-    {"file-extension", Int},  ListOf("header-cfg", FwTemplateLoggingHeaderCfg),
-    {"l4-session-info", Int}, {"method", Int},
+    {"file-extension", Int},
+    ListOf("header-cfg", FwTemplateLoggingHeaderCfg),
+    {"l4-session-info", Int},
+    {"method", Int},
     {"request-number", Int},
 };
 
@@ -80,6 +82,8 @@ const RecordType FwTemplateLogging{BlockOf("logging-instance", FwTemplateLogging
 }  // namespace
 
 const ObjectClient FwTemplateLoggingClient{
-    .path = "fw/template/logging", .envelope = &FwTemplateLogging, .name = "FwTemplateLogging"};
+    .path = "fw/template/logging",
+    .envelope = &FwTemplateLogging,
+    .name = "FwTemplateLogging"};
 
 }  // namespace qbrevand_client

@@ -11,6 +11,9 @@ const RecordType FwTopKRules{BlockOf("top-k-rules-instance", FwStatusRecord)};
 
 }  // namespace
 
-const ObjectClient FwTopKRulesClient{.path = "fw/top-k-rules", .envelope = &FwTopKRules, .name = "FwTopKRules"};
+const ObjectClient FwTopKRulesClient{
+    .path = "fw/top-k-rules",
+    .envelope = &FwTopKRules,
+    .name = "FwTopKRules"};
 
 }  // namespace qbrevand_client

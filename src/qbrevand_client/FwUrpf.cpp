@@ -15,6 +15,9 @@ const RecordType FwUrpf{BlockOf("urpf-instance", FwUrpfInstance)};
 
 }  // namespace
 
-const ObjectClient FwUrpfClient{.path = "fw/urpf", .envelope = &FwUrpf, .name = "FwUrpf"};
+const ObjectClient FwUrpfClient{
+    .path = "fw/urpf",
+    .envelope = &FwUrpf,
+    .name = "FwUrpf"};
 
 }  // namespace qbrevand_client

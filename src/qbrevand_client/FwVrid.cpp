@@ -15,6 +15,9 @@ const RecordType FwVrid{BlockOf("vrid-instance", FwVridInstance)};
 
 }  // namespace
 
-const ObjectClient FwVridClient{.path = "fw/vrid", .envelope = &FwVrid, .name = "FwVrid"};
+const ObjectClient FwVridClient{
+    .path = "fw/vrid",
+    .envelope = &FwVrid,
+    .name = "FwVrid"};
 
 }  // namespace qbrevand_client
