@@ -11,7 +11,9 @@ const Object kSrcIP{
     .kind = Kind::Keyed,
     .key = "protocol",
     .client = &qbrevand_client::SlbCommonConnRateLimitSrcIPClient,
-    .trace = joinedStemTrace("SlbCommonConnRateLimitSrcIP", "resourceSlbCommonConnRateLimitSrcIP"),
+    // the identifier follows "No data found " and the Deleting line with nothing between
+    .trace = stemTrace("SlbCommonConnRateLimitSrcIP", "resourceSlbCommonConnRateLimitSrcIP", Join::Direct,
+                       Join::Direct),
 };
 
 }  // namespace

@@ -39,15 +39,9 @@ Object logOnlyStatistics(std::string type, const qbrevand_client::ObjectClient& 
   };
 }
 
-Trace joinedStemTrace(const std::string& word, const std::string& callbacks) {
-  Trace t = stemTrace(word, callbacks);
-  t.notFound.join = Join::Direct;
-  t.del.join = Join::Direct;
-  return t;
-}
-
 Object transparentTemplate(std::string type, const qbrevand_client::ObjectClient& client, const std::string& word) {
-  Trace t = joinedStemTrace(word, "resource" + word);
+  // this family joins the identifier to "No data found " with nothing between
+  Trace t = stemTrace(word, "resource" + word, Join::Direct);
   t.update = t.updateConverted = t.del = {};  // re-sent on update without lines of its own, never deleted
   return Object{
       .type = std::move(type),

@@ -23,11 +23,6 @@ Object echoingSettings(std::string type, const qbrevand_client::ObjectClient& cl
 Object logOnlyStatistics(std::string type, const qbrevand_client::ObjectClient& client, const std::string& word,
                          const std::string& received, Missing missing, Line notFound = {});
 
-// The stem's trace lines as the keyed and create-only objects of this family
-// write them: the identifier follows "No data found " and the Deleting line
-// with nothing between.
-Trace joinedStemTrace(const std::string& word, const std::string& callbacks);
-
 // A named transparent template: a create-only object keyed by its name,
 // with the stem's lines but for Update and Delete, which write none.
 Object transparentTemplate(std::string type, const qbrevand_client::ObjectClient& client, const std::string& word);
