@@ -185,7 +185,8 @@ tfkit::Block schemaOf(const RecordType& record) {
     a.optional = !(f.flags & Required);
     a.required = (f.flags & Required) != 0;
     a.computed = (f.flags & Computed) != 0;
-    a.sensitive = (f.flags & Sensitive) != 0;
+    // Terraform cannot hide part of a value: a URL that may carry a password is hidden whole.
+    a.sensitive = (f.flags & (Sensitive | UrlUserinfo)) != 0;
     a.forceNew = (f.flags & Key) != 0;
     switch (f.kind) {
       case Int: a.kind = tfkit::Attribute::Int; break;
