@@ -1,0 +1,61 @@
+// The user and password of a URL that a record holds (a remote file to
+// import) are masked in every rendering of the record, and composite
+// identifiers split at their literal separators.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qbrevand_client/client.h"
+#include "qbrevand_client/record.h"
+
+using namespace qbrevand_client;
+
+namespace {
+
+const RecordType kFile{{"remote-file", Text, UrlUserinfo}, {"password", Text, Sensitive}};
+const RecordType kImport{{"remote-file", Text, UrlUserinfo}, BlockOf("store", kFile)};
+const RecordType kEnvelope{BlockOf("import", kImport)};
+
+TEST(UrlUserinfo, MaskedWhereverAUserOrPasswordStands) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"scp://user:pw@10.0.0.9/cfg/a.txt", "scp://********@10.0.0.9/cfg/a.txt"},
+      {"ftp://user@host:21/f", "ftp://********@host:21/f"},
+      {"sftp://us@r:p@ss@host/f?x=a@b", "sftp://********@host/f?x=a@b"},  // the last "@" before the path ends it
+      {"user:pw@host:/f", "********@host:/f"},                              // no scheme
+      {"tftp://host/f@x", "tftp://host/f@x"},                               // an "@" in the path is no user
+      {"https://host/f", "https://host/f"},
+      {"", ""},
+  };
+  for (const auto& [url, masked] : cases) EXPECT_EQ(maskUserinfo(url), masked) << url;
+}
+
+TEST(UrlUserinfo, MaskedInPayloadTextFormAndRawReplyButSentAsItIs) {
+  Rec inst(kImport);
+  inst.slot("remote-file")->s = "scp://u:pw@h/f";
+  Rec store(kFile);
+  store.slot("remote-file")->s = "scp://v:pw2@h/g";
+  store.slot("password")->s = "pw3";
+  inst.slot("store")->items.push_back(std::move(store));
+  Rec env(kEnvelope);
+  env.slot("import")->items.push_back(std::move(inst));
+
+  EXPECT_EQ(encode(env).json,
+            R"({"import":{"remote-file":"scp://u:pw@h/f","store":{"remote-file":"scp://v:pw2@h/g","password":"pw3"}}})");
+  EXPECT_EQ(encode(env, true).json,
+            R"({"import":{"remote-file":"scp://********@h/f","store":{"remote-file":"scp://********@h/g","password":"********"}}})");
+  EXPECT_EQ(textForm(env), "{{scp://********@h/f {scp://********@h/g ********}}}");
+  EXPECT_EQ(maskRaw(R"({"x":[{"Remote-File":"ftp://a:b@c/d","password":"p"}],"remote-file":7})", kEnvelope),
+            R"({"x":[{"Remote-File":"ftp://********@c/d","password":"********"}],"remote-file":7})");
+}
+
+TEST(CompositeKeys, SplitAtEveryLiteralSeparator) {
+  using Parts = std::vector<std::string>;
+  EXPECT_EQ(splitKey("10.1.0.0+/255.255.0.0", "+/"), (Parts{"10.1.0.0", "255.255.0.0"}));
+  EXPECT_EQ(splitKey("+/", "+/"), (Parts{"", ""}));
+  EXPECT_EQ(splitKey("a+/b+/c", "+/"), (Parts{"a", "b", "c"}));
+  EXPECT_EQ(splitKey("10.1.0.0-255.255.0.0", "+/"), (Parts{"10.1.0.0-255.255.0.0"}));
+  EXPECT_EQ(splitKey("10.1.1.110.1.1.2", ""), (Parts{"10.1.1.110.1.1.2"}));  // no separator: one whole
+}
+
+}  // namespace
