@@ -3,6 +3,8 @@
 // set; the uuid members are the appliance's own and never sent.
 #include "qbrevand_client/SlbCommon.h"
 
+#include "qbrevand_client/SlbCommonConnRateLimitSrcIP.h"
+
 namespace qbrevand_client {
 namespace {
 
@@ -12,16 +14,7 @@ const RecordType DNSResponseRateLimiting{
 };
 
 // One protocol's source-IP connection-rate limit.
-const RecordType SrcIPList{
-    {"protocol", Text},
-    {"log", Int},
-    {"lock-out", Int},
-    {"limit-period", Text},
-    {"limit", Int},
-    {"exceed-action", Int},
-    {"shared", Int},
-    {"uuid", Text, Unread},
-};
+const RecordType SrcIPList = srcIPLimitRecord(0);
 
 const RecordType ConnRateLimit{ListOf("src-ip-list", SrcIPList)};
 

@@ -3,18 +3,23 @@
 #include "qbrevand_client/SlbCommonConnRateLimitSrcIP.h"
 
 namespace qbrevand_client {
+
+RecordType srcIPLimitRecord(unsigned protocolFlags) {
+  return RecordType{
+      {"protocol", Text, protocolFlags},
+      {"log", Int},
+      {"lock-out", Int},
+      {"limit-period", Text},
+      {"limit", Int},
+      {"exceed-action", Int},
+      {"shared", Int},
+      {"uuid", Text, Unread},
+  };
+}
+
 namespace {
 
-const RecordType CommonConnRateLimitSrcIPInstance{
-    {"protocol", Text, Key},
-    {"log", Int},
-    {"lock-out", Int},
-    {"limit-period", Text},
-    {"limit", Int},
-    {"exceed-action", Int},
-    {"shared", Int},
-    {"uuid", Text, Unread},
-};
+const RecordType CommonConnRateLimitSrcIPInstance = srcIPLimitRecord(Key);
 
 const RecordType CommonConnRateLimitSrcIP{BlockOf("src-ip", CommonConnRateLimitSrcIPInstance)};
 

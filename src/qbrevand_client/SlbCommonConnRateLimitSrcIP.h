@@ -6,4 +6,9 @@ namespace qbrevand_client {
 
 extern const ObjectClient SlbCommonConnRateLimitSrcIPClient;
 
+// One protocol's source-IP connection-rate limit. The global settings carry
+// the same fields as items of their "src-ip-list"; only the entry of its own
+// is keyed by its protocol (protocolFlags).
+RecordType srcIPLimitRecord(unsigned protocolFlags);
+
 }  // namespace qbrevand_client
