@@ -9,7 +9,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from tf import HEADER, Workspace, example, main  # noqa: E402
+from tf import HEADER, Workspace, example, flat, main  # noqa: E402
 
 V3 = "/zelto/v3/"
 
@@ -302,6 +302,28 @@ resource "qbrevand_dns_primary" "a" {}
             mark = ws.mark()
             self.assertTrue(ws.plan())
             self.assertEqual([p for m, p, b in requests(ws, mark) if p.startswith("ip/route/rib")], [])
+
+    def test_a_delete_that_fails_keeps_the_route_and_a_missing_key_sends_nothing(self):
+        with Workspace(files={"main.tf": HEADER + resources_of("rib_route")}) as ws:
+            ws.apply()
+            ws.sim.faults([{"method": "DELETE", "drop": True}])
+            failed = ws.destroy(check=False)
+            self.assertNotEqual(failed.returncode, 0)
+            self.assertIn("Cannot delete qbrevand_rib_route", flat(failed.stdout + failed.stderr))
+            line = [x for x in ws.log_lines() if x.startswith("[ERROR] Unable to Delete route ")]
+            self.assertEqual(len(line), 1, ws.log_lines())
+            self.assertTrue(line[0].startswith("[ERROR] Unable to Delete route 10.1.0.0+/255.255.0.0 "), line)
+            self.assertEqual([r["type"] for r in ws.state()["resources"]], ["qbrevand_rib_route"])
+            ws.sim.clear_faults()
+            ws.destroy()
+
+            # a composite key with a part left unset is refused before anything is sent
+            ws.write("main.tf", HEADER + resources_of("ip_route_static_bfd").replace('nexthop_ip = "10.1.1.2"', ""))
+            mark = ws.mark()
+            failed = ws.apply(check=False)
+            self.assertNotEqual(failed.returncode, 0)
+            self.assertIn('The attribute "nexthop_ip" is part of the object\'s name', flat(failed.stdout + failed.stderr))
+            self.assertEqual(requests(ws, mark), [])
 
 
 if __name__ == "__main__":
