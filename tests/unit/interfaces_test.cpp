@@ -1,0 +1,203 @@
+// The interface objects where an end-to-end run cannot reach: the size of
+// their schemas against the records, which attributes are secrets, the trunk
+// group's identifier from state, the interface list's plan and a failed PUT
+// among several.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "qbrevand/qbrevand.h"
+#include "qbrevand/registry.h"
+#include "qbrevand_client/Http.h"
+#include "tfkit/resource_data.h"
+
+namespace unit {  // client_test.cpp
+std::string captureFd(int fd, const std::function<void()>& body);
+std::vector<std::string> logDuring(const std::function<void()>& body, bool raw);
+}  // namespace unit
+
+namespace {
+
+using namespace qbrevand_client;
+using tfkit::ResourceData;
+
+tfkit::Resource typeNamed(const std::string& name) {
+  for (const qbrevand::RegistryEntry& e : qbrevand::registry())
+    if (name == e.name) return e.builder();
+  ADD_FAILURE() << name << " is not registered";
+  return {};
+}
+
+struct Count {
+  int leaves = 0, lists = 0, single = 0, sensitive = 0;
+};
+
+void count(const tfkit::Block& b, Count& c) {
+  for (const auto& [name, a] : b.attrs) {
+    c.sensitive += a.sensitive;
+    if (a.kind != tfkit::Attribute::List) {
+      ++c.leaves;
+      continue;
+    }
+    ++c.lists;
+    c.single += a.maxItems == 1;
+    count(*a.elem, c);
+  }
+}
+
+TEST(InterfaceSchemas, SizesAndSecretsMatchTheRecords) {
+  struct Case {
+    const char* type;
+    size_t top;
+    int paths, lists, single, sensitive;
+  };
+  // top-level attributes, then attribute paths at every level (a sub-object's `ifnum` included), lists,
+  // single blocks and secrets; the interfaces' and the Ethernet IPv6 sub-object's sizes are the records'
+  // stated sizes
+  const std::vector<Case> cases = {
+      {"qbrevand_interface_ethernet", 36, 349, 83, 51, 10},
+      {"qbrevand_interface_ve", 20, 297, 74, 44, 10},
+      {"qbrevand_interface_ethernet_bfd", 6, 13, 2, 2, 2},
+      {"qbrevand_interface_ethernet_lldp", 6, 21, 4, 4, 0},
+      {"qbrevand_interface_ethernet_ipv6", 13, 97, 22, 10, 0},
+      {"qbrevand_interface_ethernet_trunk_group", 10, 12, 1, 1, 0},
+      {"qbrevand_interface_ve_bfd", 6, 13, 2, 2, 2},
+      {"qbrevand_interface_ve_ip", 19, 101, 24, 19, 7},
+      {"qbrevand_interface_ve_ipv6", 14, 96, 21, 9, 0},
+      {"qbrevand_interface_management", 12, 53, 11, 9, 0},
+      {"qbrevand_ethernet", 1, 17, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    tfkit::Resource r = typeNamed(c.type);
+    ASSERT_TRUE(r.schema) << c.type;
+    Count n;
+    count(*r.schema, n);
+    EXPECT_EQ(r.schema->attrs.size(), c.top) << c.type;
+    EXPECT_EQ(n.leaves + n.lists, c.paths) << c.type;
+    EXPECT_EQ(n.lists, c.lists) << c.type;
+    EXPECT_EQ(n.single, c.single) << c.type;
+    EXPECT_EQ(n.sensitive, c.sensitive) << c.type;
+  }
+  // the key parts replace the object when they change; the list's two nested lists are required
+  tfkit::Resource trunk = typeNamed("qbrevand_interface_ethernet_trunk_group");
+  EXPECT_TRUE(trunk.schema->attrs.at("ifnum").forceNew);
+  EXPECT_TRUE(trunk.schema->attrs.at("trunk_number").forceNew);
+  EXPECT_TRUE(typeNamed("qbrevand_interface_ve_ip").schema->attrs.at("ifnum").forceNew);
+  const tfkit::Block& item = *typeNamed("qbrevand_ethernet").schema->attrs.at("ethernet_list").elem;
+  EXPECT_TRUE(item.attrs.at("ip").required);
+  EXPECT_EQ(item.attrs.at("ip").maxItems, 0);
+  EXPECT_TRUE(item.attrs.at("ip").elem->attrs.at("address_list").required);
+}
+
+struct Sent {
+  std::string method, url;
+};
+
+// Answers each request with the next scripted status (0: no reply), else 200.
+struct FakeAppliance {
+  std::vector<Sent> sent;
+  std::vector<int> statuses;
+  size_t next = 0;
+  FakeAppliance() {
+    setTransportForTesting([this](const std::string& method, const std::string& url,
+                                  const std::optional<std::string>&, const Headers&) {
+      sent.push_back({method, url});
+      int status = next < statuses.size() ? statuses[next++] : 200;
+      if (status == 0) return HttpResult{std::nullopt, "connection refused"};
+      return HttpResult{Reply{status, std::to_string(status), "{}"}, {}};
+    });
+  }
+  ~FakeAppliance() { setTransportForTesting(nullptr); }
+  std::vector<std::string> calls() const {
+    std::vector<std::string> out;
+    for (const Sent& s : sent) out.push_back(s.method + " " + s.url.substr(s.url.find("/zelto/v3/") + 10));
+    return out;
+  }
+};
+
+ResourceData dataOf(const tfkit::Resource& r, const std::string& json) {
+  auto block = tfkit::withIdAttribute(*r.schema);
+  tfkit::DecodeResult v = tfkit::decodeJson(json, tfkit::impliedType(*block, true));
+  EXPECT_TRUE(v.ok()) << v.error;
+  return ResourceData(block, v.value);
+}
+
+const tfkit::Meta kHandle = qbrevand::qBrevand{.Host = "h:1", .Token = "QZ7 sig"};
+
+TEST(TrunkGroup, IdentifierFromState) {
+  tfkit::Resource r = typeNamed("qbrevand_interface_ethernet_trunk_group");
+  struct Case {
+    const char* what;
+    std::string id;
+    bool reading;
+    std::vector<int> statuses;
+    std::vector<std::string> calls;
+    std::string idAfter;
+  };
+  const std::vector<Case> cases = {
+      {"read", "3,5", true, {}, {"GET interface/ethernet/5/trunk-group/3"}, "3,5"},
+      {"delete", "3,5", false, {}, {"DELETE interface/ethernet/5/trunk-group/3"}, ""},
+      // a part missing names nothing: no request, and the resource is gone
+      {"read without the interface", "3", true, {}, {}, ""},
+      {"delete without the interface", "3", false, {}, {}, ""},
+      {"read with an empty trunk", ",5", true, {}, {}, ""},
+      {"failed delete keeps it", "3,5", false, {0}, {"DELETE interface/ethernet/5/trunk-group/3"}, "3,5"},
+  };
+  for (const Case& c : cases) {
+    FakeAppliance fake;
+    fake.statuses = c.statuses;
+    ResourceData d = dataOf(r, R"({"id":")" + c.id + R"(","ifnum":5,"trunk_number":3})");
+    tfkit::Diagnostics diags;
+    std::vector<std::string> log = unit::logDuring([&] { diags = (c.reading ? r.read : r.del)(d, kHandle); }, false);
+    EXPECT_EQ(fake.calls(), c.calls) << c.what;
+    EXPECT_EQ(d.Id(), c.idAfter) << c.what;
+    EXPECT_EQ(tfkit::hasError(diags), c.idAfter == "3,5" && !c.reading) << c.what;
+    if (!c.statuses.empty()) {  // the failure names the trunk alone, in the shared log
+      bool named = false;
+      for (const std::string& line : log)
+        named |= line.find("[ERROR] Unable to Delete resource instance  (3) (connection refused)") != std::string::npos;
+      EXPECT_TRUE(named) << c.what;
+    }
+  }
+}
+
+TEST(InterfaceList, PlanLeavesTheIdentifierOpenWhenTheFirstItemMayChange) {
+  tfkit::Resource r = typeNamed("qbrevand_ethernet");
+  ASSERT_TRUE(r.idChanges);
+  ResourceData prior = dataOf(r, R"({"id":"22","ethernet_list":[{"ifnum":22},{"ifnum":21}]})");
+  EXPECT_FALSE(r.idChanges(prior, dataOf(r, R"({"id":"22","ethernet_list":[{"ifnum":22,"mtu":9000}]})")));
+  EXPECT_TRUE(r.idChanges(prior, dataOf(r, R"({"id":"22","ethernet_list":[{"ifnum":21},{"ifnum":22}]})")));
+  EXPECT_TRUE(r.idChanges(prior, dataOf(r, R"({"id":"22","ethernet_list":[]})")));  // becomes "0"
+
+  auto block = tfkit::withIdAttribute(*r.schema);
+  tfkit::Value unknownIfnum = dataOf(r, R"({"id":"22","ethernet_list":[{"ifnum":22}]})").state();
+  unknownIfnum.attrs()["ethernet_list"].items()[0].attrs()["ifnum"] = tfkit::Value::unknown();
+  EXPECT_TRUE(r.idChanges(prior, ResourceData(block, unknownIfnum)));
+  tfkit::Value unknownList = unknownIfnum;
+  unknownList.attrs()["ethernet_list"] = tfkit::Value::unknown();
+  EXPECT_TRUE(r.idChanges(prior, ResourceData(block, unknownList)));
+}
+
+TEST(InterfaceList, AFailedPutDoesNotStopTheOthers) {
+  tfkit::Resource r = typeNamed("qbrevand_ethernet");
+  FakeAppliance fake;
+  fake.statuses = {500};
+  ResourceData d = dataOf(r, R"({"ethernet_list":[{"ifnum":3,"ip":[{"address_list":[{}]}]},{"ifnum":1},{"ifnum":2}]})");
+  tfkit::Diagnostics diags;
+  unit::captureFd(1, [&] { diags = r.create(d, kHandle); });
+  EXPECT_EQ(fake.calls(),
+            (std::vector<std::string>{"PUT interface/ethernet/1", "PUT interface/ethernet/2", "PUT interface/ethernet/3"}));
+  ASSERT_TRUE(tfkit::hasError(diags));
+  EXPECT_NE(diags[0].detail.find("PUT /zelto/v3/interface/ethernet/1 failed: status 500"), std::string::npos)
+      << diags[0].detail;
+  EXPECT_EQ(d.Id(), "3");  // kept, so the host taints the resource and sends it again
+
+  // destroying it sends nothing at all
+  FakeAppliance quiet;
+  EXPECT_TRUE(r.del(d, kHandle).empty());
+  EXPECT_TRUE(quiet.calls().empty());
+}
+
+}  // namespace
