@@ -5,7 +5,6 @@ has nothing (per the object's own rule) or fails, the lines the families log,
 and a destroy that deletes nothing but the one keyed object."""
 
 import os
-import re
 import sys
 import unittest
 
@@ -194,7 +193,6 @@ def edit(text, old, new):
     return text.replace(old, new, 1)
 
 
-HTTP2_BODY = '{"http2":{"sampling-enable":[{"counters1":"all"},{}]}}'
 UPDATED_HTTP2 = '{"http2":{"sampling-enable":[{"counters1":"stream-errors"},{}]}}'
 
 
@@ -238,20 +236,21 @@ UPDATES = [
      '{"src-ip":{"protocol":"tcp","log":1,"limit-period":"100ms","limit":250}}'),
 ]
 
-# A 404 on Read: (path, type, the line the Read writes or None, whether the
+# A 404 on Read (the simulator matches paths without their trailing "/"):
+# (path prefix, type, the line the Read writes or None, whether the
 # identifier is cleared so that the object is planned anew).
 MISSING = [
     ("slb/health-gateway", "qbrevand_slb_health_gateway", "[INFO] No health_gateway found1", True),
     ("slb/common", "qbrevand_slb_common", "[INFO] No common found1", True),
-    ("slb/mlb/", "qbrevand_slb_mlb", None, True),
-    ("slb/perf/", "qbrevand_slb_perf", "[INFO] No data found 1", True),
-    ("slb/sip/", "qbrevand_slb_sip", "[INFO] No Slb Sip found1", True),
-    ("slb/smpp/", "qbrevand_slb_smpp", None, False),
-    ("slb/player-id-global/", "qbrevand_slb_player_id_global", None, True),
-    ("slb/ssl-expire-check/", "qbrevand_slb_ssl_expire_check", None, True),
-    ("slb/svm-source-nat/", "qbrevand_slb_svm_source_nat", None, False),
-    (SRC_IP + "/", "qbrevand_slb_common_conn_rate_limit_src_ip", "[INFO] No data found tcp", True),
-    ("slb/transparent-tcp-template/", "qbrevand_slb_transparent_tcp_template", "[INFO] No data found tcp-t1",
+    ("slb/mlb", "qbrevand_slb_mlb", None, True),
+    ("slb/perf", "qbrevand_slb_perf", "[INFO] No data found 1", True),
+    ("slb/sip", "qbrevand_slb_sip", "[INFO] No Slb Sip found1", True),
+    ("slb/smpp", "qbrevand_slb_smpp", None, False),
+    ("slb/player-id-global", "qbrevand_slb_player_id_global", None, True),
+    ("slb/ssl-expire-check", "qbrevand_slb_ssl_expire_check", None, True),
+    ("slb/svm-source-nat", "qbrevand_slb_svm_source_nat", None, False),
+    (SRC_IP, "qbrevand_slb_common_conn_rate_limit_src_ip", "[INFO] No data found tcp", True),
+    ("slb/transparent-tcp-template", "qbrevand_slb_transparent_tcp_template", "[INFO] No data found tcp-t1",
      True),
 ]
 
@@ -389,13 +388,14 @@ class GlobalSettings(unittest.TestCase):
             self.assertFalse(ws.plan(ONE_AT_A_TIME), "the update must settle")
 
             # the appliance has nothing: each Read follows its own rule
-            # (the simulator matches paths without their trailing "/")
-            ws.sim.faults([{"method": "GET", "path_prefix": API + p.rstrip("/"), "status": 404}
-                           for p, *_ in MISSING])
+            ws.sim.faults([{"method": "GET", "path_prefix": API + p, "status": 404} for p, *_ in MISSING])
+            mark = ws.mark()
             p = ws.run("plan", ONE_AT_A_TIME)
+            faulted = [e["path"] for e in ws.sim.journal()[mark:] if e.get("fault")]
             lines = ws.log_lines()
             for path, rtype, line, cleared in MISSING:
                 with self.subTest(rtype, step="404"):
+                    self.assertTrue(any(f.startswith(API + path) for f in faulted))
                     self.assertEqual(planned(p.stdout, rtype), cleared)
                     read = window(lines, READING[rtype], 12)
                     end = next((i for i, l in enumerate(read[1:], 1) if l.startswith("[INFO] Reading ")), len(read))
