@@ -1,0 +1,20 @@
+// qbrevand_slb_template_csv: a CSV template, keyed by its csv_name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateCSV.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateCSV{
+    .type = "qbrevand_slb_template_csv",
+    .kind = Kind::Keyed,
+    .key = "csv_name",
+    .client = &qbrevand_client::SlbTemplateCSVClient,
+    .trace = stemTrace("SlbTemplateCSV", "resourceSlbTemplateCSV", Join::Item, Join::Direct),
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbTemplateCSV() { return resource(kSlbTemplateCSV); }
+
+}  // namespace qbrevand

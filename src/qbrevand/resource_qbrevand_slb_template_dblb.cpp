@@ -1,0 +1,20 @@
+// qbrevand_slb_template_dblb: a database load-balancing template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateDBLB.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateDBLB{
+    .type = "qbrevand_slb_template_dblb",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateDBLBClient,
+    .trace = stemTrace("TemplateDBLB", "resourceTemplateDBLB", Join::Direct, Join::Direct),
+};
+
+}  // namespace
+
+tfkit::Resource resourceTemplateDBLB() { return resource(kSlbTemplateDBLB); }
+
+}  // namespace qbrevand

@@ -1,0 +1,20 @@
+// qbrevand_slb_template_diameter: a Diameter template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateDiameter.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateDiameter{
+    .type = "qbrevand_slb_template_diameter",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateDiameterClient,
+    .trace = stemTrace("SlbTemplateDiameter", "resourceSlbTemplateDiameter", Join::Direct, Join::Direct),
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbTemplateDiameter() { return resource(kSlbTemplateDiameter); }
+
+}  // namespace qbrevand

@@ -1,0 +1,20 @@
+// qbrevand_slb_template_fix: a FIX template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateFix.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateFix{
+    .type = "qbrevand_slb_template_fix",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateFixClient,
+    .trace = stemTrace("TemplateFix", "resourceTemplateFix", Join::Item, Join::Direct),
+};
+
+}  // namespace
+
+tfkit::Resource resourceTemplateFix() { return resource(kSlbTemplateFix); }
+
+}  // namespace qbrevand

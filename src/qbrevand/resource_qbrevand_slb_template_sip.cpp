@@ -1,0 +1,20 @@
+// qbrevand_slb_template_sip: a SIP template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/SlbTemplateSIP.h"
+
+namespace qbrevand {
+namespace {
+
+const Object kSlbTemplateSIP{
+    .type = "qbrevand_slb_template_sip",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateSIPClient,
+    .trace = stemTrace("SlbTemplateSIP", "resourceSlbTemplateSIP", Join::Direct, Join::Direct),
+};
+
+}  // namespace
+
+tfkit::Resource resourceSlbTemplateSIP() { return resource(kSlbTemplateSIP); }
+
+}  // namespace qbrevand

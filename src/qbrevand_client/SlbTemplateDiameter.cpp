@@ -1,0 +1,60 @@
+// The Diameter template: records and client operations (log-only style).
+#include "qbrevand_client/SlbTemplateDiameter.h"
+
+namespace qbrevand_client {
+namespace {
+
+// `int32` and `int64` are plain integers: the appliance checks their ranges.
+const RecordType AvpList{
+    {"int32", Int},
+    {"mandatory", Int},
+    {"string", Text},
+    {"avp", Int},
+    {"int64", Int},
+};
+
+const RecordType MessageCodeList{
+    {"message-code", Int},
+};
+
+const RecordType OriginHost{
+    {"uuid", Text, Unread},
+    {"origin-host-name", Text},
+};
+
+const RecordType DiameterInstance{
+    {"avp-string", Text},
+    {"terminate-on-cca-t", Int},
+    ListOf("message-code-list", MessageCodeList),
+    ListOf("avp-list", AvpList),
+    {"service-group-name", Text},
+    {"uuid", Text, Unread},
+    {"idle-timeout", Int},
+    {"customize-cea", Int},
+    {"product-name", Text},
+    {"dwr-up-retry", Int},
+    {"forward-unknown-session-id", Int},
+    {"avp-code", Int},
+    {"vendor-id", Int},
+    {"session-age", Int},
+    {"load-balance-on-session-id", Int},
+    {"name", Text, Key},
+    {"dwr-time", Int},
+    {"user-tag", Text},
+    {"origin-realm", Text},
+    BlockOf("origin-host", OriginHost),
+    {"multiple-origin-host", Int},
+    {"forward-to-latest-server", Int},
+};
+
+const RecordType Diameter{BlockOf("diameter", DiameterInstance)};
+
+}  // namespace
+
+const ObjectClient SlbTemplateDiameterClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/diameter",
+    .envelope = &Diameter,
+    .name = "SlbTemplateDiameter"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,60 @@
+// The DNS template's POST names its collection URL after the payload line,
+// once the body is known to encode; a body that cannot be encoded is never
+// sent, and no URL line promises that it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "qbrevand_client/Http.h"
+#include "qbrevand_client/SlbTemplateDNS.h"
+
+namespace unit {  // client_test.cpp
+std::vector<std::string> logDuring(const std::function<void()>& body, bool raw);
+}  // namespace unit
+
+namespace {
+
+using namespace qbrevand_client;
+
+Rec dnsEnvelope(const std::string& name) {
+  Rec env(*SlbTemplateDNSClient.envelope);
+  Rec rec(*env.type->fields.at(0).nested);
+  rec.slot("name")->s = name;
+  env.slots[0].items.push_back(std::move(rec));
+  return env;
+}
+
+TEST(DnsTemplateClient, LinkLineFollowsThePayloadOfARequestThatLeaves) {
+  struct Case {
+    std::string name;
+    std::vector<std::string> lines;
+    size_t sent;
+  } cases[] = {
+      {"dns-cache",
+       {"[INFO] Inside PostTemplateDNS", R"([INFO] input payload bytes - {"dns":{"name":"dns-cache"}})",
+        "LINK = https://h:1/zelto/v3/slb/template/dns"},
+       1},
+      {"bad\xff",
+       {"[INFO] Inside PostTemplateDNS", "[INFO] input payload bytes - ",
+        "[INFO] Marshalling failed with error  json: invalid UTF-8 in the text of \"name\""},
+       0},
+  };
+  for (const Case& c : cases) {
+    size_t sent = 0;
+    setTransportForTesting([&](const std::string&, const std::string&, const std::optional<std::string>&,
+                               const Headers&) {
+      ++sent;
+      return HttpResult{Reply{200, "200 OK", "{}"}, {}};
+    });
+    std::vector<std::string> lines =
+        unit::logDuring([&] { SlbTemplateDNSClient.post("QZ7 sig", dnsEnvelope(c.name), "h:1"); }, false);
+    setTransportForTesting(nullptr);
+    lines.resize(std::min(lines.size(), c.lines.size()));
+    EXPECT_EQ(lines, c.lines) << c.name;
+    EXPECT_EQ(sent, c.sent) << c.name;
+  }
+}
+
+}  // namespace
