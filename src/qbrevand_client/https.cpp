@@ -115,6 +115,9 @@ class Context {
     SSL_CTX_set_min_proto_version(c, TLS1_2_VERSION);
     SSL_CTX_set_verify(c, SSL_VERIFY_PEER, nullptr);
     SSL_CTX_set_options(c, SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION | SSL_OP_IGNORE_UNEXPECTED_EOF);
+    // OpenSSL's default order asks for SHA-384 first, whose key schedule
+    // costs more on every connection for no gain in strength that matters.
+    SSL_CTX_set_ciphersuites(c, "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256");
     // The system roots are looked up by hash on demand; the file that
     // SSL_CERT_FILE names is read once here.
     const char* file = key_.certFile.empty() ? nullptr : key_.certFile.c_str();
@@ -172,7 +175,12 @@ class Connection {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_ADDRCONFIG;
+    // An address literal needs no resolver (whose AI_ADDRCONFIG lists the
+    // interfaces over netlink on every call).
+    unsigned char probe[16];
+    const bool literal =
+        inet_pton(AF_INET, u.host.c_str(), probe) == 1 || inet_pton(AF_INET6, u.host.c_str(), probe) == 1;
+    hints.ai_flags = literal ? AI_NUMERICHOST : AI_ADDRCONFIG;
     addrinfo* found = nullptr;
     const std::string port = std::to_string(u.port);
     if (int rc = getaddrinfo(u.host.c_str(), port.c_str(), &hints, &found); rc != 0) {
@@ -219,8 +227,6 @@ class Connection {
     SSL_set_fd(ssl_, fd_);
     peer_ = u.host + ":" + std::to_string(u.port);
     SSL_set_ex_data(ssl_, Context::peerIndex(), &peer_);
-    unsigned char ip[16];
-    const bool literal = inet_pton(AF_INET, u.host.c_str(), ip) == 1 || inet_pton(AF_INET6, u.host.c_str(), ip) == 1;
     if (literal) {
       X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl_), u.host.c_str());
     } else {
@@ -287,6 +293,10 @@ class Connection {
       if (!retry(rc, "reading the reply")) return false;
     }
   }
+
+  // A whole reply came: the orderly close keeps the session resumable (a
+  // connection freed without it takes its session out of use).
+  void finish() { SSL_shutdown(ssl_); }
 
   bool fail(const std::string& why) {
     *error_ = why;
@@ -580,6 +590,7 @@ HttpResult exchange(const std::string& method, const Url& u, const std::string& 
     ok = in.rest(r.body);
   }
   if (!ok) return failed();
+  conn.finish();
   return {std::move(r), {}};
 }
 
