@@ -306,6 +306,11 @@ READ_AND_DELETE_LINES = [
      "[INFO] Deleting instance (Inside resourceSlbTemplateCSVDelete) csv-records-v2"),
 ]
 
+# The Delete-failure message's subject, per client family.
+DELETE_FAILURES = [("resource instance", "dns-cache"), ("resource instance", "snmp-poll"),
+                   ("resource instance", "csv-records-v2"), ("Logging", "log-waf"), ("smpp", "smpp-sms"),
+                   ("mqtt", "mqtt-iot")]
+
 # Update's lines per object: the Modifying line and, where there is one, the
 # line after the converter.
 UPDATE_LINES = [
@@ -434,6 +439,15 @@ class ProtocolTemplates(unittest.TestCase):
             lines = ws.log_lines()
             for missing, _ in READ_AND_DELETE_LINES:
                 self.assertIn(missing, lines)
+            ws.sim.clear_faults()
+
+            # A DELETE that gets no reply: an error, the standard log names the object, the state stays.
+            ws.sim.faults([{"method": "DELETE", "drop": True}])
+            p = self.run_tf(ws, "destroy", "-auto-approve", check=False)
+            self.assertNotEqual(p.returncode, 0)
+            for subject, key in DELETE_FAILURES:
+                self.assertIn(f"[ERROR] Unable to Delete {subject}  ({key}) (", p.stderr)
+            self.assertEqual(len(ws.state()["resources"]), len(CASES))
             ws.sim.clear_faults()
 
             mark = ws.mark()
