@@ -7,6 +7,8 @@
 // Attributes that the record has no member for (the three policy-template
 // names at the top, the migration block's floating template policy and the
 // port's `ipv6_acl`) stand after the record's own members, sent only when set.
+// A reply never fills the members marked NotDecoded: they stay empty in its
+// logged text form.
 #include "qbrevand_client/VirtualServer.h"
 
 #include "qbrevand_client/SamplingEnable.h"
@@ -73,7 +75,7 @@ const RecordType PortList{
     {"template-smpp", Text, WhenSet},
     {"user-tag", Text, WhenSet},
     {"template-diameter", Text, WhenSet},
-    ListOf("sampling-enable", SamplingEnable, WhenSet),
+    ListOf("sampling-enable", SamplingEnable, WhenSet | NotDecoded),
     {"template-kvte", Text, WhenSet},
     {"shared-partition-persist-cookie-template", Int, WhenSet},
     {"shared-partition-policy-template", Int, WhenSet},
@@ -130,7 +132,7 @@ const RecordType PortList{
     {"snat-on-vip", Int, WhenSet},
     {"template-connection-reuse-shared", Text, WhenSet},
     {"shared-partition-tcp", Int, WhenSet},
-    ListOf("acl-id-list", ACLIDList, WhenSet),
+    ListOf("acl-id-list", ACLIDList, WhenSet | NotDecoded),
     {"shared-partition-http-template", Int, WhenSet},
     {"template-external-service", Text, WhenSet},
     {"on-syn", Int, WhenSet},
@@ -164,7 +166,7 @@ const RecordType PortList{
     {"auto", Int},
     {"template-dynamic-service-shared", Text, WhenSet},
     {"template-server-ssh", Text, WhenSet},
-    ListOf("merix-scripts", MerixScripts, WhenSet),
+    ListOf("merix-scripts", MerixScripts, WhenSet | NotDecoded),
     {"template-http-shared", Text, WhenSet},
     {"template-server-ssl", Text, WhenSet},
     {"shared-partition-diameter-template", Int, WhenSet},
@@ -182,7 +184,7 @@ const RecordType PortList{
     {"template-diameter-shared", Text, WhenSet},
     {"clientip-sticky-nat", Int, WhenSet},
     {"secs", Int, WhenSet},
-    BlockOf("auth-cfg", AuthCfg, WhenSet),
+    BlockOf("auth-cfg", AuthCfg, WhenSet | NotDecoded),
     {"eth-rev", Int, WhenSet},
     {"ipv6-acl", Text, WhenSet | Extra},
 };
@@ -207,7 +209,7 @@ const RecordType VirtualServerMain{
     {"redistribute-route-map", Text},
     {"acl-name-shared", Text},
     {"ip-address", Text},
-    BlockOf("migrate-vip", MigrateVip, WhenSet),
+    BlockOf("migrate-vip", MigrateVip, WhenSet | NotDecoded),
     {"use-if-ip", Int},
     {"uuid", Text},
     {"vrid", Int},

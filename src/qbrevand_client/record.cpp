@@ -122,9 +122,10 @@ bool decodeInto(const ojson& obj, Rec& r, const std::string& where, std::string&
     const std::string& k = it.key();
     int match = -1;
     for (size_t i = 0; i < r.type->fields.size() && match < 0; ++i)
-      if (!(r.type->fields[i].flags & Extra) && r.type->fields[i].key == k) match = static_cast<int>(i);
+      if (!(r.type->fields[i].flags & (Extra | NotDecoded)) && r.type->fields[i].key == k) match = static_cast<int>(i);
     for (size_t i = 0; i < r.type->fields.size() && match < 0; ++i)
-      if (!(r.type->fields[i].flags & Extra) && iequals(r.type->fields[i].key, k)) match = static_cast<int>(i);
+      if (!(r.type->fields[i].flags & (Extra | NotDecoded)) && iequals(r.type->fields[i].key, k))
+        match = static_cast<int>(i);
     if (match < 0) continue;
     const Field& f = r.type->fields[match];
     Rec::Slot& s = r.slots[match];

@@ -24,6 +24,7 @@ enum FieldFlag : unsigned {
   WhenSet = 1u << 2,     // declared, sent only when the configuration sets it
   Unread = 1u << 3,      // a record member whose attribute the converter never reads
   Extra = 1u << 9,       // not a member of the appliance's record: never decoded or shown in log lines
+  NotDecoded = 1u << 13, // a member that a reply never fills; it still shows, empty, in log lines
   SchemaOnly = Extra | Unread,  // an attribute that never reaches the wire
   NoAttribute = 1u << 4, // a record member with no attribute: never filled
   ByMap = 1u << 5,       // list items are read whole and filled by the mapper

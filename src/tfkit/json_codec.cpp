@@ -397,7 +397,7 @@ class JsonDecoder {
     TypePtr concrete = typeOfNode(*type);
     if (!concrete) return fail("invalid type of a dynamic value");
     if (!convert(*value, *concrete, out)) return false;
-    out->dynamicType = std::move(concrete);
+    out->setDynamicType(std::move(concrete));
     return true;
   }
 

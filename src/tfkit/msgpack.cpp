@@ -291,7 +291,7 @@ class Decoder {
     TypePtr type = Type::fromJson(typeJson);
     if (!type) return fail("invalid type of a dynamic value");
     if (!decode(*type, depth + 1, out)) return false;
-    out->dynamicType = std::move(type);
+    out->setDynamicType(std::move(type));
     return true;
   }
 

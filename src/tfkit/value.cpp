@@ -1,6 +1,7 @@
 #include "tfkit/value.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 
@@ -289,17 +290,122 @@ bool Number::operator==(const Number& o) const {
 
 // ---- values ---------------------------------------------------------------
 
+struct Value::Rep {
+  std::atomic<uint32_t> refs{1};
+};
+struct Value::StringRep : Rep {
+  std::string s;
+};
+struct Value::NumberRep : Rep {
+  tfkit::Number n;
+};
+struct Value::ListRep : Rep {
+  std::vector<Value> items;
+};
+struct Value::MapRep : Rep {
+  std::map<std::string, Value> attrs;
+};
+struct Value::TypedRep : Rep {
+  TypePtr type;
+  Value inner;
+};
+
+Value::Value(const Value& o) noexcept
+    : kind_(o.kind_), inline_(o.inline_), isFloat_(o.isFloat_), typed_(o.typed_), bool_(o.bool_), i_(o.i_) {
+  if (shared()) rep_->refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+Value::Value(Value&& o) noexcept
+    : kind_(o.kind_), inline_(o.inline_), isFloat_(o.isFloat_), typed_(o.typed_), bool_(o.bool_), i_(o.i_) {
+  o.kind_ = Null;
+  o.typed_ = o.inline_ = false;
+}
+
+Value& Value::operator=(const Value& o) noexcept {
+  if (this != &o) {
+    Value copy(o);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+Value& Value::operator=(Value&& o) noexcept {
+  if (this != &o) {
+    release();
+    kind_ = o.kind_, inline_ = o.inline_, isFloat_ = o.isFloat_, typed_ = o.typed_, bool_ = o.bool_, i_ = o.i_;
+    o.kind_ = Null;
+    o.typed_ = o.inline_ = false;
+  }
+  return *this;
+}
+
+Value::~Value() { release(); }
+
+void Value::release() noexcept {
+  if (!shared()) return;
+  if (rep_->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  if (typed_) {
+    delete static_cast<TypedRep*>(rep_);
+    return;
+  }
+  switch (kind_) {
+    case String: delete static_cast<StringRep*>(rep_); break;
+    case Number: delete static_cast<NumberRep*>(rep_); break;
+    case List: delete static_cast<ListRep*>(rep_); break;
+    default: delete static_cast<MapRep*>(rep_); break;
+  }
+}
+
+const Value& Value::untyped() const { return typed_ ? static_cast<const TypedRep*>(rep_)->inner : *this; }
+
+void Value::own() {
+  if (!shared() || rep_->refs.load(std::memory_order_acquire) == 1) return;
+  Rep* copy = nullptr;
+  if (typed_) {
+    auto* t = static_cast<const TypedRep*>(rep_);
+    copy = new TypedRep{{}, t->type, t->inner};
+  } else {
+    switch (kind_) {
+      case String: copy = new StringRep{{}, static_cast<const StringRep*>(rep_)->s}; break;
+      case Number: copy = new NumberRep{{}, static_cast<const NumberRep*>(rep_)->n}; break;
+      case List: copy = new ListRep{{}, static_cast<const ListRep*>(rep_)->items}; break;
+      default: copy = new MapRep{{}, static_cast<const MapRep*>(rep_)->attrs}; break;
+    }
+  }
+  release();
+  rep_ = copy;
+}
+
+Value& Value::ownUntyped() {
+  if (!typed_) {
+    own();
+    return *this;
+  }
+  own();
+  Value& inner = static_cast<TypedRep*>(rep_)->inner;
+  inner.own();
+  return inner;
+}
+
 Value Value::string(std::string s) {
   Value v;
   v.kind_ = String;
-  v.str_ = std::move(s);
+  v.rep_ = new StringRep{{}, std::move(s)};
   return v;
 }
 
 Value Value::number(tfkit::Number n) {
   Value v;
   v.kind_ = Number;
-  v.num_ = std::move(n);
+  if (n.form == tfkit::Number::Int) {
+    v.inline_ = true;
+    v.i_ = n.i;
+  } else if (n.form == tfkit::Number::Float) {
+    v.inline_ = v.isFloat_ = true;
+    v.f_ = n.f;
+  } else {
+    v.rep_ = new NumberRep{{}, std::move(n)};
+  }
   return v;
 }
 
@@ -313,22 +419,97 @@ Value Value::boolean(bool b) {
 Value Value::list(std::vector<Value> items) {
   Value v;
   v.kind_ = List;
-  v.items_ = std::move(items);
+  v.rep_ = new ListRep{{}, std::move(items)};
   return v;
 }
 
 Value Value::map(std::map<std::string, Value> entries) {
   Value v;
   v.kind_ = Map;
-  v.attrs_ = std::move(entries);
+  v.rep_ = new MapRep{{}, std::move(entries)};
   return v;
 }
 
 Value Value::object(std::map<std::string, Value> attrs) {
-  Value v;
+  Value v = map(std::move(attrs));
   v.kind_ = Object;
-  v.attrs_ = std::move(attrs);
   return v;
+}
+
+namespace {
+
+const std::string kNoText;
+const std::vector<Value> kNoItems;
+const std::map<std::string, Value> kNoAttrs;
+const TypePtr kNoType;
+
+}  // namespace
+
+const std::string& Value::str() const {
+  const Value& v = untyped();
+  return v.kind_ == String ? static_cast<const StringRep*>(v.rep_)->s : kNoText;
+}
+
+tfkit::Number Value::num() const {
+  const Value& v = untyped();
+  if (v.kind_ != Number) return tfkit::Number{};
+  if (!v.inline_) return static_cast<const NumberRep*>(v.rep_)->n;
+  return v.isFloat_ ? tfkit::Number::ofFloat(v.f_) : tfkit::Number::ofInt(v.i_);
+}
+
+bool Value::boolean() const {
+  const Value& v = untyped();
+  return v.kind_ == Bool && v.bool_;
+}
+
+const std::vector<Value>& Value::items() const {
+  const Value& v = untyped();
+  return v.kind_ == List ? static_cast<const ListRep*>(v.rep_)->items : kNoItems;
+}
+
+std::vector<Value>& Value::items() {
+  if (kind_ != List) {
+    thread_local std::vector<Value> scratch;
+    scratch.clear();
+    return scratch;
+  }
+  return static_cast<ListRep*>(ownUntyped().rep_)->items;
+}
+
+const std::map<std::string, Value>& Value::attrs() const {
+  const Value& v = untyped();
+  return v.kind_ == Map || v.kind_ == Object ? static_cast<const MapRep*>(v.rep_)->attrs : kNoAttrs;
+}
+
+std::map<std::string, Value>& Value::attrs() {
+  if (kind_ != Map && kind_ != Object) {
+    thread_local std::map<std::string, Value> scratch;
+    scratch.clear();
+    return scratch;
+  }
+  return static_cast<MapRep*>(ownUntyped().rep_)->attrs;
+}
+
+const TypePtr& Value::dynamicType() const { return typed_ ? static_cast<const TypedRep*>(rep_)->type : kNoType; }
+
+void Value::setDynamicType(TypePtr type) {
+  if (typed_) {
+    if (!type) {
+      Value inner = static_cast<const TypedRep*>(rep_)->inner;
+      *this = std::move(inner);
+      return;
+    }
+    own();
+    static_cast<TypedRep*>(rep_)->type = std::move(type);
+    return;
+  }
+  if (!type) return;
+  Kind k = kind();
+  auto* t = new TypedRep{{}, std::move(type), std::move(*this)};
+  kind_ = k;
+  inline_ = isFloat_ = bool_ = false;
+  typed_ = true;
+  rep_ = t;
 }
 
 bool Value::whollyKnown() const {
@@ -336,12 +517,12 @@ bool Value::whollyKnown() const {
     case Unknown:
       return false;
     case List:
-      for (const Value& v : items_)
+      for (const Value& v : items())
         if (!v.whollyKnown()) return false;
       return true;
     case Map:
     case Object:
-      for (const auto& [k, v] : attrs_)
+      for (const auto& [k, v] : attrs())
         if (!v.whollyKnown()) return false;
       return true;
     default:
@@ -351,31 +532,40 @@ bool Value::whollyKnown() const {
 
 const Value* Value::get(const std::string& name) const {
   if (kind_ != Map && kind_ != Object) return nullptr;
-  auto it = attrs_.find(name);
-  return it == attrs_.end() ? nullptr : &it->second;
+  const auto& a = attrs();
+  auto it = a.find(name);
+  return it == a.end() ? nullptr : &it->second;
 }
 
 Value* Value::get(const std::string& name) {
-  return const_cast<Value*>(static_cast<const Value&>(*this).get(name));
+  if (kind_ != Map && kind_ != Object) return nullptr;
+  if (!static_cast<const Value&>(*this).get(name)) return nullptr;  // no copy for a miss
+  auto& a = attrs();
+  auto it = a.find(name);
+  return it == a.end() ? nullptr : &it->second;
 }
 
 bool Value::operator==(const Value& o) const {
   if (kind_ != o.kind_) return false;
+  const Value& a = untyped();
+  const Value& b = o.untyped();
+  if (!a.typed_ && !b.typed_ && a.shared() && a.rep_ == b.rep_) return true;  // the same shared part
   switch (kind_) {
     case Null:
     case Unknown:
       return true;
     case String:
-      return str_ == o.str_;
+      return a.str() == b.str();
     case Number:
-      return num_ == o.num_;
+      if (a.inline_ && b.inline_ && !a.isFloat_ && !b.isFloat_) return a.i_ == b.i_;
+      return a.num() == b.num();
     case Bool:
-      return bool_ == o.bool_;
+      return a.bool_ == b.bool_;
     case List:
-      return items_ == o.items_;
+      return a.items() == b.items();
     case Map:
     case Object:
-      return attrs_ == o.attrs_;
+      return a.attrs() == b.attrs();
   }
   return false;
 }
@@ -400,7 +590,7 @@ Value nullOf(const TypePtr& type) {
 }
 
 TypePtr inferType(const Value& v) {
-  if (v.dynamicType && v.dynamicType->kind != Type::Dynamic) return v.dynamicType;
+  if (v.dynamicType() && v.dynamicType()->kind != Type::Dynamic) return v.dynamicType();
   switch (v.kind()) {
     case Value::String:
       return Type::string();

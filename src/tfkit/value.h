@@ -63,11 +63,22 @@ struct Number {
   bool operator==(const Number& o) const;
 };
 
+// A value is 16 bytes: the kind and, inline, a bool, an integer or a binary
+// float; texts, decimals, collections and a dynamic type live in a shared,
+// reference-counted part that is copied only when a copy is changed. A list
+// of ten million nulls, which the host sends in under 10 MiB, so costs
+// 160 MB rather than gigabytes.
 class Value {
  public:
   enum Kind { Null, Unknown, String, Number, Bool, List, Map, Object };
 
-  Value() = default;
+  Value() noexcept {}
+  Value(const Value& o) noexcept;
+  Value(Value&& o) noexcept;
+  Value& operator=(const Value& o) noexcept;
+  Value& operator=(Value&& o) noexcept;
+  ~Value();
+
   static Value null() { return Value(); }
   static Value unknown() {
     Value v;
@@ -82,38 +93,60 @@ class Value {
   static Value map(std::map<std::string, Value> entries);
   static Value object(std::map<std::string, Value> attrs);
 
-  Kind kind() const { return kind_; }
+  Kind kind() const { return static_cast<Kind>(kind_); }
   bool isNull() const { return kind_ == Null; }
   bool isUnknown() const { return kind_ == Unknown; }
   bool isKnown() const { return kind_ != Unknown; }
   // True when no unknown stands anywhere inside.
   bool whollyKnown() const;
 
-  const std::string& str() const { return str_; }
-  const tfkit::Number& num() const { return num_; }
-  bool boolean() const { return bool_; }
-  const std::vector<Value>& items() const { return items_; }
-  std::vector<Value>& items() { return items_; }
-  const std::map<std::string, Value>& attrs() const { return attrs_; }  // Map and Object
-  std::map<std::string, Value>& attrs() { return attrs_; }
+  // The text of a string, "" for any other kind.
+  const std::string& str() const;
+  // The number of a number, 0 for any other kind.
+  tfkit::Number num() const;
+  bool boolean() const;
+  // Items of a list and attributes or entries of a map or object, empty for
+  // any other kind (where changes made through the mutable forms are lost).
+  const std::vector<Value>& items() const;
+  std::vector<Value>& items();
+  const std::map<std::string, Value>& attrs() const;
+  std::map<std::string, Value>& attrs();
   // Object attribute or map entry; nullptr when absent.
   const Value* get(const std::string& name) const;
   Value* get(const std::string& name);
 
   // For a value decoded under the dynamic pseudo-type: its concrete type, so
-  // that it is written back the same way.
-  TypePtr dynamicType;
+  // that it is written back the same way; null when there is none.
+  const TypePtr& dynamicType() const;
+  void setDynamicType(TypePtr type);
 
   bool operator==(const Value& o) const;
   bool operator!=(const Value& o) const { return !(*this == o); }
 
  private:
-  Kind kind_ = Null;
-  std::string str_;
-  tfkit::Number num_;
+  struct Rep;
+  struct StringRep;
+  struct NumberRep;
+  struct ListRep;
+  struct MapRep;
+  struct TypedRep;
+
+  bool shared() const { return typed_ || (!inline_ && kind_ != Null && kind_ != Unknown && kind_ != Bool); }
+  const Value& untyped() const;
+  Value& ownUntyped();  // the value itself, or its own copy of a typed value's inner one
+  void own();           // makes the shared part this value's alone
+  void release() noexcept;
+
+  uint8_t kind_ = Null;
+  bool inline_ = false;  // Number: held in i_ (Int) or f_ (Float) rather than in a NumberRep
+  bool isFloat_ = false;
+  bool typed_ = false;   // rep_ is a TypedRep around the value proper
   bool bool_ = false;
-  std::vector<Value> items_;
-  std::map<std::string, Value> attrs_;
+  union {
+    int64_t i_ = 0;
+    double f_;
+    Rep* rep_;
+  };
 };
 
 // A value of the given type with every attribute null and every nested list

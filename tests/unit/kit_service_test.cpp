@@ -2,6 +2,8 @@
 // leaves a request handler, and what the host must record survives.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 #include "tfkit/provider_service.h"
@@ -131,6 +133,59 @@ TEST(KitService, AThrowingConfigureIsAnErrorDiagnostic) {
   tfplugin5::Configure::Response resp;
   EXPECT_TRUE(s.Configure(nullptr, &req, &resp).ok());
   EXPECT_TRUE(hasErrorDiag(resp.diagnostics()));
+}
+
+// A list of nulls as the host writes it: array32 header, then one byte each.
+std::string nullList(size_t n) {
+  std::string mp = "\xdd";
+  for (int i = 3; i >= 0; --i) mp += static_cast<char>((n >> (8 * i)) & 0xff);
+  mp.append(n, '\xc0');
+  return mp;
+}
+
+size_t heapInUse() {
+  struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
+TEST(KitService, AValueFromTheHostCostsTensOfBytesNotHundreds) {
+  static_assert(sizeof(Value) <= 16);
+  const size_t n = 1'000'000;
+  std::string mp = nullList(n);
+  auto type = Type::list(Type::object({{"a", Type::string()}}));
+  size_t before = heapInUse();
+  DecodeResult r = decodeMsgpack(mp, type);
+  size_t used = heapInUse() - before;
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.value.items().size(), n);
+  if (used == 0) GTEST_SKIP() << "the allocator keeps no figures here (a sanitizer's own)";
+  EXPECT_LE(used / n, 20u) << "bytes per null";
+
+  // Texts and nested objects stay small as well; copies share until changed.
+  std::vector<Value> items;
+  before = heapInUse();
+  for (int i = 0; i < 1000; ++i) items.push_back(Value::string("a"));
+  EXPECT_LE((heapInUse() - before) / 1000, 80u) << "bytes per short text";
+  Value whole = Value::list(std::move(items));
+  before = heapInUse();
+  Value copy = whole;
+  EXPECT_LT(heapInUse() - before, 64u) << "a copy shares";
+  copy.items()[0] = Value::string("b");
+  EXPECT_EQ(whole.items()[0].str(), "a") << "a change stays in the copy";
+  EXPECT_EQ(copy.items()[0].str(), "b");
+}
+
+TEST(KitService, AValueBeyondTheLimitIsADiagnosticNotAnAllocation) {
+  Resource r;
+  ProviderService s([r] { return providerWith(r); });
+  tfplugin5::PlanResourceChange::Request req;
+  req.set_type_name("kit_thing");
+  req.mutable_proposed_new_state()->set_msgpack(nullList(kMaxDynamicValueBytes));
+  tfplugin5::PlanResourceChange::Response resp;
+  EXPECT_TRUE(s.PlanResourceChange(nullptr, &req, &resp).ok());
+  ASSERT_TRUE(hasErrorDiag(resp.diagnostics()));
+  EXPECT_NE(resp.diagnostics(0).detail().find("more than the 16 MiB"), std::string::npos)
+      << resp.diagnostics(0).detail();
 }
 
 }  // namespace

@@ -379,3 +379,38 @@ TEST(MaskRaw, DeeplyNestedBodiesDoNotCrash) {
 }
 
 }  // namespace
+
+namespace {
+
+// Members a reply never fills stay empty, whatever the reply holds under their keys.
+TEST(Decode, MembersNeverReadFromAReplyStayEmpty) {
+  const RecordType inner{{"a", Int}};
+  const RecordType rec{{"name", Text}, ListOf("kept", inner), ListOf("skipped", inner, NotDecoded),
+                       BlockOf("blk", inner, NotDecoded)};
+  const RecordType env{BlockOf("obj", rec)};
+  Decoded d = decode(R"({"obj":{"name":"n","kept":[{"a":1}],"Skipped":[{"a":2}],"blk":{"a":3}}})", env);
+  ASSERT_TRUE(d.ok) << d.error;
+  EXPECT_EQ(textForm(d.rec), "{{n [{1}] [] {0}}}");
+}
+
+}  // namespace
+
+#include "qbrevand_client/VirtualServer.h"
+
+namespace {
+
+TEST(Decode, TheVirtualServerReplyLeavesItsUnreadMembersEmpty) {
+  Decoded d = decode(R"({"virtual-server":{"name":"vs-web","migrate-vip":{"target-floating-ipv4":"198.51.100.7"},
+      "port-list":[{"port-number":8080,"sampling-enable":[{"counters1":"curr_conn"}],
+                    "acl-id-list":[{"acl-id-src-nat-pool":"pool-x"}],"merix-scripts":[{"merix":"script-y"}],
+                    "auth-cfg":{"aaa-policy":"policy-z"}}]}})",
+                     *VirtualServerClient.envelope);
+  ASSERT_TRUE(d.ok) << d.error;
+  std::string text = textForm(d.rec);
+  EXPECT_NE(text.find("vs-web"), std::string::npos) << text;
+  EXPECT_NE(text.find("8080"), std::string::npos) << text;
+  for (const char* unread : {"198.51.100.7", "curr_conn", "pool-x", "script-y", "policy-z"})
+    EXPECT_EQ(text.find(unread), std::string::npos) << unread << " in " << text;
+}
+
+}  // namespace

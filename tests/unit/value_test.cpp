@@ -191,8 +191,8 @@ TEST(Msgpack, DecimalFormsAndDynamicTypeAreKept) {
 
   DecodeResult dyn = decodeMsgpack(bytes("92 c4 11" + hexText("[\"list\",\"string\"]") + "90"), D);
   ASSERT_TRUE(dyn.ok());
-  ASSERT_TRUE(dyn.value.dynamicType);
-  EXPECT_EQ(*dyn.value.dynamicType, *L(S));
+  ASSERT_TRUE(dyn.value.dynamicType());
+  EXPECT_EQ(*dyn.value.dynamicType(), *L(S));
 }
 
 struct BadCase {
@@ -520,7 +520,7 @@ TEST(Value, EqualityKnownnessAndNullOf) {
   EXPECT_NE(mp({}), obj({}));
   EXPECT_NE(lst({nul}), lst({unk}));
   Value typed = str("x");
-  typed.dynamicType = S;
+  typed.setDynamicType(S);
   EXPECT_EQ(typed, str("x"));
 
   EXPECT_TRUE(nestedValue.isKnown());
