@@ -19,13 +19,6 @@ const Field* fieldOf(const Object& o, const std::string& attr) {
 
 const Field* keyField(const Object& o) { return fieldOf(o, o.key); }
 
-// The attributes that make the key: the one key attribute, or the parts of a composite.
-std::vector<std::string> keyAttrs(const Object& o) {
-  if (!o.keyParts.empty()) return o.keyParts;
-  if (o.key.empty()) return {};
-  return {o.key};
-}
-
 bool isIntKey(const Object& o, const std::string& attr) {
   const Field* f = fieldOf(o, attr);
   return f && f->kind == qbrevand_client::Int;
