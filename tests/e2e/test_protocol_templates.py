@@ -239,7 +239,8 @@ DIAMETER_BODY = ('{"diameter":{"avp-string":"avp","message-code-list":[{"message
 LOGGING_BODY = ('{"logging":{"name":"log-waf","format":"\\u003c%c\\u003e \\u0026 %u","auto":"data",'
                 '"local-logging":1,"mask":"X","keep-start":KEEP,"service-group":"sg-log","pcre-mask":"\\\\d{16}",'
                 '"user-tag":"waf","pool":"pool-log"}}')
-MQTT_BODY = '{"mqtt":{"uuid":"u-mqtt","clientid-hash-last":8,"user-tag":"",FIRST"clientid-hash-persist":1,"name":"mqtt-iot"}}'
+MQTT_BODY = ('{"mqtt":{"uuid":"u-mqtt","clientid-hash-last":8,"user-tag":"",FIRST"clientid-hash-persist":1,'
+             '"name":"mqtt-iot"}}')
 FIX_BODY = ('{"fix":{"logging":"init","name":"fix-orders","tag-switching":[{"service-group":"sg-broker1",'
             '"equals":"BROKER1","switching-type":"sender-comp-id"},{}],"user-tag":"trading"IP}}')
 CSV_BODY = ('{"csv":{"csv-name":"NAME","user-tag":"ingest","ipv6-enable":1,DELIM"delim-char":";",'
@@ -305,6 +306,16 @@ READ_AND_DELETE_LINES = [
     ("[INFO] No data found  csv-records-v2",
      "[INFO] Deleting instance (Inside resourceSlbTemplateCSVDelete) csv-records-v2"),
 ]
+
+NAMELESS = '''
+resource "qbrevand_slb_template_snmp" "nameless" {
+  community = "c0mmunity-SECRET1"
+}
+
+resource "qbrevand_slb_template_csv" "nameless" {
+  user_tag = "x"
+}
+'''
 
 # The Delete-failure message's subject, per client family.
 DELETE_FAILURES = [("resource instance", "dns-cache"), ("resource instance", "snmp-poll"),
@@ -411,7 +422,8 @@ class ProtocolTemplates(unittest.TestCase):
                     item = BASE + word + "/" + key
                     if change is None:
                         continue
-                    self.assertEqual(self.item_calls(ws, word, key, mark), [("GET", item), ("PUT", item), ("GET", item)])
+                    self.assertEqual(self.item_calls(ws, word, key, mark),
+                                     [("GET", item), ("PUT", item), ("GET", item)])
                     self.assertEqual(self.bodies(ws, "PUT", item, mark), [updated])
             old_csv, new_csv = BASE + "csv/csv%20records%2Fv1", BASE + "csv/" + CSV_RENAMED[0]
             self.assertEqual(self.item_calls(ws, "csv", "csv%20records%2Fv1", mark),
@@ -461,6 +473,17 @@ class ProtocolTemplates(unittest.TestCase):
                     item = BASE + word + "/" + key
                     self.assertEqual(self.item_calls(ws, word, key, mark), [("GET", item), ("DELETE", item)])
             self.assertEqual(ws.state()["resources"], [])
+
+            # A template whose key attribute is left out is refused before anything is sent.
+            ws.write("main.tf", HEADER)
+            ws.write("templates.tf", NAMELESS)
+            mark = ws.mark()
+            p = self.run_tf(ws, "apply", "-auto-approve", check=False)
+            self.assertNotEqual(p.returncode, 0)
+            for key in ("snmp_name", "csv_name"):
+                self.assertIn(f'The attribute "{key}" names the object on the appliance and must be set.',
+                              flat(p.stdout + p.stderr))
+            self.assertEqual(ws.calls(mark), [])
 
             for name, text in self.outputs:
                 for secret in SECRETS:
