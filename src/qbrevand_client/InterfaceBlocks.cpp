@@ -256,4 +256,109 @@ const RecordType EthernetTrunkGroupList{
     {"port-priority", Int},
 };
 
+// The "ip" block of an Ethernet port, and of a VE interface, which lacks
+// "cache-spoofing-port" and orders its members its own way.
+const RecordType EthernetIP{
+    {"uuid", Text, Unread},
+    ListOf("address-list", EthernetAddressList),
+    {"generate-membership-query", Int},
+    {"cache-spoofing-port", Int},
+    {"inside", Int},
+    {"allow-promiscuous-vip", Int},
+    {"client", Int},
+    {"max-resp-time", Int},
+    {"query-interval", Int},
+    {"outside", Int},
+    ListOf("helper-address-list", EthernetHelperAddressList),
+    BlockOf("stateful-firewall", EthernetStatefulFirewallId),
+    BlockOf("rip", EthernetRip),
+    {"ttl-ignore", Int},
+    BlockOf("router", EthernetRouter),
+    {"dhcp", Int},
+    {"server", Int},
+    BlockOf("ospf", EthernetOspf),
+    {"slb-partition-redirect", Int},
+};
+
+const RecordType VeIP1{
+    {"uuid", Text, Unread},
+    {"generate-membership-query", Int},
+    ListOf("address-list", EthernetAddressList),
+    {"inside", Int},
+    {"allow-promiscuous-vip", Int},
+    ListOf("helper-address-list", EthernetHelperAddressList),
+    {"max-resp-time", Int},
+    {"query-interval", Int},
+    {"outside", Int},
+    {"client", Int},
+    BlockOf("stateful-firewall", EthernetStatefulFirewallId),
+    BlockOf("rip", EthernetRip),
+    {"ttl-ignore", Int},
+    BlockOf("router", EthernetRouter),
+    {"dhcp", Int},
+    {"server", Int},
+    BlockOf("ospf", EthernetOspf),
+    {"slb-partition-redirect", Int},
+};
+
+// Its access-list binding sits in a block of its own, unlike the VE form's.
+const RecordType EthernetIpv6{
+    {"uuid", Text, Unread},
+    ListOf("address-list", EthernetAddressList),
+    {"inside", Int},
+    {"ipv6-enable", Int},
+    BlockOf("rip", EthernetRip2),
+    {"outside", Int},
+    BlockOf("stateful-firewall", EthernetStatefulFirewall),
+    {"ttl-ignore", Int},
+    BlockOf("router", EthernetRouter2),
+    BlockOf("access-list-cfg", EthernetAccessListCfg),
+    BlockOf("ospf", EthernetOspf3),
+    BlockOf("router-adver", EthernetRouterAdver),
+};
+
+// The access-list binding stands directly in the block.
+const RecordType VeIpv61{
+    {"uuid", Text, Unread},
+    {"inbound", Int},
+    ListOf("address-list", EthernetAddressList),
+    {"inside", Int},
+    {"ipv6-enable", Int},
+    BlockOf("rip", EthernetRip2),
+    {"outside", Int},
+    BlockOf("stateful-firewall", EthernetStatefulFirewall),
+    {"v6-acl-name", Text},
+    {"ttl-ignore", Int},
+    BlockOf("router", EthernetRouter2),
+    BlockOf("ospf", EthernetOspf3),
+    BlockOf("router-adver", EthernetRouterAdver),
+};
+
+namespace {
+
+// A block sent as an object of its own below its interface: the block's
+// members, some of them in another form, and `ifnum`, which names the
+// interface in the URL only.
+RecordType belowInterface(const RecordType& block, std::initializer_list<Field> otherwise = {}) {
+  RecordType r = block;
+  for (const Field& f : otherwise)
+    for (Field& g : r.fields)
+      if (g.key == f.key) g = f;
+  r.fields.insert(r.fields.begin(), Field{"ifnum", Int, SchemaOnly | Key});
+  return r;
+}
+
+// The VE IP sub-object's addresses are IPv4 addresses with their netmasks.
+const RecordType VeIPAddressList{{"ipv4-address", Text}, {"ipv4-netmask", Text}};
+
+}  // namespace
+
+// Defined after the blocks they copy, which this file initialises first.
+const RecordType BFDInstance = belowInterface(EthernetBfd);
+const RecordType EthernetLLDPInstance = belowInterface(EthernetLldp);
+const RecordType EthernetIPv6Instance = belowInterface(EthernetIpv6);
+const RecordType VeIPv6Instance = belowInterface(VeIpv61);
+const RecordType VeIPInstance = belowInterface(VeIP1, {ListOf("address-list", VeIPAddressList)});
+const RecordType EthernetTrunkGroupInstance = belowInterface(EthernetTrunkGroupList, {{"trunk-number", Int, Key}});
+
 }  // namespace qbrevand_client

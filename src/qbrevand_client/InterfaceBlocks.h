@@ -9,7 +9,13 @@
 
 namespace qbrevand_client {
 
-// Inside "ip" (the interface's IPv4 settings) and "ipv6".
+// The interfaces' "ip" (IPv4) and "ipv6" blocks, in each interface's form.
+extern const RecordType EthernetIP;
+extern const RecordType VeIP1;
+extern const RecordType EthernetIpv6;
+extern const RecordType VeIpv61;
+
+// Inside "ip" and "ipv6".
 extern const RecordType EthernetAddressList;  // "address-type", "ipv6-addr"
 extern const RecordType EthernetHelperAddressList;
 extern const RecordType EthernetStatefulFirewallId;  // ip's, naming its list by number
@@ -49,5 +55,16 @@ extern const RecordType EthernetTxTlvsCfg;
 extern const RecordType EthernetMonitorList;
 extern const RecordType EthernetTrunkGroupList;
 extern const RecordType EthernetUdldTimeoutCfg;
+
+// Blocks sent as objects of their own below an interface, with the
+// interface's `ifnum` (URL only): the BFD block of either interface, a port's
+// LLDP and IPv6 blocks, a VE interface's IPv6 and IP blocks (the latter with
+// IPv4 addresses), and a port's trunk group, named by its trunk number.
+extern const RecordType BFDInstance;
+extern const RecordType EthernetLLDPInstance;
+extern const RecordType EthernetIPv6Instance;
+extern const RecordType VeIPv6Instance;
+extern const RecordType VeIPInstance;
+extern const RecordType EthernetTrunkGroupInstance;
 
 }  // namespace qbrevand_client

@@ -7,44 +7,6 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType EthernetIP{
-    {"uuid", Text, Unread},
-    ListOf("address-list", EthernetAddressList),
-    {"generate-membership-query", Int},
-    {"cache-spoofing-port", Int},
-    {"inside", Int},
-    {"allow-promiscuous-vip", Int},
-    {"client", Int},
-    {"max-resp-time", Int},
-    {"query-interval", Int},
-    {"outside", Int},
-    ListOf("helper-address-list", EthernetHelperAddressList),
-    BlockOf("stateful-firewall", EthernetStatefulFirewallId),
-    BlockOf("rip", EthernetRip),
-    {"ttl-ignore", Int},
-    BlockOf("router", EthernetRouter),
-    {"dhcp", Int},
-    {"server", Int},
-    BlockOf("ospf", EthernetOspf),
-    {"slb-partition-redirect", Int},
-};
-
-// Its access-list binding sits in a block of its own, unlike the VE form's.
-const RecordType EthernetIpv6{
-    {"uuid", Text, Unread},
-    ListOf("address-list", EthernetAddressList),
-    {"inside", Int},
-    {"ipv6-enable", Int},
-    BlockOf("rip", EthernetRip2),
-    {"outside", Int},
-    BlockOf("stateful-firewall", EthernetStatefulFirewall),
-    {"ttl-ignore", Int},
-    BlockOf("router", EthernetRouter2),
-    BlockOf("access-list-cfg", EthernetAccessListCfg),
-    BlockOf("ospf", EthernetOspf3),
-    BlockOf("router-adver", EthernetRouterAdver),
-};
-
 const RecordType InterfaceEthernetInstance{
     {"fec-forced-on", Int},
     {"trap-source", Int},

@@ -7,16 +7,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType EthernetBFDInstance{
-    {"ifnum", Int, SchemaOnly | Key},
-    BlockOf("interval-cfg", EthernetIntervalCfg),
-    BlockOf("authentication", EthernetAuthentication2),
-    {"echo", Int},
-    {"uuid", Text, Unread},
-    {"demand", Int},
-};
-
-const RecordType EthernetBFD{BlockOf("bfd", EthernetBFDInstance)};
+const RecordType EthernetBFD{BlockOf("bfd", BFDInstance)};
 
 }  // namespace
 

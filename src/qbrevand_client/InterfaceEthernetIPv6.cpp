@@ -7,22 +7,6 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType EthernetIPv6Instance{
-    {"ifnum", Int, SchemaOnly | Key},
-    {"uuid", Text, Unread},
-    ListOf("address-list", EthernetAddressList),
-    {"inside", Int},
-    {"ipv6-enable", Int},
-    BlockOf("rip", EthernetRip2),
-    {"outside", Int},
-    BlockOf("stateful-firewall", EthernetStatefulFirewall),
-    {"ttl-ignore", Int},
-    BlockOf("router", EthernetRouter2),
-    BlockOf("access-list-cfg", EthernetAccessListCfg),
-    BlockOf("ospf", EthernetOspf3),
-    BlockOf("router-adver", EthernetRouterAdver),
-};
-
 const RecordType EthernetIPv6{BlockOf("ipv6", EthernetIPv6Instance)};
 
 }  // namespace

@@ -7,15 +7,6 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType EthernetLLDPInstance{
-    {"ifnum", Int, SchemaOnly | Key},
-    BlockOf("tx-dot1-cfg", EthernetTxDot1Cfg),
-    BlockOf("notification-cfg", EthernetNotificationCfg),
-    BlockOf("enable-cfg", EthernetEnableCfg),
-    BlockOf("tx-tlvs-cfg", EthernetTxTlvsCfg),
-    {"uuid", Text, Unread},
-};
-
 const RecordType EthernetLLDP{BlockOf("lldp", EthernetLLDPInstance)};
 
 }  // namespace

@@ -8,19 +8,6 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType EthernetTrunkGroupInstance{
-    {"ifnum", Int, SchemaOnly | Key},
-    {"uuid", Text, Unread},
-    {"trunk-number", Int, Key},
-    {"user-tag", Text},
-    BlockOf("udld-timeout-cfg", EthernetUdldTimeoutCfg),
-    {"mode", Text},
-    {"timeout", Text},
-    {"type", Text},
-    {"admin-key", Int},
-    {"port-priority", Int},
-};
-
 const RecordType EthernetTrunkGroup{BlockOf("trunk-group", EthernetTrunkGroupInstance)};
 
 }  // namespace

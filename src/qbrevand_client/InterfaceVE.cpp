@@ -9,44 +9,6 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType VeIP1{
-    {"uuid", Text, Unread},
-    {"generate-membership-query", Int},
-    ListOf("address-list", EthernetAddressList),
-    {"inside", Int},
-    {"allow-promiscuous-vip", Int},
-    ListOf("helper-address-list", EthernetHelperAddressList),
-    {"max-resp-time", Int},
-    {"query-interval", Int},
-    {"outside", Int},
-    {"client", Int},
-    BlockOf("stateful-firewall", EthernetStatefulFirewallId),
-    BlockOf("rip", EthernetRip),
-    {"ttl-ignore", Int},
-    BlockOf("router", EthernetRouter),
-    {"dhcp", Int},
-    {"server", Int},
-    BlockOf("ospf", EthernetOspf),
-    {"slb-partition-redirect", Int},
-};
-
-// The access-list binding stands directly in the block.
-const RecordType VeIpv61{
-    {"uuid", Text, Unread},
-    {"inbound", Int},
-    ListOf("address-list", EthernetAddressList),
-    {"inside", Int},
-    {"ipv6-enable", Int},
-    BlockOf("rip", EthernetRip2),
-    {"outside", Int},
-    BlockOf("stateful-firewall", EthernetStatefulFirewall),
-    {"v6-acl-name", Text},
-    {"ttl-ignore", Int},
-    BlockOf("router", EthernetRouter2),
-    BlockOf("ospf", EthernetOspf3),
-    BlockOf("router-adver", EthernetRouterAdver),
-};
-
 const RecordType InterfaceVEInstance{
     BlockOf("map", EthernetMap),
     BlockOf("nptv6", EthernetNptv6),

@@ -8,16 +8,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType VeBFDInstance{
-    {"ifnum", Int, SchemaOnly | Key},
-    BlockOf("interval-cfg", EthernetIntervalCfg),
-    BlockOf("authentication", EthernetAuthentication2),
-    {"echo", Int},
-    {"uuid", Text, Unread},
-    {"demand", Int},
-};
-
-const RecordType VeBFD{BlockOf("bfd", VeBFDInstance)};
+const RecordType VeBFD{BlockOf("bfd", BFDInstance)};
 
 }  // namespace
 

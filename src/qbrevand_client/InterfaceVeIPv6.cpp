@@ -7,23 +7,6 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType VeIPv6Instance{
-    {"ifnum", Int, SchemaOnly | Key},
-    {"uuid", Text, Unread},
-    {"inbound", Int},
-    ListOf("address-list", EthernetAddressList),
-    {"inside", Int},
-    {"ipv6-enable", Int},
-    BlockOf("rip", EthernetRip2),
-    {"outside", Int},
-    BlockOf("stateful-firewall", EthernetStatefulFirewall),
-    {"v6-acl-name", Text},
-    {"ttl-ignore", Int},
-    BlockOf("router", EthernetRouter2),
-    BlockOf("ospf", EthernetOspf3),
-    BlockOf("router-adver", EthernetRouterAdver),
-};
-
 const RecordType VeIPv6{BlockOf("ipv6", VeIPv6Instance)};
 
 }  // namespace
