@@ -188,6 +188,14 @@ class Secrets(unittest.TestCase):
             self.assertIn("qbrevand_import", [r["type"] for r in ws.state()["resources"]])
             outputs += [done.stdout, done.stderr, ws.log_text()]
             outputs.append(ws.run("show", "-no-color").stdout)
+
+            # a reply that does not decode still means the import is there, and says why
+            ws.sim.faults([{"method": "GET", "path_prefix": V3 + "import", "status": 200, "body": "not json"}])
+            self.assertFalse(ws.plan())
+            lines = ws.log_lines()
+            self.assertTrue(any(x.startswith("[INFO] Unmarshal error- invalid JSON") for x in lines))
+            self.assertNotIn("[INFO] No Import found", lines)
+            outputs.append(ws.log_text())
             for text in outputs:
                 for secret in SECRETS:
                     self.assertNotIn(secret, text)
