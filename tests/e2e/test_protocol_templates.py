@@ -418,10 +418,10 @@ class ProtocolTemplates(unittest.TestCase):
             mark = ws.mark()
             self.run_tf(ws, "apply", "-auto-approve", "-parallelism=1")
             for word, key, _, change, updated in CASES:
+                if change is None:
+                    continue
                 with self.subTest("update", key=key):
                     item = BASE + word + "/" + key
-                    if change is None:
-                        continue
                     self.assertEqual(self.item_calls(ws, word, key, mark),
                                      [("GET", item), ("PUT", item), ("GET", item)])
                     self.assertEqual(self.bodies(ws, "PUT", item, mark), [updated])
@@ -436,7 +436,7 @@ class ProtocolTemplates(unittest.TestCase):
                     self.assertEqual(after(lines, expected[0], len(expected)), expected)
             self.assertEqual(self.plan(ws), 0, "the update must settle")
 
-            # Read against a network fault or an appliance error: an error, and the state stays.
+            # Read against an appliance error: an error diagnostic, with the appliance's message and no secret.
             ws.sim.faults([{"method": "GET", "path_prefix": BASE + "snmp/", "status": 500,
                             "body": '{"snmp":{"priv-key":"privkey-SECRET3b"},"response":{"err":{"msg":"busy"}}}'}])
             p = self.run_tf(ws, "plan", check=False)
