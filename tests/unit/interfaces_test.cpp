@@ -99,6 +99,7 @@ struct Sent {
 struct FakeAppliance {
   std::vector<Sent> sent;
   std::vector<int> statuses;
+  std::string reply = "{}";
   size_t next = 0;
   FakeAppliance() {
     setTransportForTesting([this](const std::string& method, const std::string& url,
@@ -106,7 +107,7 @@ struct FakeAppliance {
       sent.push_back({method, url});
       int status = next < statuses.size() ? statuses[next++] : 200;
       if (status == 0) return HttpResult{std::nullopt, "connection refused"};
-      return HttpResult{Reply{status, std::to_string(status), "{}"}, {}};
+      return HttpResult{Reply{status, std::to_string(status), reply}, {}};
     });
   }
   ~FakeAppliance() { setTransportForTesting(nullptr); }
@@ -198,6 +199,27 @@ TEST(InterfaceList, AFailedPutDoesNotStopTheOthers) {
   FakeAppliance quiet;
   EXPECT_TRUE(r.del(d, kHandle).empty());
   EXPECT_TRUE(quiet.calls().empty());
+}
+
+// A PUT's reply is logged raw, and may be the port's whole record: the
+// port's secrets in it are masked like those of any other raw body.
+TEST(InterfaceList, RawPutReplyIsMasked) {
+  tfkit::Resource r = typeNamed("qbrevand_ethernet");
+  FakeAppliance fake;
+  fake.reply = R"({"ethernet":{"ifnum":4,"ip":{"ospf":{"ospf-global":{"authentication-key":"ospf-s3cret",)"
+               R"("message-digest-cfg":[{"md5":{"md5-value":"md5-s3cret"}}]}}},"bfd":{"authentication":)"
+               R"({"password":"bfd-s3cret"}}}})";
+  ResourceData d = dataOf(r, R"({"ethernet_list":[{"ifnum":4,"ip":[{"address_list":[{}]}]}]})");
+  std::vector<std::string> log;
+  unit::captureFd(1, [&] { log = unit::logDuring([&] { r.create(d, kHandle); }, false); });
+  std::string raw;
+  for (const std::string& line : log) {
+    EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+    if (line.find("HTTP Response - ") != std::string::npos) raw = line;
+  }
+  EXPECT_NE(raw.find(R"("authentication-key":"********")"), std::string::npos) << raw;
+  EXPECT_NE(raw.find(R"("md5-value":"********")"), std::string::npos) << raw;
+  EXPECT_NE(raw.find(R"("password":"********")"), std::string::npos) << raw;
 }
 
 }  // namespace
