@@ -1,9 +1,12 @@
 // Each template's record table against the appliance's record: every
 // attribute of the schema set, converted and encoded, gives one whole body
 // with every member in its place and of its kind, and none of the "uuid"s
-// that the converter never reads. Masking then hides exactly the secrets.
+// that the converter never reads. Masking then hides exactly the secrets, in
+// the body logged, the decoded record's text form and a raw reply alike.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -353,6 +356,7 @@ TEST(SslAppTemplates, EveryAttributeReachesItsMemberInOrder) {
     std::string masked = encode(env, true).json;
     EXPECT_EQ(count(masked, kMask), c.secrets) << c.object;
     EXPECT_EQ(count(textForm(env), kMask), c.secrets) << c.object;
+    EXPECT_EQ(count(maskRaw(encode(env).json, *c.client->envelope), kMask), c.secrets) << c.object;
     size_t sensitive = 0;
     std::function<void(const tfkit::Block&)> walk = [&](const tfkit::Block& b) {
       for (const auto& [name, a] : b.attrs) {
