@@ -3,6 +3,7 @@
 // sent, and no URL line promises that it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
