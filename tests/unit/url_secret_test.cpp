@@ -1,12 +1,10 @@
 // The user and password of a URL that a record holds (a remote file to
-// import) are masked in every rendering of the record, and composite
-// identifiers split at their literal separators.
+// import) are masked in every rendering of the record.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "qbrevand_client/client.h"
 #include "qbrevand_client/record.h"
 
 using namespace qbrevand_client;
@@ -47,15 +45,6 @@ TEST(UrlUserinfo, MaskedInPayloadTextFormAndRawReplyButSentAsItIs) {
   EXPECT_EQ(textForm(env), "{{scp://********@h/f {scp://********@h/g ********}}}");
   EXPECT_EQ(maskRaw(R"({"x":[{"Remote-File":"ftp://a:b@c/d","password":"p"}],"remote-file":7})", kEnvelope),
             R"({"x":[{"Remote-File":"ftp://********@c/d","password":"********"}],"remote-file":7})");
-}
-
-TEST(CompositeKeys, SplitAtEveryLiteralSeparator) {
-  using Parts = std::vector<std::string>;
-  EXPECT_EQ(splitKey("10.1.0.0+/255.255.0.0", "+/"), (Parts{"10.1.0.0", "255.255.0.0"}));
-  EXPECT_EQ(splitKey("+/", "+/"), (Parts{"", ""}));
-  EXPECT_EQ(splitKey("a+/b+/c", "+/"), (Parts{"a", "b", "c"}));
-  EXPECT_EQ(splitKey("10.1.0.0-255.255.0.0", "+/"), (Parts{"10.1.0.0-255.255.0.0"}));
-  EXPECT_EQ(splitKey("10.1.1.110.1.1.2", ""), (Parts{"10.1.1.110.1.1.2"}));  // no separator: one whole
 }
 
 }  // namespace

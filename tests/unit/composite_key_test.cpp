@@ -1,0 +1,88 @@
+// A key of two attributes joined by a literal separator: each part goes into
+// the URL escaped on its own, a part that cannot name an item (or that holds
+// the separator) is refused before anything is sent, and an identifier from
+// state that does not split into its parts names nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qbrevand/engine.h"
+#include "qbrevand/qbrevand.h"
+#include "qbrevand_client/Http.h"
+#include "tfkit/schema.h"
+
+namespace {
+
+using namespace qbrevand;
+using namespace qbrevand_client;
+
+const RecordType kRoute{{"dest", Text, Key}, {"mask", Text, Key}};
+const RecordType kEnvelope{BlockOf("route", kRoute)};
+const ObjectClient kClient{
+    .style = Style::LogOnly, .path = "r", .envelope = &kEnvelope, .name = "Route", .keySeparator = "+/"};
+const Object kObject{.type = "qbrevand_route", .client = &kClient, .keyParts = {"dest", "mask"}};
+const tfkit::Meta kHandle = qBrevand{.Host = "h:1", .Token = "QZ7 s"};
+
+struct Sent {
+  std::vector<std::string> urls;
+  Sent() {
+    setTransportForTesting([this](const std::string& method, const std::string& url,
+                                  const std::optional<std::string>&, const Headers&) {
+      urls.push_back(method + " " + url);
+      return HttpResult{Reply{200, "200 OK", "{}"}, {}};
+    });
+  }
+  ~Sent() { setTransportForTesting(nullptr); }
+};
+
+ResourceData data(const std::string& dest, const std::string& mask, const std::string& id = "") {
+  auto block = tfkit::withIdAttribute(*resource(kObject).schema);
+  std::map<std::string, tfkit::Value> attrs{{"dest", tfkit::Value::string(dest)}, {"mask", tfkit::Value::string(mask)}};
+  if (!id.empty()) attrs["id"] = tfkit::Value::string(id);
+  return ResourceData(block, tfkit::Value::object(attrs));
+}
+
+TEST(CompositeKey, EachPartEscapedOnItsOwnBetweenLiteralSeparators) {
+  Sent sent;
+  ResourceData d = data("10.2.0.0/16", "a b");
+  EXPECT_TRUE(create(kObject, d, kHandle).empty());
+  EXPECT_EQ(d.Id(), "10.2.0.0/16+/a b");
+  EXPECT_EQ(sent.urls, (std::vector<std::string>{"POST https://h:1/zelto/v3/r",
+                                                 "GET https://h:1/zelto/v3/r/10.2.0.0%2F16+/a%20b"}));
+}
+
+TEST(CompositeKey, PartsThatCannotNameAnItemAreRefusedBeforeSending) {
+  for (auto [dest, mask] : std::vector<std::pair<std::string, std::string>>{
+           {"10.1.0.0", ""}, {"", "255.0.0.0"}, {"..", "255.0.0.0"}, {"a+/b", "255.0.0.0"}, {"a", "b\n"}}) {
+    Sent sent;
+    ResourceData d = data(dest, mask);
+    EXPECT_FALSE(create(kObject, d, kHandle).empty()) << dest << " " << mask;
+    EXPECT_TRUE(sent.urls.empty()) << dest << " " << mask;
+    EXPECT_EQ(d.Id(), "");
+  }
+}
+
+TEST(CompositeKey, AnIdentifierThatDoesNotSplitNamesNothing) {
+  for (std::string id : {"10.1.0.0", "10.1.0.0+/", "+/255.0.0.0", "a+/b+/c"}) {
+    Sent sent;
+    ResourceData r = data("10.1.0.0", "255.0.0.0", id);
+    EXPECT_TRUE(read(kObject, r, kHandle).empty()) << id;
+    EXPECT_EQ(r.Id(), "") << id;
+    ResourceData x = data("10.1.0.0", "255.0.0.0", id);
+    EXPECT_TRUE(remove(kObject, x, kHandle).empty()) << id;
+    EXPECT_EQ(x.Id(), "") << id;
+    EXPECT_TRUE(sent.urls.empty()) << id;
+  }
+}
+
+TEST(CompositeKey, SplitAtEveryLiteralSeparator) {
+  using Parts = std::vector<std::string>;
+  EXPECT_EQ(splitKey("10.1.0.0+/255.255.0.0", "+/"), (Parts{"10.1.0.0", "255.255.0.0"}));
+  EXPECT_EQ(splitKey("+/", "+/"), (Parts{"", ""}));
+  EXPECT_EQ(splitKey("a+/b+/c", "+/"), (Parts{"a", "b", "c"}));
+  EXPECT_EQ(splitKey("10.1.0.0-255.255.0.0", "+/"), (Parts{"10.1.0.0-255.255.0.0"}));
+  EXPECT_EQ(splitKey("10.1.1.110.1.1.2", ""), (Parts{"10.1.1.110.1.1.2"}));  // no separator: one whole
+}
+
+}  // namespace
