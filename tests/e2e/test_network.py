@@ -51,7 +51,7 @@ resource "qbrevand_ip_frag" "a" {
 }
 resource "qbrevand_ip_icmp" "a" {
   redirect    = 1
-  unreachable = UNREACHABLE
+  unreachable = 0
 }
 resource "qbrevand_ip_tcp" "a" {
   syn_cookie {
@@ -144,31 +144,52 @@ VTEP_BODY = ('{"vtep":{"uuid":"vt-u","sampling-enable":[{"counters1":"all"}],"so
              '"encap":"ENCAP","host-list":[{"ip-addr":"10.9.0.1","uuid":"h-u"}],"id":3,'
              '"destination-ip-address-list":[{"ip-address":"10.7.0.1","vni-list":[{"segment":7}]}]}}')
 PREFIX_BODY = '{"prefix-list":{"rules":[{"le":LE,"seq":10,"ipaddr":"10.0.0.0/8","action":"permit"},{}],"name":"pl-a"}}'
-ICMP_BODY = '{"icmp":{"redirect":1UNREACHABLE}}'
 
-# Settings objects: object path, body of the POST, read URL
+# Settings objects: object path, body of the POST, read URL, the edit of the
+# configuration and the body that the edit sends
 SETTINGS_CASES = [
-    ("ip/address", '{"address":{"ip-addr":"10.0.0.5","ip-mask":"255.255.255.0"}}', "ip/address/"),
-    ("ip/dns/Secondary", '{"Secondary":{"ip-v6-addr":"2001:db8::53"}}', "ip/dns/Secondary/"),
-    ("ip/dns/suffix", '{"suffix":{"domain-name":"","uuid":""}}', "ip/dns/suffix/"),
+    ("ip/address", '{"address":{"ip-addr":"10.0.0.5","ip-mask":"255.255.255.0"}}', "ip/address/",
+     ('"255.255.255.0"', '"255.255.0.0"'), '{"address":{"ip-addr":"10.0.0.5","ip-mask":"255.255.0.0"}}'),
+    ("ip/dns/Secondary", '{"Secondary":{"ip-v6-addr":"2001:db8::53"}}', "ip/dns/Secondary/",
+     ('ip_v6_addr = "2001:db8::53"', 'ip_v4_addr = "9.9.9.9"'), '{"Secondary":{"ip-v4-addr":"9.9.9.9"}}'),
+    ("ip/dns/suffix", '{"suffix":{"domain-name":"","uuid":""}}', "ip/dns/suffix/",
+     ('uuid = "never-sent"\n}\nresource "qbrevand_ip_frag"', 'domain_name = "example.net"\n}\nresource "qbrevand_ip_frag"'),
+     '{"suffix":{"domain-name":"example.net","uuid":""}}'),
     ("ip/frag", '{"frag":{"sampling-enable":[{"counters1":"all"},{}],"cpu-threshold":{"high":80},"timeout":5}}',
-     "ip/frag/"),
-    ("ip/icmp", ICMP_BODY.replace("UNREACHABLE", ""), "ip/icmp/"),
-    ("ip/tcp", '{"tcp":{"syn-cookie":{"threshold":10}}}', "ip/tcp/"),
-    ("ip/nat/alg/pptp", '{"pptp":{"pptp":"enable","sampling-enable":[{"counters1":"all"}]}}', "ip/nat/alg/pptp/"),
-    ("ip/nat-global", '{"nat-global":{"reset-idle-tcp-conn":1}}', "ip/nat-global/"),
-    ("ip/nat/icmp", '{"icmp":{"always-source-nat-errors":1,"respond-to-ping":1}}', "ip/nat/icmp/"),
-    ("ipv6/nat/icmpv6", '{"icmpv6":{}}', "ipv6/nat/icmpv6/"),
-    ("ipv6/frag", '{"frag":{"sampling-enable":[{"counters1":"all"}],"frag-timeout":60}}', "ipv6/frag/"),
-    ("ipv6/icmpv6", '{"icmpv6":{"redirect":1,"unreachable":0,"uuid":""}}', "ipv6/icmpv6/"),
-    ("ip/reroute", '{"reroute":{"suppress-protocols":{"ospf":1,"connected":1}}}', "ip/reroute/"),
-    ("overlay-tunnel/options", '{"options":{"nvgre-key-mode-lower24":1,"uuid":"opt-u"}}', "overlay-tunnel/options"),
+     "ip/frag/", ("timeout = 5", "timeout = 7"),
+     '{"frag":{"sampling-enable":[{"counters1":"all"},{}],"cpu-threshold":{"high":80},"timeout":7}}'),
+    ("ip/icmp", '{"icmp":{"redirect":1}}', "ip/icmp/", ("unreachable = 0", "unreachable = 1"),
+     '{"icmp":{"redirect":1,"unreachable":1}}'),
+    ("ip/tcp", '{"tcp":{"syn-cookie":{"threshold":10}}}', "ip/tcp/", ("threshold = 10", "threshold = 20"),
+     '{"tcp":{"syn-cookie":{"threshold":20}}}'),
+    ("ip/nat/alg/pptp", '{"pptp":{"pptp":"enable","sampling-enable":[{"counters1":"all"}]}}', "ip/nat/alg/pptp/",
+     ('pptp = "enable"', 'pptp = "disable"'), '{"pptp":{"pptp":"disable","sampling-enable":[{"counters1":"all"}]}}'),
+    ("ip/nat-global", '{"nat-global":{"reset-idle-tcp-conn":1}}', "ip/nat-global/",
+     ("reset_idle_tcp_conn = 1", "reset_idle_tcp_conn = 0"), '{"nat-global":{}}'),
+    ("ip/nat/icmp", '{"icmp":{"always-source-nat-errors":1,"respond-to-ping":1}}', "ip/nat/icmp/",
+     ("respond_to_ping          = 1", "respond_to_ping          = 0"), '{"icmp":{"always-source-nat-errors":1}}'),
+    ("ipv6/nat/icmpv6", '{"icmpv6":{}}', "ipv6/nat/icmpv6/",
+     ('"qbrevand_ipv6_nat_icmpv6" "a" {}', '"qbrevand_ipv6_nat_icmpv6" "a" { respond_to_ping = 1 }'),
+     '{"icmpv6":{"respond-to-ping":1}}'),
+    ("ipv6/frag", '{"frag":{"sampling-enable":[{"counters1":"all"}],"frag-timeout":60}}', "ipv6/frag/",
+     ("frag_timeout = 60", "frag_timeout = 90"), '{"frag":{"sampling-enable":[{"counters1":"all"}],"frag-timeout":90}}'),
+    ("ipv6/icmpv6", '{"icmpv6":{"redirect":1,"unreachable":0,"uuid":""}}', "ipv6/icmpv6/",
+     ("redirect = 1", "redirect = 0"), '{"icmpv6":{"redirect":0,"unreachable":0,"uuid":""}}'),
+    ("ip/reroute", '{"reroute":{"suppress-protocols":{"ospf":1,"connected":1}}}', "ip/reroute/",
+     ("connected = 1", "connected = 0"), '{"reroute":{"suppress-protocols":{"ospf":1}}}'),
+    ("overlay-tunnel/options", '{"options":{"nvgre-key-mode-lower24":1,"uuid":"opt-u"}}', "overlay-tunnel/options",
+     ("nvgre_key_mode_lower24 = 1", "nvgre_key_mode_lower24 = 0"), '{"options":{"uuid":"opt-u"}}'),
 ]
 
 
-def config(unreachable=0, le=24, encap="vxlan", dist=10, nexthop="10.1.1.2"):
-    text = (HEADER + SETTINGS.replace("UNREACHABLE", str(unreachable)).replace("LE", str(le))
-            .replace("ENCAP", encap) + resources_of("rib_route") + resources_of("ip_route_static_bfd"))
+def config(edited=False, le=24, encap="vxlan", dist=10, nexthop="10.1.1.2"):
+    settings = SETTINGS
+    for case in SETTINGS_CASES if edited else []:
+        old, new = case[3]
+        assert settings.count(old) == 1, old
+        settings = settings.replace(old, new)
+    text = (HEADER + settings.replace("LE", str(le)).replace("ENCAP", encap)
+            + resources_of("rib_route") + resources_of("ip_route_static_bfd"))
     return (text.replace("distance_nexthop_ip = 10", f"distance_nexthop_ip = {dist}")
             .replace('nexthop_ip = "10.1.1.2"', f'nexthop_ip = "{nexthop}"'))
 
@@ -188,7 +209,7 @@ class Network(unittest.TestCase):
         with Workspace(files={"main.tf": config()}) as ws:
             ws.apply("-parallelism=1")  # one object at a time, so that each one's lines stand together
             got = requests(ws)
-            for path, body, read_at in SETTINGS_CASES:
+            for path, body, read_at, _, _ in SETTINGS_CASES:
                 with self.subTest(path):
                     self.assertEqual(of(got, path, read_at), [("POST", path, body), ("GET", read_at, "")])
             # two types on one appliance object: each its own body and its own read URL
@@ -239,12 +260,18 @@ class Network(unittest.TestCase):
 
             # an edit: settings and the prefix list send their record again,
             # keyed objects PUT the whole record, a changed BFD address replaces it
-            ws.write("main.tf", config(unreachable=1, le=16, encap="nvgre", dist=20, nexthop="10.1.1.3"))
+            ws.write("main.tf", config(edited=True, le=16, encap="nvgre", dist=20, nexthop="10.1.1.3")
+                     .replace('"8.8.8.8"', '"8.8.4.4"'))
             mark = ws.mark()
             ws.apply()
             got = requests(ws, mark)
-            self.assertEqual([(m, b) for m, p, b in of(got, "ip/icmp", "ip/icmp/")],
-                             [("GET", ""), ("POST", ICMP_BODY.replace("UNREACHABLE", ',"unreachable":1')), ("GET", "")])
+            for path, _, read_at, _, body in SETTINGS_CASES:
+                with self.subTest(path):
+                    self.assertEqual(of(got, path, read_at),
+                                     [("GET", read_at, ""), ("POST", path, body), ("GET", read_at, "")])
+            self.assertEqual([(m, p, b) for m, p, b in of(got, "ip/dns/primary", "ip/dns/primary/") if m == "POST"],
+                             [("POST", "ip/dns/primary", '{"primary":{"ip-v4-addr":"8.8.4.4"}}')],
+                             "the unchanged echoing primary only reads")
             self.assertEqual([(m, b) for m, p, b in of(got, "ip/prefix-list", "ip/prefix-list/pl-a")],
                              [("GET", ""), ("POST", PREFIX_BODY.replace("LE", "16")), ("GET", "")])
             self.assertEqual([(m, b) for m, p, b in of(got, RIB)],
@@ -255,7 +282,6 @@ class Network(unittest.TestCase):
             self.assertEqual([(m, p) for m, p, b in of(got, BFD, "ip/route/static/bfd", new_bfd)],
                              [("GET", BFD), ("DELETE", BFD), ("POST", "ip/route/static/bfd"), ("GET", new_bfd)])
             self.assertEqual(of(got, "ip/route/static/bfd")[0][2], BFD_BODY.replace("NH", "3"))
-            self.assertEqual([m for m, p, b in of(got, "ip/tcp", "ip/tcp/")], ["GET"], "an unchanged object only reads")
             self.assertIn("The HTTP request URL\n https://" + ws.sim.address + "/zelto/v3/" + RIB + "\n", ws.log_text())
             self.assertFalse(ws.plan(), "the update must settle")
 
