@@ -93,8 +93,17 @@ KEYLESS = [
 ]
 
 
-def config(hello=3, all_=1, port=443, prio=150, name="shop"):
-    text = (HEADER + SYSTEM.replace("@HELLO@", str(hello)).replace("@ALL@", str(all_))
+# what the edit changes besides the numbers that config() takes
+EDITS = [('"pg-u"', '"pg-v"'), ('action = "enable"', 'action = "disable"'), ("all_partitions = 1", "all_partitions = 0"),
+         ("overwrite   = 1", "overwrite   = 0")]
+
+
+def config(hello=3, all_=1, port=443, prio=150, name="shop", edited=False):
+    system = SYSTEM
+    for old, new in EDITS if edited else []:
+        assert system.count(old) == 1, old
+        system = system.replace(old, new)
+    text = (HEADER + system.replace("@HELLO@", str(hello)).replace("@ALL@", str(all_))
             .replace("@PORT@", str(port)).replace("@URL@", IMPORT_URL) + resources_of("vrrp_vrid") + resources_of("partition"))
     return text.replace("priority = 150", f"priority = {prio}").replace('partition_name   = "shop"',
                                                                        f'partition_name   = "{name}"')
@@ -137,7 +146,7 @@ class System(unittest.TestCase):
             self.assertFalse(ws.plan(), "a second plan must show no changes")
 
             # an edit: keyed objects PUT, settings POST again, actions only read
-            ws.write("main.tf", config(hello=4, all_=0, port=8443, prio=200, name="shop2"))
+            ws.write("main.tf", config(hello=4, all_=0, port=8443, prio=200, name="shop2", edited=True))
             mark = ws.mark()
             ws.apply()
             got = requests(ws, mark)
@@ -151,7 +160,12 @@ class System(unittest.TestCase):
                              [("GET", ""), ("POST", COMMON_BODY.replace("HELLO", "4")), ("GET", "")])
             self.assertEqual([(m, b) for m, p, b in of(got, "brisane-controller/profile")],
                              [("GET", ""), ("POST", PROFILE_BODY.replace("PORT", "8443")), ("GET", "")])
-            self.assertEqual([m for m, p, b in of(got, "reboot")], ["GET", "GET"], "a reboot acts once, on create")
+            self.assertEqual([(m, b) for m, p, b in of(got, "quenra/peer-group")],
+                             [("GET", ""), ("POST", KEYLESS[1][1].replace("pg-u", "pg-v")), ("GET", "")])
+            self.assertEqual([(m, b) for m, p, b in of(got, "quenra/session-sync")],
+                             [("GET", ""), ("POST", '{"session-sync":{"action":"disable"}}'), ("GET", "")])
+            for action in ("reboot", "configure/sync", "import"):
+                self.assertEqual([m for m, p, b in of(got, action)], ["GET", "GET"], action + " acts once, on create")
             lines = ws.log_lines()
             self.assertIn("[INFO] Modifying vrrp vrid   (Inside resourceVrrpVridUpdate 5", lines)
             self.assertIn("[INFO] Inside putVrrpVrid", lines)
