@@ -552,6 +552,18 @@ class Lines(unittest.TestCase):
             self.assertRun(lines, cipher_lines("Update", 2))
             self.assertIn("[INFO] Modifying http policy (Inside resourceHttpPolicyUpdate    hp-a", lines)
 
+            # a new name replaces the template: nothing stays behind under the old one
+            renamed = LINES_CONFIG.replace('"cipher-a"', '"cipher-b"')
+            ws.write("main.tf", renamed)
+            mark = ws.mark()
+            ws.apply("-parallelism=1")
+            cipher = BASE + "cipher"
+            self.assertEqual([(m, p) for m, p, _ in ws.calls(mark) if p.startswith(cipher)],
+                             [("GET", cipher + "/cipher-a"), ("DELETE", cipher + "/cipher-a"), ("POST", cipher),
+                              ("GET", cipher + "/cipher-b")])
+            ws.write("main.tf", LINES_CONFIG)
+            ws.apply("-parallelism=1")
+
             ws.sim.faults([{"method": "GET", "status": 404}])
             self.assertTrue(ws.plan(), "templates the appliance lost are planned again")
             self.assertIn("[INFO] No data found  cipher-a", ws.log_lines())
