@@ -1,0 +1,19 @@
+# libFuzzer targets (clang only): the host's msgpack values, the JSON state
+# codec and the appliance-reply decoder with its masking and text forms.
+# Each compiles the few sources it exercises itself, instrumented, so nothing
+# else of the build needs clang. scripts/fuzz.sh builds and runs them.
+set(FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+set(FUZZ_VALUE_SRCS ${CMAKE_SOURCE_DIR}/src/tfkit/value.cpp ${CMAKE_SOURCE_DIR}/src/tfkit/msgpack.cpp
+    ${CMAKE_SOURCE_DIR}/src/tfkit/json_codec.cpp)
+foreach(t msgpack state_json reply)
+  if(t STREQUAL reply)
+    set(srcs ${CMAKE_SOURCE_DIR}/src/qbrevand_client/record.cpp ${CMAKE_SOURCE_DIR}/src/util/utf8.cpp)
+  else()
+    set(srcs ${FUZZ_VALUE_SRCS})
+  endif()
+  add_executable(fuzz_${t} EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/fuzz/${t}.cpp ${srcs})
+  target_include_directories(fuzz_${t} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
+  target_compile_options(fuzz_${t} PRIVATE ${FUZZ_FLAGS})
+  target_link_options(fuzz_${t} PRIVATE ${FUZZ_FLAGS})
+  target_link_libraries(fuzz_${t} PRIVATE nlohmann_json::nlohmann_json)
+endforeach()
