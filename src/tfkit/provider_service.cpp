@@ -188,19 +188,29 @@ grpc::Status ProviderService::GetMetadata(Ctx*, const tfplugin5::ProviderMetadat
   });
 }
 
-grpc::Status ProviderService::GetSchema(Ctx*, const tfplugin5::GetProviderSchema::Request*,
-                                        tfplugin5::CachedReply* resp) {
-  std::call_once(schemaOnce_, [this] {
-    tfplugin5::GetProviderSchema::Response full;
-    *full.mutable_provider() = toProtoSchema(*provider().schema, 0);
-    full.mutable_provider_meta()->mutable_block();
-    full.mutable_server_capabilities()->set_get_provider_schema_optional(true);
-    auto* schemas = full.mutable_resource_schemas();
-    for (const auto& [name, e] : entries_) (*schemas)[name] = toProtoSchema(*e.block, e.resource->schemaVersion);
-    schemaReply_.ParseFromString(full.SerializeAsString());
-  });
-  *resp = schemaReply_;
-  return grpc::Status::OK;
+grpc::ServerUnaryReactor* ProviderService::GetSchema(grpc::CallbackServerContext* ctx, const grpc::ByteBuffer*,
+                                                     grpc::ByteBuffer* resp) {
+  grpc::ServerUnaryReactor* done = ctx->DefaultReactor();
+  try {
+    std::call_once(schemaOnce_, [this] {
+      tfplugin5::GetProviderSchema::Response full;
+      *full.mutable_provider() = toProtoSchema(*provider().schema, 0);
+      full.mutable_provider_meta()->mutable_block();
+      full.mutable_server_capabilities()->set_get_provider_schema_optional(true);
+      auto* schemas = full.mutable_resource_schemas();
+      for (const auto& [name, e] : entries_) (*schemas)[name] = toProtoSchema(*e.block, e.resource->schemaVersion);
+      grpc::Slice bytes(full.SerializeAsString());
+      schemaReply_ = grpc::ByteBuffer(&bytes, 1);
+    });
+    *resp = schemaReply_;  // shares the slice
+  } catch (...) {
+    tfplugin5::GetProviderSchema::Response failed;
+    addDiagnostics(internalError("the host's GetProviderSchema request"), failed.mutable_diagnostics());
+    grpc::Slice bytes(failed.SerializeAsString());
+    *resp = grpc::ByteBuffer(&bytes, 1);
+  }
+  done->Finish(grpc::Status::OK);
+  return done;
 }
 
 grpc::Status ProviderService::PrepareProviderConfig(Ctx*, const tfplugin5::PrepareProviderConfig::Request* req,

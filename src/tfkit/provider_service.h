@@ -10,15 +10,19 @@
 
 namespace tfkit {
 
-class ProviderService final : public tfplugin5::Provider::Service {
+// GetSchema is served from the encoded bytes directly (a raw callback
+// method): the reply for every resource type is large, and handing out the
+// same reference-counted buffer costs neither a copy nor an encoding.
+class ProviderService final
+    : public tfplugin5::Provider::WithRawCallbackMethod_GetSchema<tfplugin5::Provider::Service> {
  public:
   explicit ProviderService(std::function<Provider()> build);
 
   using Ctx = grpc::ServerContext;
   grpc::Status GetMetadata(Ctx*, const tfplugin5::ProviderMetadata::Request*,
                            tfplugin5::ProviderMetadata::Response*) override;
-  grpc::Status GetSchema(Ctx*, const tfplugin5::GetProviderSchema::Request*,
-                         tfplugin5::CachedReply*) override;
+  grpc::ServerUnaryReactor* GetSchema(grpc::CallbackServerContext*, const grpc::ByteBuffer*,
+                                      grpc::ByteBuffer*) override;
   grpc::Status PrepareProviderConfig(Ctx*, const tfplugin5::PrepareProviderConfig::Request*,
                                      tfplugin5::PrepareProviderConfig::Response*) override;
   grpc::Status ValidateResourceTypeConfig(Ctx*, const tfplugin5::ValidateResourceTypeConfig::Request*,
@@ -65,7 +69,7 @@ class ProviderService final : public tfplugin5::Provider::Service {
   TypePtr providerType_;
 
   std::once_flag schemaOnce_;
-  tfplugin5::CachedReply schemaReply_;
+  grpc::ByteBuffer schemaReply_;  // the encoded GetProviderSchema.Response
 
   std::mutex metaMu_;
   std::shared_ptr<const Meta> meta_;

@@ -1,5 +1,6 @@
 #include "tfkit/serve.h"
 
+#include <absl/synchronization/mutex.h>
 #include <fcntl.h>
 #include <grpcpp/grpcpp.h>
 #include <grpcpp/health_check_service_interface.h>
@@ -233,6 +234,10 @@ class Acceptor {
   std::thread thread_;
 };
 
+// Terraform runs up to ten operations at once by default and 50 or so when
+// asked; idle serving threads beyond this end.
+constexpr int kMaxIdleThreads = 64;
+
 // A termination signal (the host gone, or a kill) still removes our socket.
 char gSocketPath[sizeof(sockaddr_un::sun_path)];
 
@@ -254,6 +259,9 @@ void writeAll(int fd, const std::string& s) {
 
 int Serve(std::function<Provider()> providerFunc) {
   signal(SIGPIPE, SIG_IGN);  // a closed stream must never end the process
+  // abseil as packaged keeps its debug-build default: every lock taken
+  // records an edge in a global deadlock-detection graph, on every call.
+  absl::SetMutexDeadlockDetectionMode(absl::OnDeadlockCycle::kIgnore);
   const char* cookie = std::getenv(kMagicCookieKey);
   if (!cookie || std::strcmp(cookie, kMagicCookieValue) != 0) {
     std::fputs(
@@ -318,6 +326,14 @@ int Serve(std::function<Provider()> providerFunc) {
   grpc::ServerBuilder builder;
   auto external = builder.experimental().AddExternalConnectionAcceptor(
       grpc::ServerBuilder::experimental_type::ExternalConnectionType::FROM_FD, creds);
+  // The synchronous server starts a thread whenever its last idle poller
+  // takes a call and ends one whenever more than MAX_POLLERS are idle; with
+  // the defaults (one and two) that is a thread per call under the host's
+  // parallel calls. Threads that stay up to the host's parallelism are
+  // reused instead.
+  builder.SetSyncServerOption(grpc::ServerBuilder::SyncServerOption::NUM_CQS, 1);
+  builder.SetSyncServerOption(grpc::ServerBuilder::SyncServerOption::MIN_POLLERS, 1);
+  builder.SetSyncServerOption(grpc::ServerBuilder::SyncServerOption::MAX_POLLERS, kMaxIdleThreads);
   builder.SetMaxReceiveMessageSize(256 << 20);
   builder.SetMaxSendMessageSize(256 << 20);
   builder.RegisterService(&service);
