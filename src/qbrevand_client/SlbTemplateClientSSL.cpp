@@ -6,7 +6,9 @@
 // forward-proxy actions that take numbers stand beside text actions of
 // similar names, and "kvte-logging" (a number) beside "kvtelogging" (a text):
 // each keeps the kind the appliance gives it. The web-category block goes out
-// in every body, as {} when no category is set.
+// in every body, as {} when no category is set. Pass phrases, plain and
+// encrypted, are masked wherever the record is logged, the four of each
+// server-name entry included.
 #include "qbrevand_client/SlbTemplateClientSSL.h"
 
 #include "qbrevand_client/SamplingEnable.h"
@@ -15,6 +17,7 @@
 namespace qbrevand_client {
 namespace {
 
+// Item records, in the order their lists first appear in the record.
 const RecordType BypassCertSubjectMultiClassList{{"bypass-cert-subject-multi-class-list-name", Text}};
 
 const RecordType CertificateSanContainsList{{"certificate-san-contains", Text}};
