@@ -13,6 +13,7 @@ from tf import HEADER, Workspace, flat, main  # noqa: E402
 T = "/zelto/v3/slb/template/"
 E_ACUTE = "\u00e9"
 LONG_MESSAGE = "x" + E_ACUTE * 300
+HUGE = 1 << 20
 
 HCL = HEADER + """
 resource "qbrevand_slb_template_tcp" "long_message" {
@@ -26,6 +27,9 @@ resource "qbrevand_slb_template_port" "overflow_ok" {
 }
 resource "qbrevand_slb_template_server" "unprocessable" {
   name = "s-422"
+}
+resource "qbrevand_service_group" "huge_reply" {
+  name = "sg-huge"
 }
 resource "qbrevand_server" "overflow_read" {
   name = "srv-read"
@@ -48,6 +52,8 @@ FAULTS = [
     {"method": "POST", "path_prefix": T + "server", "status": 422, "times": 1},
     # a read whose 2xx body cannot be parsed: the object is there
     {"method": "GET", "path_prefix": "/zelto/v3/slb/server/srv-read", "status": 200, "body": "1e309", "times": 1},
+    # a reply that a megabyte of blanks follows: logged, raw, on one bounded line
+    {"method": "POST", "path_prefix": "/zelto/v3/slb/service-group", "pad_bytes": HUGE, "times": 1},
 ]
 
 
@@ -68,13 +74,14 @@ class HostileReplies(unittest.TestCase):
             got = instances(ws.state())
             self.assertEqual(set(got), {"qbrevand_slb_template_tcp", "qbrevand_slb_template_udp",
                                         "qbrevand_slb_template_port", "qbrevand_slb_template_server",
-                                        "qbrevand_server"})
+                                        "qbrevand_service_group", "qbrevand_server"})
             # D1: a refused create keeps its identifier and is tainted; the others were created
             for t, ident in [("qbrevand_slb_template_udp", "u-overflow"), ("qbrevand_slb_template_tcp", "t-long"),
                              ("qbrevand_slb_template_server", "s-422")]:
                 self.assertEqual(got[t].get("status"), "tainted", t)
                 self.assertEqual(got[t]["attributes"]["id"], ident)
-            for t, ident in [("qbrevand_slb_template_port", "p-overflow"), ("qbrevand_server", "srv-read")]:
+            for t, ident in [("qbrevand_slb_template_port", "p-overflow"), ("qbrevand_server", "srv-read"),
+                             ("qbrevand_service_group", "sg-huge")]:
                 self.assertNotIn("status", got[t], t)
                 self.assertEqual(got[t]["attributes"]["id"], ident)
 
@@ -86,6 +93,11 @@ class HostileReplies(unittest.TestCase):
 
             lines = ws.log_lines()
             self.assertIn("[INFO] status -422 Unprocessable Entity", lines)
+            huge = [line for line in lines if line.startswith('response Body: {"service-group":')]
+            self.assertEqual(len(huge), 1)
+            self.assertLess(len(huge[0]), 300 * 1024)
+            self.assertRegex(huge[0], r" \.\.\. \(cut: \d{7} bytes in all\)$")
+            self.assertLess(len(ws.log_text()), 1 << 20)
             self.assertIn("Unmarshal error  json: a number in the reply body is beyond the range of a double", lines)
 
             # The next apply creates exactly the tainted three again (the
