@@ -461,6 +461,12 @@ class Lifecycle(unittest.TestCase):
                                      [("GET", item, None), ("PUT", item, updated), ("GET", item, None)])
             self.assertNoSecret("the log file", ws.log_text())
             self.assertNoSecret("the host's output or the plug-in's standard error", p.stdout + p.stderr)
+            # three templates name the record they converted "V" on update only
+            lines = ws.log_lines()
+            for stem in ("TemplateCipher", "SlbTemplateCache", "TemplateClientSsh"):
+                self.assertIn(f"[INFO] received V from method data to {stem} ", lines)
+                self.assertNotIn(f"[INFO] received formatted data from method data to {stem} ", lines)
+            self.assertIn("[INFO] received formatted data from method data to SlbTemplateServerSSH ", lines)
             self.assertFalse(ws.plan(), "the update must settle")
 
             # an appliance that answers an update with an error quoting the
