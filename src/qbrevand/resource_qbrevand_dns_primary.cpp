@@ -1,25 +1,18 @@
 // qbrevand_dns_primary: the primary DNS server through the echoing client, on the
 // same appliance object as qbrevand_ip_dns_primary.
 #include "qbrevand/engine.h"
+#include "qbrevand/network_system.h"
 #include "qbrevand_client/DnsPrimary.h"
 
 namespace qbrevand {
 namespace {
 
-const Object kDnsPrimary{
-    .type = "qbrevand_dns_primary",
-    .kind = Kind::Settings,
-    .client = &qbrevand_client::DnsPrimaryClient,
-    .trace =
-        {
-            .create = {"[INFO] Creating DnsPrimary (Inside resourceDnsPrimaryCreate)"},
-            .read = {"[INFO] Reading DnsPrimary (Inside resourceDnsPrimaryRead)"},
-            .notFound = {"[INFO] No DnsPrimary found"},
-        },
-    .createBeforeHostCheck = true,
-    .missing = Missing::Keep,
-    .idAfterPost = true,
-};
+// The identifier is set once the POST is through.
+const Object kDnsPrimary = [] {
+  Object o = keptSettings("qbrevand_dns_primary", qbrevand_client::DnsPrimaryClient, "DnsPrimary", "resourceDnsPrimary");
+  o.idAfterPost = true;
+  return o;
+}();
 
 }  // namespace
 

@@ -1,28 +1,21 @@
 // qbrevand_import: makes the appliance fetch a remote file, once, on create; named by
 // that file, whose URL is shown without its user and password.
 #include "qbrevand/engine.h"
+#include "qbrevand/network_system.h"
 #include "qbrevand_client/Import.h"
 
 namespace qbrevand {
 namespace {
 
-const Object kImport{
-    .type = "qbrevand_import",
-    .kind = Kind::Settings,
-    .key = "remote_file",
-    .client = &qbrevand_client::ImportClient,
-    .trace =
-        {
-            .create = {"[INFO] Creating Import (Inside resourceImportCreate)"},
-            .read = {"[INFO] Reading Import (Inside resourceImportRead)"},
-            .fetching = direct("[INFO] Fetching Import Read - ", Arg::Id),
-            .notFound = {"[INFO] No Import found"},
-        },
-    .createBeforeHostCheck = true,
-    .missing = Missing::Keep,
-    .sendOnce = true,
-    .failedCreateLeavesNothing = true,
-};
+// Named by the file it fetches, which no URL of ours carries.
+const Object kImport = [] {
+  Object o = keptSettings("qbrevand_import", qbrevand_client::ImportClient, "Import", "resourceImport");
+  o.key = "remote_file";
+  o.trace.fetching = direct("[INFO] Fetching Import Read - ", Arg::Id);
+  o.sendOnce = true;
+  o.failedCreateLeavesNothing = true;
+  return o;
+}();
 
 }  // namespace
 

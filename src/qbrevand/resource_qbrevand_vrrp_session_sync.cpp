@@ -1,25 +1,19 @@
 // qbrevand_vrrp_session_sync: the VRRP session-sync action text, a settings object
 // that stays in state when a read gets nothing back.
 #include "qbrevand/engine.h"
+#include "qbrevand/network_system.h"
 #include "qbrevand_client/VrrpSessionSync.h"
 
 namespace qbrevand {
 namespace {
 
-const Object kVrrpSessionSync{
-    .type = "qbrevand_vrrp_session_sync",
-    .kind = Kind::Settings,
-    .client = &qbrevand_client::VrrpSessionSyncClient,
-    .trace =
-        {
-            .create = {"[INFO] Creating VrrpSessionSync (Inside resourceVrrpSessionSyncCreate)"},
-            .read = {"[INFO] Reading VrrpSessionSync (Inside resourceVrrpSessionSyncRead)"},
-            .notFound = {"[INFO] No VrrpSessionSync found"},
-        },
-    .createBeforeHostCheck = true,
-    .missing = Missing::Keep,
-    .idAfterPost = true,
-};
+// The identifier is set once the POST is through.
+const Object kVrrpSessionSync = [] {
+  Object o = keptSettings("qbrevand_vrrp_session_sync", qbrevand_client::VrrpSessionSyncClient, "VrrpSessionSync",
+                          "resourceVrrpSessionSync");
+  o.idAfterPost = true;
+  return o;
+}();
 
 }  // namespace
 
