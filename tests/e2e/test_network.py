@@ -299,10 +299,17 @@ class Network(unittest.TestCase):
 
 class Missing(unittest.TestCase):
     def test_reads_that_find_nothing_and_identifiers_that_name_nothing(self):
-        hcl = (HEADER + resources_of("rib_route") + '''
+        hcl = (HEADER + resources_of("rib_route") + resources_of("ip_route_static_bfd") + '''
 resource "qbrevand_ip_address" "a" {}
 resource "qbrevand_overlay_tunnel_options" "a" {}
 resource "qbrevand_dns_primary" "a" {}
+resource "qbrevand_ip_dns_primary" "a" {}
+resource "qbrevand_ip_prefix_list" "a" {
+  name = "pl-a"
+}
+resource "qbrevand_overlay_tunnel_vtep" "a" {
+  id2 = 3
+}
 ''')
         with Workspace(files={"main.tf": hcl}) as ws:
             ws.apply()
@@ -312,10 +319,15 @@ resource "qbrevand_dns_primary" "a" {}
             self.assertEqual(p.returncode, 2, p.stdout + p.stderr)
             lines = ws.log_lines()
             for line in ["[INFO] No data found 1", "[INFO] No options found", "[INFO] No DnsPrimary found",
-                         "[INFO] No Route found 10.1.0.0+/255.255.0.0"]:
+                         "[INFO] No Route found 10.1.0.0+/255.255.0.0", "[INFO] No data found 10.1.1.110.1.1.2",
+                         "[INFO] No vtep found 3"]:
                 self.assertIn(line, lines)
+            said = sorted(x for x in lines if x.startswith("[INFO] No "))
+            self.assertEqual(len(said), 6, said)  # the IP DNS primary and the prefix list clear without a word
             gone = {line.split()[1] for line in p.stdout.splitlines() if line.endswith("has been deleted")}
-            self.assertEqual(gone, {"qbrevand_ip_address.a", "qbrevand_rib_route.branch"})
+            self.assertEqual(gone, {"qbrevand_ip_address.a", "qbrevand_rib_route.branch", "qbrevand_ip_dns_primary.a",
+                                    "qbrevand_ip_prefix_list.a", "qbrevand_ip_route_static_bfd.uplink",
+                                    "qbrevand_overlay_tunnel_vtep.a"})
             ws.sim.clear_faults()
 
             # an identifier in state that does not split into destination and mask names nothing
