@@ -5,6 +5,12 @@
 #
 #   bench/run.sh            STARTS=50 and CALLS=20 may be overridden from the env
 #
+# SCALE_SIZES (default 1,100,1000) sets the sizes of the scale section,
+# QBREVAND_BUILD_DIR the build to measure (default build/), and GOPLUGIN=off
+# skips the go-plugin comparison (and the Go packages it installs). CI runs
+#   STARTS=3 CALLS=3 SCALE_SIZES=1 GOPLUGIN=off bench/run.sh
+# as a smoke test.
+#
 # Everything built here goes to ${XDG_CACHE_HOME:-$HOME/.cache}/qbrevand-bench;
 # nothing is written inside the repository except the provider's own build
 # directory when the provider has not been built yet.
@@ -15,8 +21,10 @@ BENCH=$ROOT/bench
 CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/qbrevand-bench
 STARTS=${STARTS:-50}
 CALLS=${CALLS:-20}
-PROVIDER=$ROOT/build/terraform-provider-qbrevand
-SIM=$ROOT/build/qbrevand-sim
+SCALE_SIZES=${SCALE_SIZES:-1,100,1000}
+BUILD=${QBREVAND_BUILD_DIR:-$ROOT/build}
+PROVIDER=$BUILD/terraform-provider-qbrevand
+SIM=$BUILD/qbrevand-sim
 PROTO=$ROOT/proto/tfplugin5.proto
 COOKIE=d602bf8f470bc67ca7faa0386276bbdd4330efaf76d1a219cb4d6991ca9872b2
 mkdir -p "$CACHE"
@@ -85,6 +93,12 @@ if newer "$PROBE" "$BENCH/schema_probe.cc"; then
 fi
 [ -n "$PROBE" ] && say "gRPC probe: $PROBE"
 
+WRAP=$CACHE/rusage_wrap
+if newer "$WRAP" "$BENCH/rusage_wrap.c"; then
+	gcc -O2 -Wall -Wextra -Werror -o "$WRAP" "$BENCH/rusage_wrap.c" || WRAP=
+fi
+[ -n "$WRAP" ] && say "rusage wrapper: $WRAP"
+
 # One client identity for every start, shaped like the one go-plugin's client
 # makes: self-signed ECDSA P-521, CN and SAN localhost, both EKUs.
 if [ ! -s "$CACHE/client-cert.pem" ] || [ ! -s "$CACHE/client-key.pem" ]; then
@@ -100,9 +114,12 @@ say "client cert: $CACHE/client-cert.pem ($(openssl x509 -in "$CACHE/client-cert
 
 # ---------------------------------------------------------------- go-plugin
 section "go-plugin server"
+GOPLUGIN_SWITCH=${GOPLUGIN:-on}
 GOPLUGIN=$CACHE/goplugin-server
 GOPLUGIN_WHY=
-if ! apt_install golang-go golang-github-hashicorp-go-plugin-dev golang-google-grpc-dev \
+if [ "$GOPLUGIN_SWITCH" = off ]; then
+	GOPLUGIN_WHY="skipped (GOPLUGIN=off)"
+elif ! apt_install golang-go golang-github-hashicorp-go-plugin-dev golang-google-grpc-dev \
 	golang-goprotobuf-dev golang-golang-x-net-dev; then
 	GOPLUGIN_WHY="the Go packages could not be installed (see $CACHE/apt.log)"
 elif newer "$GOPLUGIN" "$BENCH/goplugin/main.go"; then
@@ -127,12 +144,13 @@ if [ ! -x "$PROVIDER" ]; then
 	if [ -x "$ROOT/scripts/build.sh" ]; then
 		"$ROOT/scripts/build.sh" >"$CACHE/provider-build.log" 2>&1
 	else
-		{ cmake -S "$ROOT" -B "$ROOT/build" -G Ninja && ninja -C "$ROOT/build"; } >"$CACHE/provider-build.log" 2>&1
+		{ cmake -S "$ROOT" -B "$BUILD" -G Ninja && ninja -C "$BUILD"; } >"$CACHE/provider-build.log" 2>&1
 	fi || say "provider build failed: $(grep -m1 -i error "$CACHE/provider-build.log")"
 fi
 if [ -x "$PROVIDER" ]; then
 	say "provider: $PROVIDER ($(stat -c %s "$PROVIDER") bytes, $(ldd "$PROVIDER" 2>/dev/null | grep -c '=>') shared libraries)"
-	say "build type: $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$ROOT/build/CMakeCache.txt" 2>/dev/null | grep . || echo 'none set')"
+	say "build type: $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$BUILD/CMakeCache.txt" 2>/dev/null | grep . || echo 'none set')"
+	say "resource types registered: $(cat "$ROOT"/src/qbrevand/types_*.inc 2>/dev/null | grep -c '^QBREVAND_TYPE')"
 else
 	say "no provider binary; only go-plugin figures"
 	PROVIDER=
@@ -223,6 +241,32 @@ if [ -n "$PROBE" ]; then
 	done
 fi
 
+# The host dials as soon as the handshake line is out: the first answer
+# includes the server's start, the TLS handshake and the call. The launch's
+# CPU and peak memory come from the process's rusage after Shutdown.
+section "cold start: exec to the first RPC answered, $STARTS launches (median)"
+if [ -n "$PROBE" ] && [ -n "$PROVIDER" ]; then
+	med() { sort -n | awk '{a[NR]=$1} END{if (NR) print a[int((NR+1)/2)]}'; }
+	for what in health schema; do
+		args=(--method /grpc.health.v1.Health/Check --request-hex 0a06706c7567696e)
+		[ $what = schema ] && args=(--method /tfplugin5.Provider/GetSchema)
+		: >"$CACHE/cold.txt"
+		for _ in $(seq "$STARTS"); do
+			host_env "$PROBE" --cold --calls 1 "${args[@]}" --cert "$CACHE/client-cert.pem" \
+				--key "$CACHE/client-key.pem" "$PROVIDER" 2>&1 | tr '\n' ' ' >>"$CACHE/cold.txt"
+			echo >>"$CACHE/cold.txt"
+		done
+		col() { sed -n "s/.*\b$1=\([0-9]*\).*/\1/p" "$CACHE/cold.txt" | med; }
+		FIG[cold_${what}_first]=$(col exec_to_first_reply_us)
+		FIG[cold_${what}_call]=$(col first_call_us)
+		FIG[cold_${what}_cpu]=$(col launch_cpu_us)
+		FIG[cold_${what}_rss]=$(col launch_maxrss_kb)
+		say "  $what: exec_to_handshake_us=$(col exec_to_handshake_us) exec_to_first_reply_us=${FIG[cold_${what}_first]}" \
+			"first_call_us=${FIG[cold_${what}_call]} launch_cpu_us=${FIG[cold_${what}_cpu]}" \
+			"launch_maxrss_kb=${FIG[cold_${what}_rss]}"
+	done
+fi
+
 # ---------------------------------------------------------------- apply
 section "terraform apply of examples/quickstart against the simulator"
 QS=$ROOT/examples/quickstart
@@ -282,6 +326,18 @@ else
 	fi
 fi
 
+# ---------------------------------------------------------------- scale
+section "scale: N qbrevand_server against N terraform_data, sizes $SCALE_SIZES"
+if ! command -v terraform >/dev/null; then
+	say "  no terraform on PATH"
+elif [ -z "$PROVIDER" ] || [ ! -x "$SIM" ] || [ -z "$WRAP" ]; then
+	say "  skipped: needs the provider, $SIM and the rusage wrapper"
+else
+	say "  load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+	CHECKPOINT_DISABLE=1 python3 "$BENCH/scale.py" --build "$BUILD" --wrap "$WRAP" --sizes "$SCALE_SIZES" 2>&1 |
+		tee "$CACHE/scale.txt"
+fi
+
 # ---------------------------------------------------------------- table
 ms() { [ -n "${1:-}" ] && awk -v v="$1" 'BEGIN{printf "%.2f ms", v/1000}' || printf 'n/a'; }
 mib() { [ -n "${1:-}" ] && awk -v v="$1" 'BEGIN{printf "%.1f MiB", v/1024}' || printf 'n/a'; }
@@ -304,6 +360,9 @@ row "exec to handshake, no TLS (median)" "$(ms "${FIG[hs_plain_ours]:-}")" "$(ms
 row "idle RSS" "$(mib "${FIG[rss_ours]:-}")" "$(mib "${FIG[rss_go]:-}")" "$(ratio "${FIG[rss_ours]:-}" "${FIG[rss_go]:-}")"
 row "TLS connect (client side)" "$(ms "${FIG[connect_ours]:-}")" "$(ms "${FIG[connect_go]:-}")" "$(ratio "${FIG[connect_ours]:-}" "${FIG[connect_go]:-}")"
 row "health check round trip (median)" "$(ms "${FIG[health_ours]:-}")" "$(ms "${FIG[health_go]:-}")" "$(ratio "${FIG[health_ours]:-}" "${FIG[health_go]:-}")"
+row "exec to first answer (health, cold)" "$(ms "${FIG[cold_health_first]:-}")" "n/a" "-"
+row "provider CPU, health launch" "$(ms "${FIG[cold_health_cpu]:-}")" "n/a" "-"
+row "provider CPU, schema launch" "$(ms "${FIG[cold_schema_cpu]:-}")" "n/a" "-"
 row "GetSchema, first call" "$(ms "${FIG[schema_first]:-}")" "n/a" "-"
 row "GetSchema, cached (median)" "$(ms "${FIG[schema_median]:-}")" "n/a" "-"
 row "GetSchema reply size" "${FIG[schema_bytes]:+${FIG[schema_bytes]} B}" "n/a" "-"
@@ -315,4 +374,6 @@ say ""
 say "targets (ours):"
 target "handshake (mTLS median)" "${FIG[hs_tls_ours]:-}" 5000 "<= 5 ms"
 target "cached schema reply (median)" "${FIG[schema_median]:-}" 1000 "<= 1 ms"
-target "idle RSS" "${FIG[rss_ours]:-}" 12288 "<= 12 MiB"
+target "idle RSS" "${FIG[rss_ours]:-}" 10138 "<= 9.9 MiB"
+target "exec to first answer (cold)" "${FIG[cold_health_first]:-}" 10000 "<= 10 ms"
+target "schema launch CPU" "${FIG[cold_schema_cpu]:-}" 10000 "<= 10 ms"

@@ -9,7 +9,11 @@
 //
 //   schema_probe [--calls N] [--method /pkg.Svc/Method] [--request-hex HEX]
 //                [--cert CLIENT_CERT_PEM --key CLIENT_KEY_PEM]
-//                [--descriptors tfplugin5.desc] BINARY
+//                [--descriptors tfplugin5.desc] [--cold] BINARY
+//
+// With --cold the client dials as soon as the handshake line is read, as the
+// host does, and reports the time from the spawn to the handshake line and to
+// the first reply (the server's start, the TLS handshake and the first call).
 //
 // The plug-in inherits this program's environment; whether it serves TLS is
 // its answer to PLUGIN_CLIENT_CERT, read off field 6 of the handshake line.
@@ -18,6 +22,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -199,6 +204,7 @@ int main(int argc, char** argv) {
   std::string method = "/tfplugin5.Provider/GetSchema";
   std::string request;
   std::string cert_file, key_file, desc_file, binary;
+  bool cold = false;
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -217,6 +223,8 @@ int main(int argc, char** argv) {
       key_file = next();
     else if (a == "--descriptors")
       desc_file = next();
+    else if (a == "--cold")
+      cold = true;
     else if (binary.empty())
       binary = a;
     else
@@ -225,7 +233,9 @@ int main(int argc, char** argv) {
   if (binary.empty() || calls < 1) die("usage: schema_probe [options] BINARY");
 
   Plugin plugin;
+  const auto spawned = Clock::now();
   plugin.start(binary);
+  const auto handshake = Clock::now();
   auto f = split(plugin.line, '|');
   if (f.size() < 5 || f[0] != "1" || f[1] != "5" || f[4] != "grpc") {
     plugin.stop();
@@ -243,8 +253,10 @@ int main(int argc, char** argv) {
   bool tls = f.size() >= 6 && f[5].size() > 50;
   std::cout << "network=" << f[2] << " tls=" << (tls ? "on" : "off") << "\n";
 
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  std::cout << "rss_idle_kb=" << vmrss_kb(plugin.pid) << "\n";
+  if (!cold) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::cout << "rss_idle_kb=" << vmrss_kb(plugin.pid) << "\n";
+  }
 
   std::shared_ptr<grpc::ChannelCredentials> creds;
   grpc::ChannelArguments args;
@@ -292,6 +304,9 @@ int main(int argc, char** argv) {
   };
 
   std::cout << "first_call_us=" << call() << "\n";
+  if (cold)
+    std::cout << "exec_to_handshake_us=" << micros(handshake - spawned)
+              << " exec_to_first_reply_us=" << micros(Clock::now() - spawned) << "\n";
   std::vector<long long> t;
   for (int i = 0; i < calls; i++) t.push_back(call());
   std::sort(t.begin(), t.end());
@@ -301,6 +316,29 @@ int main(int argc, char** argv) {
   std::cout << "reply_bytes=" << reply.Length() << "\n";
   std::cout << "rss_after_kb=" << vmrss_kb(plugin.pid) << "\n";
 
+  // The host ends a plug-in with the controller's Shutdown; the process's own
+  // CPU and peak memory over its whole life come with its exit status.
+  {
+    grpc::internal::RpcMethod shutdown("/plugin.GRPCController/Shutdown", grpc::internal::RpcMethod::NORMAL_RPC);
+    grpc::ClientContext ctx;
+    grpc::Slice none(std::string{});
+    grpc::ByteBuffer empty(&none, 1), ignored;
+    grpc::internal::BlockingUnaryCall<grpc::ByteBuffer, grpc::ByteBuffer>(channel.get(), shutdown, &ctx, empty,
+                                                                         &ignored);
+    struct rusage ru {};
+    int status = 0;
+    for (int i = 0; i < 300; i++) {
+      if (wait4(plugin.pid, &status, WNOHANG, &ru) == plugin.pid) {
+        std::cout << "launch_cpu_us="
+                  << (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000000LL + ru.ru_utime.tv_usec + ru.ru_stime.tv_usec
+                  << " launch_user_us=" << ru.ru_utime.tv_sec * 1000000LL + ru.ru_utime.tv_usec
+                  << " launch_maxrss_kb=" << ru.ru_maxrss << "\n";
+        plugin.pid = -1;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
   plugin.stop();
   if (method == "/tfplugin5.Provider/GetSchema" && !desc_file.empty()) summarize(reply, desc_file);
   return 0;

@@ -19,3 +19,6 @@ ninja -C "$root/build-asan" unit_tests
 "$root/scripts/build.sh"
 cd "$root/build"
 ctest --output-on-failure -j "$jobs" -L e2e
+
+# The bench's smallest case as a smoke test: figures printed, none asserted.
+QBREVAND_BUILD_DIR="$root/build" STARTS=3 CALLS=3 SCALE_SIZES=1 GOPLUGIN=off "$root/bench/run.sh"
