@@ -31,12 +31,14 @@ bool has_key(const json& body, const std::string& key) {
   return false;
 }
 
-// Two of the record's scalars, joined by punctuation or by nothing.
+// Two of the record's scalars, joined by punctuation or by nothing. Short
+// scalars take no part, so that a plain key gone from a collection is not
+// found again as two small values run together.
 bool has_composite_key(const json& body, const std::string& name) {
   if (!body.is_object() || body.size() != 1 || !body.begin()->is_object()) return false;
   std::vector<std::string> scalars;
   for (const auto& [k, v] : body.begin()->items())
-    if (v.is_primitive() && !v.is_null() && !scalar_text(v).empty()) scalars.push_back(scalar_text(v));
+    if (v.is_primitive() && !v.is_null() && scalar_text(v).size() >= 3) scalars.push_back(scalar_text(v));
   for (size_t a = 0; a < scalars.size(); ++a) {
     for (size_t b = 0; b < scalars.size(); ++b) {
       const std::string& x = scalars[a];
