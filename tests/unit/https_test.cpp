@@ -1,0 +1,226 @@
+// The HTTPS transport against a canned TLS server on loopback: reply framings
+// that the simulator never sends, the size cap, URL parsing and the
+// resolution of redirect targets.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "qbrevand_client/Http.h"
+#include "qbrevand_client/https.h"
+
+namespace qbrevand_client {
+namespace {
+
+// A server that answers each connection with the next canned reply.
+class CannedServer {
+ public:
+  explicit CannedServer(std::vector<std::string> replies) : replies_(std::move(replies)) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("test"), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_set_pubkey(cert, key);
+    X509V3_CTX v3;
+    X509V3_set_ctx(&v3, cert, cert, nullptr, nullptr, 0);
+    X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, &v3, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_add_ext(cert, san, -1);
+    X509_EXTENSION_free(san);
+    X509_sign(cert, key, EVP_sha256());
+    ctx_ = SSL_CTX_new(TLS_server_method());
+    SSL_CTX_use_certificate(ctx_, cert);
+    SSL_CTX_use_PrivateKey(ctx_, key);
+    caFile_ = ::testing::TempDir() + "https_test_ca_" + std::to_string(getpid()) + ".pem";
+    FILE* f = fopen(caFile_.c_str(), "w");
+    PEM_write_X509(f, cert);
+    fclose(f);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(fd_, 8);
+    socklen_t len = sizeof a;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this] {
+      for (const std::string& reply : replies_) {
+        int c = accept(fd_, nullptr, nullptr);
+        if (c < 0) return;
+        SSL* ssl = SSL_new(ctx_);
+        SSL_set_fd(ssl, c);
+        if (SSL_accept(ssl) == 1) {
+          std::string req;
+          char buf[4096];
+          while (req.find("\r\n\r\n") == std::string::npos) {
+            int n = SSL_read(ssl, buf, sizeof buf);
+            if (n <= 0) break;
+            req.append(buf, static_cast<size_t>(n));
+          }
+          requests_.push_back(req.substr(0, req.find("\r\n")));
+          SSL_write(ssl, reply.data(), static_cast<int>(reply.size()));
+          SSL_shutdown(ssl);
+        }
+        SSL_free(ssl);
+        close(c);
+      }
+    });
+  }
+  ~CannedServer() {
+    shutdown(fd_, SHUT_RDWR);
+    thread_.join();
+    close(fd_);
+    SSL_CTX_free(ctx_);
+    unlink(caFile_.c_str());
+  }
+  std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
+  const std::string& caFile() const { return caFile_; }
+  const std::vector<std::string>& requests() const { return requests_; }
+
+ private:
+  std::vector<std::string> replies_;
+  std::vector<std::string> requests_;
+  SSL_CTX* ctx_ = nullptr;
+  std::string caFile_;
+  int fd_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+HttpResult get(const CannedServer& s, const std::string& path) {
+  setenv("SSL_CERT_FILE", s.caFile().c_str(), 1);
+  HttpResult r = DoHttp("GET", s.url(path), std::nullopt, {{"Accept", "application/json"}});
+  unsetenv("SSL_CERT_FILE");
+  return r;
+}
+
+TEST(Https, ReplyFramings) {
+  struct Case {
+    const char* name;
+    std::string reply;
+    std::string status;  // empty: a transport error holding `body`
+    std::string body;
+  };
+  const std::vector<Case> cases = {
+      {"length", "HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}", "200 OK", "{\"a\":1}"},
+      {"chunked with extensions and trailer",
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=y\r\n{\"a\r\n4\r\n\":1}\r\n0\r\nT: v\r\n\r\n", "200 OK",
+       "{\"a\":1}"},
+      {"to the close", "HTTP/1.0 200 OK\r\n\r\n{}", "200 OK", "{}"},
+      {"interim reply first", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\n{}",
+       "201 Created", "{}"},
+      {"the reply's own reason phrase", "HTTP/1.1 422 Nope, not that\r\nContent-Length: 0\r\n\r\n",
+       "422 Nope, not that", ""},
+      {"no reason phrase", "HTTP/1.1 204\r\n\r\n", "204", ""},
+      {"length beyond the cap", "HTTP/1.1 200 OK\r\nContent-Length: 104857600\r\n\r\n{}", "",
+       "the reply is larger than 67108864 bytes, the limit for one reply"},
+      {"chunk beyond the cap", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nFFFFFFFFFF\r\n", "",
+       "the reply is larger than 67108864 bytes"},
+      {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n{}", "",
+       "the connection closed in the middle of the reply"},
+      {"bad chunk size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "", "malformed chunked reply"},
+      {"not HTTP", "SSH-2.0-x\r\n\r\n", "", "not an HTTP/1 status line"},
+      {"nothing at all", "", "", "empty reply from the server"},
+  };
+  std::vector<std::string> replies;
+  for (const Case& c : cases) replies.push_back(c.reply);
+  CannedServer server(replies);
+  for (const Case& c : cases) {
+    HttpResult r = get(server, "/x");
+    if (c.status.empty()) {
+      EXPECT_FALSE(r.reply) << c.name;
+      EXPECT_NE(r.error.find(c.body), std::string::npos) << c.name << ": " << r.error;
+      EXPECT_EQ(r.error.rfind("GET \"" + server.url("/x") + "\": ", 0), 0u) << c.name << ": " << r.error;
+    } else {
+      ASSERT_TRUE(r.reply) << c.name << ": " << r.error;
+      EXPECT_EQ(r.reply->statusText, c.status) << c.name;
+      EXPECT_EQ(r.reply->body, c.body) << c.name;
+    }
+  }
+}
+
+TEST(Https, RelativeRedirectOnTheSameOriginIsFollowedAndAForeignOneIsNot) {
+  CannedServer server({"HTTP/1.1 302 Found\r\nLocation: moved?q=1\r\nContent-Length: 0\r\n\r\n",
+                       "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}",
+                       "HTTP/1.1 301 Moved Permanently\r\nLocation: https://localhost/x\r\nContent-Length: 0\r\n\r\n"});
+  HttpResult r = get(server, "/a/b");
+  ASSERT_TRUE(r.reply) << r.error;
+  EXPECT_EQ(r.reply->status, 200);
+  r = get(server, "/x");
+  ASSERT_TRUE(r.reply) << r.error;
+  EXPECT_EQ(r.reply->statusText, "301 Moved Permanently");
+  EXPECT_EQ(server.requests(),
+            (std::vector<std::string>{"GET /a/b HTTP/1.1", "GET /a/moved?q=1 HTTP/1.1", "GET /x HTTP/1.1"}));
+}
+
+TEST(Https, AnUntrustedCertificateIsATransportError) {
+  CannedServer server({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
+  HttpResult r = DoHttp("GET", server.url("/x"), std::nullopt, {});
+  EXPECT_FALSE(r.reply);
+  EXPECT_NE(r.error.find("certificate verification failed"), std::string::npos) << r.error;
+}
+
+TEST(Https, Urls) {
+  struct Case {
+    std::string url;
+    bool ok;
+    std::string host, authority, target;
+    int port;
+  };
+  const std::vector<Case> cases = {
+      {"https://192.0.2.1/zelto/v3/auth", true, "192.0.2.1", "192.0.2.1", "/zelto/v3/auth", 443},
+      {"HTTPS://Appliance.Example:8443/a?b=c", true, "appliance.example", "Appliance.Example:8443", "/a?b=c", 8443},
+      {"https://[::1]:9/x", true, "::1", "[::1]:9", "/x", 9},
+      {"https://h?q", true, "h", "h", "/?q", 443},
+      {"https://u:secret@h/x", false},
+      {"https://h/x y", false},
+      {"https://h/x\r\nX-Injected: 1", false},
+      {"https://h:0/x", false},
+      {"https://h:99999/x", false},
+      {"https://h/x#frag", false},
+      {"h/x", false},
+      {"https://[::1/x", false},
+      {"https:///x", false},
+  };
+  for (const Case& c : cases) {
+    https::Url u;
+    std::string error;
+    EXPECT_EQ(https::parseUrl(c.url, u, &error), c.ok) << c.url;
+    if (!c.ok) {
+      EXPECT_EQ(error.find("secret"), std::string::npos) << "the error never quotes the URL";
+      continue;
+    }
+    EXPECT_EQ(u.host, c.host) << c.url;
+    EXPECT_EQ(u.authority, c.authority) << c.url;
+    EXPECT_EQ(u.target, c.target) << c.url;
+    EXPECT_EQ(u.port, c.port) << c.url;
+  }
+
+  https::Url base;
+  std::string error;
+  ASSERT_TRUE(https::parseUrl("https://h:1/a/b?c", base, &error));
+  EXPECT_EQ(https::resolve(base, "http://elsewhere/x"), "http://elsewhere/x");
+  EXPECT_EQ(https::resolve(base, "//other/x"), "https://other/x");
+  EXPECT_EQ(https::resolve(base, "/x"), "https://h:1/x");
+  EXPECT_EQ(https::resolve(base, "x"), "https://h:1/a/x");
+  EXPECT_EQ(https::resolve(base, "?d"), "https://h:1/a/b?d");
+}
+
+}  // namespace
+}  // namespace qbrevand_client
