@@ -152,10 +152,7 @@ const Provider& ProviderService::provider() {
     provider_ = build_();
     if (!provider_.schema) provider_.schema = std::make_shared<Block>();
     providerType_ = impliedType(*provider_.schema, false);
-    for (const auto& [name, res] : provider_.resources) {
-      auto block = withIdAttribute(res.schema ? *res.schema : Block{});
-      entries_.emplace(name, Entry{&res, block, impliedType(*block, false)});
-    }
+    for (const auto& [name, res] : provider_.resources) entries_[name].resource = &res;
   });
   return provider_;
 }
@@ -163,7 +160,13 @@ const Provider& ProviderService::provider() {
 const ProviderService::Entry* ProviderService::entry(const std::string& typeName) {
   provider();
   auto it = entries_.find(typeName);
-  return it == entries_.end() ? nullptr : &it->second;
+  if (it == entries_.end()) return nullptr;
+  Slot& s = it->second;
+  std::call_once(s.once, [&s] {
+    auto block = withIdAttribute(s.resource->schema ? *s.resource->schema : Block{});
+    s.entry = Entry{s.resource, block, impliedType(*block, false)};
+  });
+  return &s.entry;
 }
 
 std::shared_ptr<const Meta> ProviderService::meta() {
@@ -198,7 +201,10 @@ grpc::ServerUnaryReactor* ProviderService::GetSchema(grpc::CallbackServerContext
       full.mutable_provider_meta()->mutable_block();
       full.mutable_server_capabilities()->set_get_provider_schema_optional(true);
       auto* schemas = full.mutable_resource_schemas();
-      for (const auto& [name, e] : entries_) (*schemas)[name] = toProtoSchema(*e.block, e.resource->schemaVersion);
+      for (const auto& [name, slot] : entries_) {
+        const Entry* e = entry(name);
+        (*schemas)[name] = toProtoSchema(*e->block, e->resource->schemaVersion);
+      }
       grpc::Slice bytes(full.SerializeAsString());
       schemaReply_ = grpc::ByteBuffer(&bytes, 1);
     });

@@ -58,6 +58,13 @@ class ProviderService final
     std::shared_ptr<const Block> block;  // with `id`
     TypePtr type;
   };
+  // A type's block and type are derived on its first use: most launches
+  // touch a few of the many types.
+  struct Slot {
+    const Resource* resource = nullptr;
+    std::once_flag once;
+    Entry entry;
+  };
   const Provider& provider();
   const Entry* entry(const std::string& typeName);
   std::shared_ptr<const Meta> meta();
@@ -65,7 +72,7 @@ class ProviderService final
   std::function<Provider()> build_;
   std::once_flag built_;
   Provider provider_;
-  std::map<std::string, Entry> entries_;
+  std::map<std::string, Slot> entries_;
   TypePtr providerType_;
 
   std::once_flag schemaOnce_;
