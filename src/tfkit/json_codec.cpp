@@ -350,7 +350,7 @@ class JsonDecoder {
     std::vector<Value> items(n.items.size());
     size_t mark = path_.size();
     for (size_t i = 0; i < n.items.size(); ++i) {
-      path_ += "[" + std::to_string(i) + "]";
+      path_.append("[").append(std::to_string(i)).append("]");  // no temporary: GCC 12 at -O3 misreads one
       if (!convert(n.items[i], orDynamic(t.kind == Type::Tuple ? t.elems[i] : t.elem), &items[i])) return false;
       path_.resize(mark);
     }

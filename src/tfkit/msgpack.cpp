@@ -226,7 +226,7 @@ class Decoder {
     items.reserve(n);
     size_t mark = path_.size();
     for (uint64_t i = 0; i < n; ++i) {
-      path_ += "[" + std::to_string(i) + "]";
+      path_.append("[").append(std::to_string(i)).append("]");  // no temporary: GCC 12 at -O3 misreads one
       const TypePtr& et = t.kind == Type::Tuple ? t.elems[i] : t.elem;
       Value item;
       if (!decode(et ? *et : *Type::dynamic(), depth + 1, &item)) return false;

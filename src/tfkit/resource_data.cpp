@@ -89,14 +89,18 @@ std::string Datum::render() const {
       return std::to_string(integer);
     case List: {
       std::string out = "[";
-      for (size_t i = 0; i < list.size(); ++i) out += (i ? " " : "") + list[i].render();
+      for (size_t i = 0; i < list.size(); ++i) {
+        if (i) out += ' ';
+        out += list[i].render();  // appended, not joined first: GCC 12 at -O3 misreads that
+      }
       return out + "]";
     }
     case Map: {
       std::string out = "map[";
       bool first = true;
       for (const auto& [k, v] : map) {
-        out += (first ? "" : " ") + k + ":" + v.render();
+        if (!first) out += ' ';
+        out.append(k).append(":").append(v.render());
         first = false;
       }
       return out + "]";
