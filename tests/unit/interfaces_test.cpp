@@ -85,7 +85,8 @@ TEST(InterfaceSchemas, SizesAndSecretsMatchTheRecords) {
   EXPECT_TRUE(trunk.schema->attrs.at("ifnum").forceNew);
   EXPECT_TRUE(trunk.schema->attrs.at("trunk_number").forceNew);
   EXPECT_TRUE(typeNamed("qbrevand_interface_ve_ip").schema->attrs.at("ifnum").forceNew);
-  const tfkit::Block& item = *typeNamed("qbrevand_ethernet").schema->attrs.at("ethernet_list").elem;
+  tfkit::Resource list = typeNamed("qbrevand_ethernet");
+  const tfkit::Block& item = *list.schema->attrs.at("ethernet_list").elem;
   EXPECT_TRUE(item.attrs.at("ip").required);
   EXPECT_EQ(item.attrs.at("ip").maxItems, 0);
   EXPECT_TRUE(item.attrs.at("ip").elem->attrs.at("address_list").required);
