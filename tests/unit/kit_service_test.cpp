@@ -9,6 +9,7 @@
 #include "tfkit/provider_service.h"
 #include "tfkit/resource_data.h"
 #include "tfkit/wire.h"
+#include "util/utf8.h"
 
 namespace tfkit {
 namespace {
@@ -133,6 +134,23 @@ TEST(KitService, AThrowingConfigureIsAnErrorDiagnostic) {
   tfplugin5::Configure::Response resp;
   EXPECT_TRUE(s.Configure(nullptr, &req, &resp).ok());
   EXPECT_TRUE(hasErrorDiag(resp.diagnostics()));
+}
+
+TEST(KitService, ADiagnosticQuotingAnAttributeNameThatIsNotUtf8StaysReadable) {
+  ProviderService s([] { return providerWith(Resource{}); });
+  tfplugin5::ValidateResourceTypeConfig::Request req;
+  req.set_type_name("kit_thing");
+  req.mutable_config()->set_msgpack("\x83\xa2id\xc0\xa4name\xc0\xa4p\xffrt\xc0");  // "p\xffrt" for "port"
+  tfplugin5::ValidateResourceTypeConfig::Response resp;
+  EXPECT_TRUE(s.ValidateResourceTypeConfig(nullptr, &req, &resp).ok());
+  ASSERT_TRUE(hasErrorDiag(resp.diagnostics()));
+  const std::string& detail = resp.diagnostics(0).detail();
+  EXPECT_NE(detail.find("p\\xFFrt"), std::string::npos) << detail;
+  EXPECT_TRUE(util::isUtf8(detail));
+  std::string wire;
+  EXPECT_TRUE(resp.SerializeToString(&wire));
+  tfplugin5::ValidateResourceTypeConfig::Response back;
+  EXPECT_TRUE(back.ParseFromString(wire)) << "a reader that checks UTF-8 takes it";
 }
 
 // A list of nulls as the host writes it: array32 header, then one byte each.
