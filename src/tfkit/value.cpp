@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace tfkit {
 
@@ -331,10 +332,15 @@ Value& Value::operator=(const Value& o) noexcept {
 
 Value& Value::operator=(Value&& o) noexcept {
   if (this != &o) {
-    release();
-    kind_ = o.kind_, inline_ = o.inline_, isFloat_ = o.isFloat_, typed_ = o.typed_, bool_ = o.bool_, i_ = o.i_;
-    o.kind_ = Null;
-    o.typed_ = o.inline_ = false;
+    // o may live inside this value (v = std::move(v.items()[0])): take it
+    // first, and let the old contents go only once it is safe.
+    Value taken(std::move(o));
+    std::swap(kind_, taken.kind_);
+    std::swap(inline_, taken.inline_);
+    std::swap(isFloat_, taken.isFloat_);
+    std::swap(typed_, taken.typed_);
+    std::swap(bool_, taken.bool_);
+    std::swap(i_, taken.i_);
   }
   return *this;
 }

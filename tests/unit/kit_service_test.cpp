@@ -193,6 +193,24 @@ TEST(KitService, AValueFromTheHostCostsTensOfBytesNotHundreds) {
   EXPECT_EQ(copy.items()[0].str(), "b");
 }
 
+TEST(KitService, AValueTakesOnePartOfItselfSafely) {
+  Value v = Value::list({Value::object({{"a", Value::string("inner text, long enough for the heap")}})});
+  v = std::move(v.items()[0]);
+  ASSERT_EQ(v.kind(), Value::Object);
+  v = *v.get("a");
+  EXPECT_EQ(v.str(), "inner text, long enough for the heap");
+  Value typed = Value::list({Value::integer(1)});
+  typed.setDynamicType(Type::list(Type::number()));
+  Value copy = typed;
+  copy.items().push_back(Value::integer(2));
+  EXPECT_EQ(typed.items().size(), 1u);
+  EXPECT_EQ(copy.items().size(), 2u);
+  EXPECT_EQ(*copy.dynamicType(), *Type::list(Type::number()));
+  copy.setDynamicType(nullptr);
+  EXPECT_FALSE(copy.dynamicType());
+  EXPECT_EQ(copy.items()[1].num().i, 2);
+}
+
 TEST(KitService, AValueBeyondTheLimitIsADiagnosticNotAnAllocation) {
   Resource r;
   ProviderService s([r] { return providerWith(r); });
