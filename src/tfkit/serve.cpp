@@ -3,6 +3,7 @@
 #include <absl/synchronization/mutex.h>
 #include <fcntl.h>
 #include <grpcpp/grpcpp.h>
+#include <malloc.h>
 #include <grpcpp/health_check_service_interface.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -262,6 +263,11 @@ int Serve(std::function<Provider()> providerFunc) {
   // abseil as packaged keeps its debug-build default: every lock taken
   // records an edge in a global deadlock-detection graph, on every call.
   absl::SetMutexDeadlockDetectionMode(absl::OnDeadlockCycle::kIgnore);
+  // glibc gives each thread that allocates under contention an arena of its
+  // own, up to eight per core, and each keeps what it freed: under the host's
+  // parallel calls that is most of the peak memory. Two arenas suffice for
+  // calls that spend their time waiting on the appliance.
+  mallopt(M_ARENA_MAX, 2);
   const char* cookie = std::getenv(kMagicCookieKey);
   if (!cookie || std::strcmp(cookie, kMagicCookieValue) != 0) {
     std::fputs(
