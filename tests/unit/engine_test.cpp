@@ -3,6 +3,8 @@
 // which failures reach Terraform.
 #include <gtest/gtest.h>
 
+#include "support.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,11 +13,6 @@
 #include "qbrevand/qbrevand.h"
 #include "qbrevand_client/Http.h"
 #include "tfkit/schema.h"
-
-namespace unit {  // client_test.cpp
-std::string captureFd(int fd, const std::function<void()>& body);
-std::vector<std::string> logDuring(const std::function<void()>& body, bool raw);
-}  // namespace unit
 
 namespace {
 

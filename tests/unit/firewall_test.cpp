@@ -2,6 +2,8 @@
 // an appliance address, whose callbacks send nothing and succeed.
 #include <gtest/gtest.h>
 
+#include "support.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -13,18 +15,8 @@
 #include "tfkit/resource_data.h"
 #include "tfkit/schema.h"
 
-namespace unit {  // client_test.cpp
-std::vector<std::string> logDuring(const std::function<void()>& body, bool raw);
-}  // namespace unit
 
 namespace {
-
-tfkit::Resource build(const std::string& type) {
-  for (const qbrevand::RegistryEntry& e : qbrevand::registry())
-    if (type == e.name) return e.builder();
-  ADD_FAILURE() << type << " is not registered";
-  return {};
-}
 
 TEST(Firewall, WithoutAnAddressNothingIsSentOrSet) {
   int sent = 0;
@@ -43,7 +35,7 @@ TEST(Firewall, WithoutAnAddressNothingIsSentOrSet) {
       {"qbrevand_fw_apply_changes", "FwApplyChanges", true},
   };
   for (const auto& [type, stem, reads] : cases) {
-    tfkit::Resource r = build(type);
+    tfkit::Resource r = unit::registered(type);
     auto block = tfkit::withIdAttribute(*r.schema);
     tfkit::ResourceData d(block, tfkit::Value::object(std::map<std::string, tfkit::Value>{}));
     tfkit::Diagnostics diags;

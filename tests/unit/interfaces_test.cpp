@@ -4,6 +4,8 @@
 // among several.
 #include <gtest/gtest.h>
 
+#include "support.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,22 +15,10 @@
 #include "qbrevand_client/Http.h"
 #include "tfkit/resource_data.h"
 
-namespace unit {  // client_test.cpp
-std::string captureFd(int fd, const std::function<void()>& body);
-std::vector<std::string> logDuring(const std::function<void()>& body, bool raw);
-}  // namespace unit
-
 namespace {
 
 using namespace qbrevand_client;
 using tfkit::ResourceData;
-
-tfkit::Resource typeNamed(const std::string& name) {
-  for (const qbrevand::RegistryEntry& e : qbrevand::registry())
-    if (name == e.name) return e.builder();
-  ADD_FAILURE() << name << " is not registered";
-  return {};
-}
 
 struct Count {
   int leaves = 0, lists = 0, single = 0, sensitive = 0;
@@ -70,7 +60,7 @@ TEST(InterfaceSchemas, SizesAndSecretsMatchTheRecords) {
       {"qbrevand_ethernet", 1, 17, 3, 0, 0},
   };
   for (const Case& c : cases) {
-    tfkit::Resource r = typeNamed(c.type);
+    tfkit::Resource r = unit::registered(c.type);
     ASSERT_TRUE(r.schema) << c.type;
     Count n;
     count(*r.schema, n);
@@ -81,11 +71,11 @@ TEST(InterfaceSchemas, SizesAndSecretsMatchTheRecords) {
     EXPECT_EQ(n.sensitive, c.sensitive) << c.type;
   }
   // the key parts replace the object when they change; the list's two nested lists are required
-  tfkit::Resource trunk = typeNamed("qbrevand_interface_ethernet_trunk_group");
+  tfkit::Resource trunk = unit::registered("qbrevand_interface_ethernet_trunk_group");
   EXPECT_TRUE(trunk.schema->attrs.at("ifnum").forceNew);
   EXPECT_TRUE(trunk.schema->attrs.at("trunk_number").forceNew);
-  EXPECT_TRUE(typeNamed("qbrevand_interface_ve_ip").schema->attrs.at("ifnum").forceNew);
-  tfkit::Resource list = typeNamed("qbrevand_ethernet");
+  EXPECT_TRUE(unit::registered("qbrevand_interface_ve_ip").schema->attrs.at("ifnum").forceNew);
+  tfkit::Resource list = unit::registered("qbrevand_ethernet");
   const tfkit::Block& item = *list.schema->attrs.at("ethernet_list").elem;
   EXPECT_TRUE(item.attrs.at("ip").required);
   EXPECT_EQ(item.attrs.at("ip").maxItems, 0);
@@ -129,7 +119,7 @@ ResourceData dataOf(const tfkit::Resource& r, const std::string& json) {
 const tfkit::Meta kHandle = qbrevand::qBrevand{.Host = "h:1", .Token = "QZ7 sig"};
 
 TEST(TrunkGroup, IdentifierFromState) {
-  tfkit::Resource r = typeNamed("qbrevand_interface_ethernet_trunk_group");
+  tfkit::Resource r = unit::registered("qbrevand_interface_ethernet_trunk_group");
   struct Case {
     const char* what;
     std::string id;
@@ -166,7 +156,7 @@ TEST(TrunkGroup, IdentifierFromState) {
 }
 
 TEST(InterfaceList, PlanLeavesTheIdentifierOpenWhenTheFirstItemMayChange) {
-  tfkit::Resource r = typeNamed("qbrevand_ethernet");
+  tfkit::Resource r = unit::registered("qbrevand_ethernet");
   ASSERT_TRUE(r.idChanges);
   ResourceData prior = dataOf(r, R"({"id":"22","ethernet_list":[{"ifnum":22},{"ifnum":21}]})");
   EXPECT_FALSE(r.idChanges(prior, dataOf(r, R"({"id":"22","ethernet_list":[{"ifnum":22,"mtu":9000}]})")));
@@ -183,7 +173,7 @@ TEST(InterfaceList, PlanLeavesTheIdentifierOpenWhenTheFirstItemMayChange) {
 }
 
 TEST(InterfaceList, AFailedPutDoesNotStopTheOthers) {
-  tfkit::Resource r = typeNamed("qbrevand_ethernet");
+  tfkit::Resource r = unit::registered("qbrevand_ethernet");
   FakeAppliance fake;
   fake.statuses = {500};
   ResourceData d = dataOf(r, R"({"ethernet_list":[{"ifnum":3,"ip":[{"address_list":[{}]}]},{"ifnum":1},{"ifnum":2}]})");
@@ -205,7 +195,7 @@ TEST(InterfaceList, AFailedPutDoesNotStopTheOthers) {
 // A PUT's reply is logged raw, and may be the port's whole record: the
 // port's secrets in it are masked like those of any other raw body.
 TEST(InterfaceList, RawPutReplyIsMasked) {
-  tfkit::Resource r = typeNamed("qbrevand_ethernet");
+  tfkit::Resource r = unit::registered("qbrevand_ethernet");
   FakeAppliance fake;
   fake.reply = R"({"ethernet":{"ifnum":4,"ip":{"ospf":{"ospf-global":{"authentication-key":"ospf-s3cret",)"
                R"("message-digest-cfg":[{"md5":{"md5-value":"md5-s3cret"}}]}}},"bfd":{"authentication":)"

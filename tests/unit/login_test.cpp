@@ -3,6 +3,8 @@
 // that the cache holds up under configure steps running at once.
 #include <gtest/gtest.h>
 
+#include "support.h"
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -17,11 +19,6 @@
 
 using namespace qbrevand_client;
 using qbrevand::getAuthHeader;
-
-namespace unit {  // client_test.cpp
-std::string captureFd(int fd, const std::function<void()>& body);
-std::vector<std::string> logDuring(const std::function<void()>& body, bool raw);
-}  // namespace unit
 
 namespace {
 

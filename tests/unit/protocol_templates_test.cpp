@@ -3,6 +3,8 @@
 // sent, and no URL line promises that it was.
 #include <gtest/gtest.h>
 
+#include "support.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -10,10 +12,6 @@
 
 #include "qbrevand_client/Http.h"
 #include "qbrevand_client/SlbTemplateDNS.h"
-
-namespace unit {  // client_test.cpp
-std::vector<std::string> logDuring(const std::function<void()>& body, bool raw);
-}  // namespace unit
 
 namespace {
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support.h"
+
 #include <functional>
 #include <regex>
 #include <string>
@@ -13,10 +15,6 @@
 #include "qbrevand_client/record.h"
 
 using namespace tfkit;
-
-namespace unit {  // client_test.cpp
-std::string captureFd(int fd, const std::function<void()>& body);
-}  // namespace unit
 
 namespace {
 

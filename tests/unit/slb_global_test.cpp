@@ -4,6 +4,8 @@
 // others after it, and every Read writes its Reading line first.
 #include <gtest/gtest.h>
 
+#include "support.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -15,9 +17,6 @@
 #include "tfkit/resource_data.h"
 #include "tfkit/schema.h"
 
-namespace unit {  // client_test.cpp
-std::vector<std::string> logDuring(const std::function<void()>& body, bool raw);
-}  // namespace unit
 
 namespace {
 
@@ -53,11 +52,8 @@ TEST(SlbGlobal, WithoutAnAddressOnlyTheEarlyLinesAreWritten) {
        "[INFO] Reading SlbTransperentTcpTemplate (Inside resourceSlbTransperentTcpTemplateRead)"},
   };
   for (const Case& c : cases) {
-    const qbrevand::RegistryEntry* entry = nullptr;
-    for (const qbrevand::RegistryEntry& e : qbrevand::registry())
-      if (c.type == e.name) entry = &e;
-    ASSERT_NE(entry, nullptr) << c.type;
-    tfkit::Resource r = entry->builder();
+    tfkit::Resource r = unit::registered(c.type);
+    ASSERT_TRUE(r.schema) << c.type;
     auto block = tfkit::withIdAttribute(*r.schema);
     tfkit::ResourceData d(block, tfkit::Value::object(std::map<std::string, tfkit::Value>{}));
     tfkit::Diagnostics diags;
