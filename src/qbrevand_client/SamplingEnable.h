@@ -1,6 +1,7 @@
 // One item of the statistics-sampling list that many objects carry: the
-// counter group to sample, "counters1". Real servers and their ports,
-// service-group members and virtual-server ports share this one record.
+// counter group to sample, "counters1". Every object whose list holds only
+// that key shares this one record; the few with a second counter declare
+// their own.
 #pragma once
 
 #include "qbrevand_client/record.h"
