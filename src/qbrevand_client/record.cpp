@@ -8,6 +8,17 @@
 
 namespace qbrevand_client {
 
+Field::Field(std::string_view k, FieldKind kd, unsigned fl, std::string_view a)
+    : key(k), kind(kd), flags(fl), attr(a) {}
+Field::Field(std::string_view k, FieldKind kd, const RecordType* n, unsigned fl, std::string_view a)
+    : key(k), kind(kd), nested(n), flags(fl), attr(a) {}
+Field ListOf(std::string_view key, const RecordType& r, unsigned flags, std::string_view attr) {
+  return Field{key, List, &r, flags, attr};
+}
+Field BlockOf(std::string_view key, const RecordType& r, unsigned flags, std::string_view attr) {
+  return Field{key, Block, &r, flags, attr};
+}
+
 const char* const kMask = "********";
 
 namespace {

@@ -42,10 +42,10 @@ struct Field {
   unsigned flags = 0;
   std::string attr;                    // attribute name where the naming rule does not give it
 
-  Field(std::string k, FieldKind kd, unsigned fl = 0, std::string a = {})
-      : key(std::move(k)), kind(kd), flags(fl), attr(std::move(a)) {}
-  Field(std::string k, FieldKind kd, const RecordType* n, unsigned fl = 0, std::string a = {})
-      : key(std::move(k)), kind(kd), nested(n), flags(fl), attr(std::move(a)) {}
+  // Out of line: the tables of every object are built at start-up, and a
+  // call per field keeps that code (and the pages it touches) small.
+  Field(std::string_view k, FieldKind kd, unsigned fl = 0, std::string_view a = {});
+  Field(std::string_view k, FieldKind kd, const RecordType* n, unsigned fl = 0, std::string_view a = {});
 };
 
 struct RecordType {
@@ -55,12 +55,8 @@ struct RecordType {
 };
 
 // Shorthands for tables.
-inline Field ListOf(std::string key, const RecordType& r, unsigned flags = 0, std::string attr = {}) {
-  return Field{std::move(key), List, &r, flags, std::move(attr)};
-}
-inline Field BlockOf(std::string key, const RecordType& r, unsigned flags = 0, std::string attr = {}) {
-  return Field{std::move(key), Block, &r, flags, std::move(attr)};
-}
+Field ListOf(std::string_view key, const RecordType& r, unsigned flags = 0, std::string_view attr = {});
+Field BlockOf(std::string_view key, const RecordType& r, unsigned flags = 0, std::string_view attr = {});
 
 // A filled record. Block fields hold zero or one item in `items`.
 struct Rec {
