@@ -8,7 +8,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from tf import HEADER, Workspace, example, flat, main  # noqa: E402
+from tf import Workspace, HEADER, example, flat, main  # noqa: E402
 
 SG_PATH = "/zelto/v3/slb/service-group"
 VS_PATH = "/zelto/v3/slb/virtual-server"
@@ -35,16 +35,12 @@ LIFECYCLE = [
 ]
 
 
-def sent(ws, method, path, since=0):
-    return [e["body"] for e in ws.sim.journal()[since:] if e["method"] == method and e["path"] == path]
-
-
 class Lifecycle(unittest.TestCase):
     def test_create_update_destroy(self):
         for what, name, coll, item, (old, new), created, updated in LIFECYCLE:
             with self.subTest(what), Workspace(files={"main.tf": example(name)}) as ws:
                 ws.apply()
-                posts = sent(ws, "POST", coll)
+                posts = ws.sent("POST", coll)
                 self.assertEqual(len(posts), 1)
                 self.assertEqual(posts[0], created)  # exact text: members in record order
                 self.assertFalse(ws.plan(), "a second plan must show no changes")
@@ -54,7 +50,7 @@ class Lifecycle(unittest.TestCase):
                 ws.apply()
                 self.assertEqual([(m, p) for m, p, _ in ws.calls(mark) if p.startswith(coll)],
                                  [("GET", item), ("PUT", item), ("GET", item)])
-                self.assertEqual(sent(ws, "PUT", item, mark), [updated])
+                self.assertEqual(ws.sent("PUT", item, mark), [updated])
 
                 mark = ws.mark()
                 ws.destroy()
@@ -76,7 +72,7 @@ class ServiceGroupLines(unittest.TestCase):
         with Workspace(files={"main.tf": SG_MIN.replace("UUID", "u-1")}) as ws:
             ws.apply()
             body = '{"service-group":{"member-list":[{}],"uuid":"u-1","name":"g1"}}'
-            self.assertEqual(sent(ws, "POST", SG_PATH), [body])
+            self.assertEqual(ws.sent("POST", SG_PATH), [body])
             lines = ws.log_lines()
             start = lines.index("[INFO] Creating service group   (Inside resourceServiceGroupCreate     g1")
             self.assertEqual(lines[start:start + 11], [
@@ -123,7 +119,7 @@ class VirtualServerLines(unittest.TestCase):
         with Workspace(files={"main.tf": VS_MIN.replace("EXTRA", "")}) as ws:
             ws.apply()
             body = '{"virtual-server":{"ip-address":"10.1.1.1","name":"v1"}}'
-            self.assertEqual(sent(ws, "POST", VS_PATH), [body])
+            self.assertEqual(ws.sent("POST", VS_PATH), [body])
             lines = ws.log_lines()
             start = lines.index("[INFO] Creating virtual server   (Inside resourceVirtualServerCreate    v1")
             self.assertEqual(lines[start:start + 10], [
@@ -183,7 +179,7 @@ class VirtualServerDeclaredAttributes(unittest.TestCase):
     def test_sent_only_when_set(self):
         with Workspace(files={"main.tf": VS_MIN.replace("EXTRA", DECLARED)}) as ws:
             ws.apply()
-            self.assertEqual(sent(ws, "POST", VS_PATH), [
+            self.assertEqual(ws.sent("POST", VS_PATH), [
                 '{"virtual-server":{"port-list":[{"acl-name-list":[{}],"template-tcp":"tcp-fast",'
                 '"conn-limit":500,"merix-scripts":[{"merix":"redirect"}],"port-number":8080,'
                 '"auth-cfg":{"aaa-policy":""},"ipv6-acl":"v6in"},{}],"ip-address":"10.1.1.1",'

@@ -9,15 +9,9 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from tf import HEADER, Workspace, example, flat, main  # noqa: E402
+from tf import Workspace, HEADER, example, flat, main, of, resources_of  # noqa: E402
 
 V3 = "/zelto/v3/"
-
-
-def resources_of(name):
-    """The resources of examples/<name>/main.tf, without its terraform and provider blocks."""
-    text = example(name)
-    return text[text.index('provider "qbrevand" {}') + len('provider "qbrevand" {}'):]
 
 
 SETTINGS = '''
@@ -194,21 +188,11 @@ def config(edited=False, le=24, encap="vxlan", dist=10, nexthop="10.1.1.2"):
             .replace('nexthop_ip = "10.1.1.2"', f'nexthop_ip = "{nexthop}"'))
 
 
-def requests(ws, since=0):
-    """(method, path after /zelto/v3/, body text) of every request but the logins."""
-    return [(e["method"], e["path"][len(V3):], e["body"]) for e in ws.sim.journal()[since:]
-            if e["path"] != V3 + "auth"]
-
-
-def of(reqs, *paths):
-    return [(m, p, b) for m, p, b in reqs if p in paths]
-
-
 class Network(unittest.TestCase):
     def test_create_update_destroy_and_lines(self):
         with Workspace(files={"main.tf": config()}) as ws:
             ws.apply("-parallelism=1")  # one object at a time, so that each one's lines stand together
-            got = requests(ws)
+            got = ws.requests()
             for path, body, read_at, _, _ in SETTINGS_CASES:
                 with self.subTest(path):
                     self.assertEqual(of(got, path, read_at), [("POST", path, body), ("GET", read_at, "")])
@@ -264,7 +248,7 @@ class Network(unittest.TestCase):
                      .replace('"8.8.8.8"', '"8.8.4.4"'))
             mark = ws.mark()
             ws.apply()
-            got = requests(ws, mark)
+            got = ws.requests(mark)
             for path, _, read_at, _, body in SETTINGS_CASES:
                 with self.subTest(path):
                     self.assertEqual(of(got, path, read_at),
@@ -288,7 +272,7 @@ class Network(unittest.TestCase):
             # destroy: keyed objects are deleted; settings stay on the appliance
             mark = ws.mark()
             ws.destroy()
-            got = requests(ws, mark)
+            got = ws.requests(mark)
             deleted = sorted(p for m, p, b in got if m == "DELETE")
             self.assertEqual(deleted, sorted([RIB, "ip/route/rib/10.2.0.0%2F16+/255.255.0.0", new_bfd,
                                               "overlay-tunnel/vtep/3"]))
@@ -339,7 +323,7 @@ resource "qbrevand_overlay_tunnel_vtep" "a" {
             path.write_text(json.dumps(state))
             mark = ws.mark()
             self.assertTrue(ws.plan())
-            self.assertEqual([p for m, p, b in requests(ws, mark) if p.startswith("ip/route/rib")], [])
+            self.assertEqual([p for m, p, b in ws.requests(mark) if p.startswith("ip/route/rib")], [])
 
     def test_a_delete_that_fails_keeps_the_route_and_a_missing_key_sends_nothing(self):
         with Workspace(files={"main.tf": HEADER + resources_of("rib_route")}) as ws:
@@ -361,7 +345,7 @@ resource "qbrevand_overlay_tunnel_vtep" "a" {
             failed = ws.apply(check=False)
             self.assertNotEqual(failed.returncode, 0)
             self.assertIn('The attribute "nexthop_ip" is part of the object\'s name', flat(failed.stdout + failed.stderr))
-            self.assertEqual(requests(ws, mark), [])
+            self.assertEqual(ws.requests(mark), [])
 
 
 if __name__ == "__main__":

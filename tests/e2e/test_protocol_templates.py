@@ -10,7 +10,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from tf import HEADER, Workspace, example, flat, main  # noqa: E402
+from tf import Workspace, HEADER, edit, example, flat, main  # noqa: E402
 
 BASE = "/zelto/v3/slb/template/"
 
@@ -341,14 +341,6 @@ UPDATE_LINES = [
     ["[INFO] Modifying TemplateFix   (Inside resourceTemplateFixUpdate) ",
      "[INFO] received formatted data from method data to TemplateFix "],
 ]
-
-
-def edit(text, *changes):
-    """The text with each (old, new) replacement, which must apply."""
-    for old, new in changes:
-        assert old in text, old
-        text = text.replace(old, new, 1)
-    return text
 
 
 def after(lines, first, count):

@@ -13,7 +13,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from tf import HEADER, Workspace, example, flat, main  # noqa: E402
+from tf import Workspace, HEADER, edit, example, flat, main, resources_of  # noqa: E402
 
 BASE = "/zelto/v3/slb/template/"
 MASK = "********"
@@ -30,20 +30,6 @@ SECRETS = {
     "ssh_passphrase": "ssh-Pass-c4d0",
     "ssh_encrypted": "ssh-Enc-8e16",
 }
-
-
-def edit(text, *changes):
-    """The text with each (old, new) replacement, which must apply once."""
-    for old, new in changes:
-        assert text.count(old) == 1, old
-        text = text.replace(old, new, 1)
-    return text
-
-
-def resources_of(name):
-    """An example without its terraform and provider blocks, to join others."""
-    text = example(name)
-    return text[text.index('provider "qbrevand" {}') + len('provider "qbrevand" {}'):]
 
 
 def variable(name):
@@ -256,14 +242,14 @@ HTTP_JSON = {"resource": {"qbrevand_slb_template_http": {"json": {
 def config():
     text = HEADER + "".join(variable(v) for v in SECRETS if v not in (
         "offload_key_passphrase", "shop_key_passphrase", "backend_key_passphrase"))
-    text += edit(resources_of("slb_template_client_ssl"), ("close_notify    = 1\n", CLIENT_SSL_EXTRA))
+    text += edit(resources_of("slb_template_client_ssl"), ("close_notify    = 1\n", CLIENT_SSL_EXTRA), once=True)
     text += resources_of("slb_template_server_ssl").replace(
         "  use_client_sni  = 1\n", '  use_client_sni  = 1\n  kvtelogging     = "enable"\n  kvte_logging    = 1\n')
     text += resources_of("slb_template_http")
     text += edit(resources_of("slb_template_policy"),
                  ('        any {\n          action = "drop"\n',
                   '        any {\n          action = "drop"\n          uuid   = "u-any"\n'),
-                 ("  }\n}", POLICY_EXTRA))
+                 ("  }\n}", POLICY_EXTRA), once=True)
     return text + OTHERS
 
 
@@ -448,7 +434,7 @@ class Lifecycle(unittest.TestCase):
             text = config()
             for _, _, change, _, _ in CASES:
                 if change:
-                    text = edit(text, change)
+                    text = edit(text, change, once=True)
             ws.write("main.tf", text)
             ws.write("http.tf.json", json.dumps(HTTP_JSON).replace('"100_cont_wait_for_req_complete": 1',
                                                                    '"100_cont_wait_for_req_complete": 0'))
@@ -474,7 +460,7 @@ class Lifecycle(unittest.TestCase):
             ws.sim.faults([{"method": "PUT", "path_prefix": BASE + "client-ssl", "status": 500, "body": json.dumps(
                 {"client-ssl": {"server-name-list": [{"server-passphrase": SECRETS["shop_key_passphrase"]}]},
                  "response": {"err": {"msg": "rejected"}}})}])
-            ws.write("main.tf", edit(text, ("close_notify    = 0", "close_notify    = 1")))
+            ws.write("main.tf", edit(text, ("close_notify    = 0", "close_notify    = 1"), once=True))
             p = ws.apply(check=False)
             self.assertNotEqual(p.returncode, 0)
             out = flat(p.stdout + p.stderr)

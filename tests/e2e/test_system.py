@@ -8,16 +8,11 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from tf import HEADER, Workspace, example, flat, main  # noqa: E402
+from tf import Workspace, HEADER, example, flat, main, of, resources_of  # noqa: E402
 
 V3 = "/zelto/v3/"
 IMPORT_URL = "scp://backup:URL-PW-4711@10.0.0.9/cfg/a.txt"
 SECRETS = ["URL-PW-4711", "IMPORT-PW-4711", "PK-4711", "SYNC-PWD-4711", "PROFILE-4711"]
-
-
-def resources_of(name):
-    text = example(name)
-    return text[text.index('provider "qbrevand" {}') + len('provider "qbrevand" {}'):]
 
 
 SYSTEM = '''
@@ -109,20 +104,11 @@ def config(hello=3, all_=1, port=443, prio=150, name="shop", edited=False):
                                                                        f'partition_name   = "{name}"')
 
 
-def requests(ws, since=0):
-    return [(e["method"], e["path"][len(V3):], e["body"]) for e in ws.sim.journal()[since:]
-            if e["path"] != V3 + "auth"]
-
-
-def of(reqs, *paths):
-    return [(m, p, b) for m, p, b in reqs if p in paths]
-
-
 class System(unittest.TestCase):
     def test_create_update_destroy(self):
         with Workspace(files={"main.tf": config()}) as ws:
             ws.apply("-parallelism=1")  # one object at a time, so that each one's lines stand together
-            got = requests(ws)
+            got = ws.requests()
             for path, body in KEYLESS:
                 with self.subTest(path):
                     self.assertEqual(of(got, path), [("POST", path, body), ("GET", path, "")])
@@ -149,7 +135,7 @@ class System(unittest.TestCase):
             ws.write("main.tf", config(hello=4, all_=0, port=8443, prio=200, name="shop2", edited=True))
             mark = ws.mark()
             ws.apply()
-            got = requests(ws, mark)
+            got = ws.requests(mark)
             self.assertEqual(of(got, "quenra/vrid/5"), [("GET", "quenra/vrid/5", ""),
                                                         ("PUT", "quenra/vrid/5", VRID_BODY.replace("PRIO", "200")),
                                                         ("GET", "quenra/vrid/5", "")])
@@ -173,7 +159,7 @@ class System(unittest.TestCase):
 
             mark = ws.mark()
             ws.destroy()
-            got = requests(ws, mark)
+            got = ws.requests(mark)
             self.assertEqual(sorted(p for m, p, b in got if m != "GET"), ["partition/7", "quenra/vrid/5"])
             self.assertEqual({m for m, p, b in got}, {"GET", "DELETE"})
             self.assertEqual(ws.state()["resources"], [])
@@ -215,7 +201,7 @@ class Secrets(unittest.TestCase):
             # asked again, the import is sent once more and now recorded
             mark = ws.mark()
             done = ws.apply()
-            self.assertEqual([m for m, p, b in of(requests(ws, mark), "import")], ["POST", "GET"])
+            self.assertEqual([m for m, p, b in of(ws.requests(mark), "import")], ["POST", "GET"])
             self.assertIn("qbrevand_import", [r["type"] for r in ws.state()["resources"]])
             outputs += [done.stdout, done.stderr, ws.log_text()]
             outputs.append(ws.run("show", "-no-color").stdout)

@@ -59,10 +59,6 @@ CASES = [
 ]
 
 
-def sent(ws, method, path, since=0):
-    return [e["body"] for e in ws.sim.journal()[since:] if e["method"] == method and e["path"] == path]
-
-
 def calls_to(ws, coll, item, since=0):
     return [(m, p) for m, p, _ in ws.calls(since) if p in (coll, item)]
 
@@ -75,7 +71,7 @@ class Lifecycle(unittest.TestCase):
             with self.subTest(word), Workspace(files={"main.tf": config}) as ws:
                 ws.apply()
                 self.assertEqual(calls_to(ws, coll, item), [("POST", coll), ("GET", item)])
-                posts = sent(ws, "POST", coll)
+                posts = ws.sent("POST", coll)
                 self.assertEqual(json.loads(posts[0]), json.loads(created))
                 self.assertEqual(posts[0], created)  # members in record order
                 self.assertFalse(ws.plan(), "a second plan must show no changes")
@@ -84,7 +80,7 @@ class Lifecycle(unittest.TestCase):
                 mark = ws.mark()
                 ws.apply()
                 self.assertEqual(calls_to(ws, coll, item, mark), [("GET", item), ("PUT", item), ("GET", item)])
-                self.assertEqual(sent(ws, "PUT", item, mark), [updated])
+                self.assertEqual(ws.sent("PUT", item, mark), [updated])
                 self.assertFalse(ws.plan(), "the update must settle")
 
                 mark = ws.mark()

@@ -8,7 +8,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from tf import Workspace, example, flat, main  # noqa: E402
+from tf import Workspace, edit, example, flat, main  # noqa: E402
 
 BASE = "/zelto/v3/slb/template/"
 MONITOR = BASE + "monitor"
@@ -28,14 +28,6 @@ MONITOR_BODY = ('{"monitor":{CLEAR"link-enable-cfg":[{"ena-sequence":50,"enaeth"
 # and the entries keep the configuration's order.
 CLEAR_ENTRIES = ('  clear_cfg {\n    sessions       = "all"\n    clear_sequence = 60\n  }\n\n'
                  '  clear_cfg {}\n\n  link_disable_cfg {')
-
-
-def edit(text, *changes):
-    """The text with each (old, new) replacement, which must apply."""
-    for old, new in changes:
-        assert old in text, old
-        text = text.replace(old, new, 1)
-    return text
 
 
 def monitor_body(number, clear=""):

@@ -33,6 +33,7 @@ HEADER = f"""terraform {{
 
 provider "qbrevand" {{}}
 """
+V3 = "/zelto/v3/"
 LOG_PREFIX = re.compile(r"^My app Name [^:]+:\d+: ")
 
 
@@ -43,6 +44,25 @@ class TerraformError(AssertionError):
 def example(name):
     """The text of examples/<name>/main.tf."""
     return (REPO / "examples" / name / "main.tf").read_text()
+
+
+def resources_of(name):
+    """An example without its terraform and provider blocks, to join others in one configuration."""
+    text = example(name)
+    return text[text.index('provider "qbrevand" {}') + len('provider "qbrevand" {}'):]
+
+
+def edit(text, *changes, once=False):
+    """The text with each (old, new) replacement, which must apply (exactly once with once set)."""
+    for old, new in changes:
+        assert (text.count(old) == 1) if once else (old in text), old
+        text = text.replace(old, new, 1)
+    return text
+
+
+def of(reqs, *paths):
+    """The requests of Workspace.requests() that went to one of the paths."""
+    return [(m, p, b) for m, p, b in reqs if p in paths]
 
 
 class Workspace:
@@ -122,6 +142,15 @@ class Workspace:
     def mark(self):
         """A point in the simulator's journal; calls(since=mark) lists what came after it."""
         return len(self.sim.journal())
+
+    def sent(self, method, path, since=0):
+        """The bodies sent with one method to one path, from a mark on."""
+        return [e["body"] for e in self.sim.journal()[since:] if e["method"] == method and e["path"] == path]
+
+    def requests(self, since=0):
+        """(method, path after /zelto/v3/, body text) of every request but the logins, from a mark on."""
+        return [(e["method"], e["path"][len(V3):], e["body"]) for e in self.sim.journal()[since:]
+                if e["path"] != V3 + "auth"]
 
     def calls(self, since=0):
         """Requests other than logins, from a mark on: (method, path, parsed body or None)."""

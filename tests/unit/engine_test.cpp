@@ -3,8 +3,6 @@
 // which failures reach Terraform.
 #include <gtest/gtest.h>
 
-#include "support.h"
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "qbrevand/qbrevand.h"
 #include "qbrevand_client/Http.h"
 #include "tfkit/schema.h"
+#include "support.h"
 
 namespace {
 

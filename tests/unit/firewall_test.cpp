@@ -2,8 +2,6 @@
 // an appliance address, whose callbacks send nothing and succeed.
 #include <gtest/gtest.h>
 
-#include "support.h"
-
 #include <functional>
 #include <map>
 #include <string>
@@ -14,17 +12,13 @@
 #include "qbrevand_client/Http.h"
 #include "tfkit/resource_data.h"
 #include "tfkit/schema.h"
-
+#include "support.h"
 
 namespace {
 
 TEST(Firewall, WithoutAnAddressNothingIsSentOrSet) {
   int sent = 0;
-  qbrevand_client::setTransportForTesting([&](const std::string&, const std::string&,
-                                              const std::optional<std::string>&, const qbrevand_client::Headers&) {
-    ++sent;
-    return qbrevand_client::HttpResult{std::nullopt, "unreachable"};
-  });
+  unit::unreachableAppliance(sent);
   const tfkit::Meta noAddress = qbrevand::qBrevand{};
   // type, stem, whether Update and Delete are only reads (and so write the Reading line)
   const std::vector<std::tuple<std::string, std::string, bool>> cases = {

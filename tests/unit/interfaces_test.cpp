@@ -4,8 +4,6 @@
 // among several.
 #include <gtest/gtest.h>
 
-#include "support.h"
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "qbrevand/registry.h"
 #include "qbrevand_client/Http.h"
 #include "tfkit/resource_data.h"
+#include "support.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 // that the cache holds up under configure steps running at once.
 #include <gtest/gtest.h>
 
-#include "support.h"
-
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -16,6 +14,7 @@
 
 #include "qbrevand/qbrevand.h"
 #include "qbrevand_client/Http.h"
+#include "support.h"
 
 using namespace qbrevand_client;
 using qbrevand::getAuthHeader;

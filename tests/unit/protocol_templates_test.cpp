@@ -3,8 +3,6 @@
 // sent, and no URL line promises that it was.
 #include <gtest/gtest.h>
 
-#include "support.h"
-
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -12,6 +10,7 @@
 
 #include "qbrevand_client/Http.h"
 #include "qbrevand_client/SlbTemplateDNS.h"
+#include "support.h"
 
 namespace {
 

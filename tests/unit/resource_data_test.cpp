@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support.h"
-
 #include <functional>
 #include <regex>
 #include <string>
@@ -13,6 +11,7 @@
 
 #include "qbrevand/engine.h"
 #include "qbrevand_client/record.h"
+#include "support.h"
 
 using namespace tfkit;
 

@@ -4,8 +4,6 @@
 // others after it, and every Read writes its Reading line first.
 #include <gtest/gtest.h>
 
-#include "support.h"
-
 #include <functional>
 #include <map>
 #include <string>
@@ -16,7 +14,7 @@
 #include "qbrevand_client/Http.h"
 #include "tfkit/resource_data.h"
 #include "tfkit/schema.h"
-
+#include "support.h"
 
 namespace {
 
@@ -24,11 +22,7 @@ using Lines = std::vector<std::string>;
 
 TEST(SlbGlobal, WithoutAnAddressOnlyTheEarlyLinesAreWritten) {
   int sent = 0;
-  qbrevand_client::setTransportForTesting([&](const std::string&, const std::string&,
-                                              const std::optional<std::string>&, const qbrevand_client::Headers&) {
-    ++sent;
-    return qbrevand_client::HttpResult{std::nullopt, "unreachable"};
-  });
+  unit::unreachableAppliance(sent);
   const tfkit::Meta noAddress = qbrevand::qBrevand{};
   struct Case {
     std::string type;
