@@ -145,7 +145,40 @@ Diagnostics checkIntegers(const Block& block, const Value& v, std::vector<std::s
   return out;
 }
 
-ProviderService::ProviderService(std::function<Provider()> build) : build_(std::move(build)) {}
+namespace {
+
+template <class Req, class Resp>
+grpc::internal::RpcServiceMethod* unary(const char* name, ProviderService* self,
+                                         grpc::Status (ProviderService::*fn)(ProviderService::Ctx*, const Req*, Resp*)) {
+  return new grpc::internal::RpcServiceMethod(
+      name, grpc::internal::RpcMethod::NORMAL_RPC,
+      new grpc::internal::RpcMethodHandler<ProviderService, Req, Resp>(
+          [fn](ProviderService* s, ProviderService::Ctx* ctx, const Req* req, Resp* resp) { return (s->*fn)(ctx, req, resp); },
+          self));
+}
+
+}  // namespace
+
+// The service's methods, all synchronous and unary; GetSchema's reply is raw bytes.
+ProviderService::ProviderService(std::function<Provider()> build) : build_(std::move(build)) {
+#define TFKIT_METHOD(name, fn) AddMethod(unary("/tfplugin5.Provider/" name, this, &ProviderService::fn))
+  TFKIT_METHOD("GetMetadata", GetMetadata);
+  TFKIT_METHOD("GetSchema", GetSchemaRaw);
+  TFKIT_METHOD("PrepareProviderConfig", PrepareProviderConfig);
+  TFKIT_METHOD("ValidateResourceTypeConfig", ValidateResourceTypeConfig);
+  TFKIT_METHOD("ValidateDataSourceConfig", ValidateDataSourceConfig);
+  TFKIT_METHOD("UpgradeResourceState", UpgradeResourceState);
+  TFKIT_METHOD("GetResourceIdentitySchemas", GetResourceIdentitySchemas);
+  TFKIT_METHOD("Configure", Configure);
+  TFKIT_METHOD("ReadResource", ReadResource);
+  TFKIT_METHOD("PlanResourceChange", PlanResourceChange);
+  TFKIT_METHOD("ApplyResourceChange", ApplyResourceChange);
+  TFKIT_METHOD("ImportResourceState", ImportResourceState);
+  TFKIT_METHOD("ReadDataSource", ReadDataSource);
+  TFKIT_METHOD("GetFunctions", GetFunctions);
+  TFKIT_METHOD("Stop", Stop);
+#undef TFKIT_METHOD
+}
 
 const Provider& ProviderService::provider() {
   std::call_once(built_, [this] {
@@ -191,9 +224,7 @@ grpc::Status ProviderService::GetMetadata(Ctx*, const tfplugin5::ProviderMetadat
   });
 }
 
-grpc::ServerUnaryReactor* ProviderService::GetSchema(grpc::CallbackServerContext* ctx, const grpc::ByteBuffer*,
-                                                     grpc::ByteBuffer* resp) {
-  grpc::ServerUnaryReactor* done = ctx->DefaultReactor();
+grpc::Status ProviderService::GetSchemaRaw(Ctx*, const grpc::ByteBuffer*, grpc::ByteBuffer* resp) {
   try {
     std::call_once(schemaOnce_, [this] {
       tfplugin5::GetProviderSchema::Response full;
@@ -215,8 +246,7 @@ grpc::ServerUnaryReactor* ProviderService::GetSchema(grpc::CallbackServerContext
     grpc::Slice bytes(failed.SerializeAsString());
     *resp = grpc::ByteBuffer(&bytes, 1);
   }
-  done->Finish(grpc::Status::OK);
-  return done;
+  return grpc::Status::OK;
 }
 
 grpc::Status ProviderService::PrepareProviderConfig(Ctx*, const tfplugin5::PrepareProviderConfig::Request* req,

@@ -10,44 +10,43 @@
 
 namespace tfkit {
 
-// GetSchema is served from the encoded bytes directly (a raw callback
-// method): the reply for every resource type is large, and handing out the
-// same reference-counted buffer costs neither a copy nor an encoding.
-class ProviderService final
-    : public tfplugin5::Provider::WithRawCallbackMethod_GetSchema<tfplugin5::Provider::Service> {
+// GetSchema is served from the encoded bytes directly: the reply for every
+// resource type is large, and handing out the same reference-counted buffer
+// costs neither a copy nor an encoding. It stays a synchronous method (a
+// callback one would start gRPC's callback pollers, a thread per two cores).
+class ProviderService final : public grpc::Service {
  public:
   explicit ProviderService(std::function<Provider()> build);
 
   using Ctx = grpc::ServerContext;
   grpc::Status GetMetadata(Ctx*, const tfplugin5::ProviderMetadata::Request*,
-                           tfplugin5::ProviderMetadata::Response*) override;
-  grpc::ServerUnaryReactor* GetSchema(grpc::CallbackServerContext*, const grpc::ByteBuffer*,
-                                      grpc::ByteBuffer*) override;
+                           tfplugin5::ProviderMetadata::Response*);
+  grpc::Status GetSchemaRaw(Ctx*, const grpc::ByteBuffer*, grpc::ByteBuffer*);
   grpc::Status PrepareProviderConfig(Ctx*, const tfplugin5::PrepareProviderConfig::Request*,
-                                     tfplugin5::PrepareProviderConfig::Response*) override;
+                                     tfplugin5::PrepareProviderConfig::Response*);
   grpc::Status ValidateResourceTypeConfig(Ctx*, const tfplugin5::ValidateResourceTypeConfig::Request*,
-                                          tfplugin5::ValidateResourceTypeConfig::Response*) override;
+                                          tfplugin5::ValidateResourceTypeConfig::Response*);
   grpc::Status ValidateDataSourceConfig(Ctx*, const tfplugin5::ValidateDataSourceConfig::Request*,
-                                        tfplugin5::ValidateDataSourceConfig::Response*) override;
+                                        tfplugin5::ValidateDataSourceConfig::Response*);
   grpc::Status UpgradeResourceState(Ctx*, const tfplugin5::UpgradeResourceState::Request*,
-                                    tfplugin5::UpgradeResourceState::Response*) override;
+                                    tfplugin5::UpgradeResourceState::Response*);
   grpc::Status GetResourceIdentitySchemas(Ctx*, const tfplugin5::GetResourceIdentitySchemas::Request*,
-                                          tfplugin5::GetResourceIdentitySchemas::Response*) override;
+                                          tfplugin5::GetResourceIdentitySchemas::Response*);
   grpc::Status Configure(Ctx*, const tfplugin5::Configure::Request*,
-                         tfplugin5::Configure::Response*) override;
+                         tfplugin5::Configure::Response*);
   grpc::Status ReadResource(Ctx*, const tfplugin5::ReadResource::Request*,
-                            tfplugin5::ReadResource::Response*) override;
+                            tfplugin5::ReadResource::Response*);
   grpc::Status PlanResourceChange(Ctx*, const tfplugin5::PlanResourceChange::Request*,
-                                  tfplugin5::PlanResourceChange::Response*) override;
+                                  tfplugin5::PlanResourceChange::Response*);
   grpc::Status ApplyResourceChange(Ctx*, const tfplugin5::ApplyResourceChange::Request*,
-                                   tfplugin5::ApplyResourceChange::Response*) override;
+                                   tfplugin5::ApplyResourceChange::Response*);
   grpc::Status ImportResourceState(Ctx*, const tfplugin5::ImportResourceState::Request*,
-                                   tfplugin5::ImportResourceState::Response*) override;
+                                   tfplugin5::ImportResourceState::Response*);
   grpc::Status ReadDataSource(Ctx*, const tfplugin5::ReadDataSource::Request*,
-                              tfplugin5::ReadDataSource::Response*) override;
+                              tfplugin5::ReadDataSource::Response*);
   grpc::Status GetFunctions(Ctx*, const tfplugin5::GetFunctions::Request*,
-                            tfplugin5::GetFunctions::Response*) override;
-  grpc::Status Stop(Ctx*, const tfplugin5::Stop::Request*, tfplugin5::Stop::Response*) override;
+                            tfplugin5::GetFunctions::Response*);
+  grpc::Status Stop(Ctx*, const tfplugin5::Stop::Request*, tfplugin5::Stop::Response*);
 
   // Builds the definition now rather than on the first call.
   void warmUp() { provider(); }

@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <grpcpp/grpcpp.h>
 #include <malloc.h>
-#include <grpcpp/health_check_service_interface.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -25,6 +25,17 @@
 #include "plugin.grpc.pb.h"
 #include "tfkit/provider_service.h"
 #include "tfkit/tls.h"
+
+// gRPC sizes its event-engine pool, executors and timer shards by the
+// machine's cores: on a 16-core machine a launch starts some 20 threads before
+// the first call. The provider's calls run on the synchronous server's own
+// threads and spend their time waiting on the appliance, so the library sees
+// two cores. These replace its own definitions at link time.
+extern "C" unsigned gpr_cpu_num_cores(void) { return 2; }
+extern "C" unsigned gpr_cpu_current_cpu(void) {
+  int cpu = sched_getcpu();
+  return cpu < 0 ? 0 : static_cast<unsigned>(cpu) % 2;
+}
 
 namespace tfkit {
 
@@ -133,6 +144,70 @@ class Controller final : public plugin::GRPCController::Service {
   std::mutex mu_;
   std::condition_variable cv_;
   bool down_ = false;
+};
+
+// grpc.health.v1.Health, answered synchronously for the service "plugin"
+// and the server as a whole (""). gRPC's own health service runs on its
+// callback pollers, which cost a thread per two cores in every launch.
+class Health final : public grpc::Service {
+ public:
+  Health() {
+    using Handler = grpc::internal::RpcMethodHandler<Health, grpc::ByteBuffer, grpc::ByteBuffer>;
+    AddMethod(new grpc::internal::RpcServiceMethod(
+        "/grpc.health.v1.Health/Check", grpc::internal::RpcMethod::NORMAL_RPC,
+        new Handler([](Health* h, grpc::ServerContext*, const grpc::ByteBuffer* req,
+                       grpc::ByteBuffer* resp) { return h->check(req, resp); },
+                    this)));
+    AddMethod(new grpc::internal::RpcServiceMethod(
+        "/grpc.health.v1.Health/Watch", grpc::internal::RpcMethod::SERVER_STREAMING,
+        new grpc::internal::ServerStreamingHandler<Health, grpc::ByteBuffer, grpc::ByteBuffer>(
+            [](Health* h, grpc::ServerContext* ctx, const grpc::ByteBuffer* req,
+               grpc::ServerWriter<grpc::ByteBuffer>* w) { return h->watch(ctx, req, w); },
+            this)));
+  }
+  void stop() {
+    std::lock_guard<std::mutex> lock(mu_);
+    stopped_ = true;
+    cv_.notify_all();
+  }
+
+ private:
+  // HealthCheckRequest{service = 1} in, HealthCheckResponse{status = 1} out:
+  // SERVING (1) for ours, SERVICE_UNKNOWN (3) for any other name.
+  static grpc::Status status(const grpc::ByteBuffer* req, grpc::ByteBuffer* resp) {
+    std::vector<grpc::Slice> slices;
+    if (!req->Dump(&slices).ok()) return {grpc::StatusCode::INVALID_ARGUMENT, "unreadable request"};
+    std::string in;
+    for (const auto& s : slices) in.append(reinterpret_cast<const char*>(s.begin()), s.size());
+    std::string service;
+    size_t i = 0;
+    while (i < in.size()) {  // field 1 (length-delimited), the only field; lengths below 128
+      unsigned char tag = static_cast<unsigned char>(in[i]);
+      if (tag != 0x0a || i + 1 >= in.size() || (in[i + 1] & 0x80) || i + 2 + in[i + 1] > in.size())
+        return {grpc::StatusCode::INVALID_ARGUMENT, "unexpected health request"};
+      service.assign(in, i + 2, static_cast<size_t>(in[i + 1]));
+      i += 2 + static_cast<size_t>(in[i + 1]);
+    }
+    const char reply[2] = {0x08, service.empty() || service == "plugin" ? char{1} : char{3}};
+    grpc::Slice out(reply, sizeof reply);
+    *resp = grpc::ByteBuffer(&out, 1);
+    return grpc::Status::OK;
+  }
+  grpc::Status check(const grpc::ByteBuffer* req, grpc::ByteBuffer* resp) { return status(req, resp); }
+  // The status never changes while we serve: it is sent once, and the
+  // stream stays open until the client leaves or the server stops.
+  grpc::Status watch(grpc::ServerContext* ctx, const grpc::ByteBuffer* req, grpc::ServerWriter<grpc::ByteBuffer>* w) {
+    grpc::ByteBuffer resp;
+    grpc::Status st = status(req, &resp);
+    if (!st.ok() || !w->Write(resp)) return st;
+    std::unique_lock<std::mutex> lock(mu_);
+    while (!stopped_ && !ctx->IsCancelled()) cv_.wait_for(lock, std::chrono::milliseconds(200));
+    return grpc::Status::OK;
+  }
+
+  std::mutex mu_;
+  std::condition_variable cv_;
+  bool stopped_ = false;
 };
 
 std::string socketPath() {
@@ -328,7 +403,7 @@ int Serve(std::function<Provider()> providerFunc) {
 
   ProviderService service(std::move(providerFunc));
   Controller controller;
-  grpc::EnableDefaultHealthCheckService(true);
+  Health health;
   grpc::ServerBuilder builder;
   auto external = builder.experimental().AddExternalConnectionAcceptor(
       grpc::ServerBuilder::experimental_type::ExternalConnectionType::FROM_FD, creds);
@@ -345,6 +420,7 @@ int Serve(std::function<Provider()> providerFunc) {
   builder.RegisterService(&service);
   builder.RegisterService(&controller);
   builder.RegisterService(&stdio);
+  builder.RegisterService(&health);
   std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
   if (!server) {
     std::fprintf(stderr, "[ERROR] cannot start the gRPC server on %s\n", listener.path.c_str());
@@ -352,18 +428,21 @@ int Serve(std::function<Provider()> providerFunc) {
     unlink(listener.path.c_str());
     return 1;
   }
-  server->GetHealthCheckService()->SetServingStatus("plugin", true);
   Acceptor acceptor(listener.fd, std::move(external));
   std::thread warm([&service] { service.warmUp(); });
 
   controller.wait();
   stdio.stop();
+  health.stop();
   acceptor.stop();
   server->Shutdown(std::chrono::system_clock::now() + std::chrono::milliseconds(500));
   close(listener.fd);
   unlink(listener.path.c_str());
   warm.join();
-  return 0;
+  // Nothing is left to save (the log writes straight to its file): the
+  // process ends without taking its tables and gRPC's threads apart.
+  std::fflush(nullptr);
+  _exit(0);
 }
 
 }  // namespace tfkit

@@ -1,5 +1,6 @@
 // Serving a provider to the host: the launch handshake, mutual TLS and the
-// protocol's services. Serve returns the process's exit status.
+// protocol's services. Serve returns an exit status when it cannot serve; once
+// the host has asked it to stop it ends the process itself.
 #pragma once
 
 #include <functional>
