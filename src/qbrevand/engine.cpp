@@ -211,15 +211,18 @@ Trace stemTrace(const std::string& word, const std::string& callbacks, Join notF
 
 tfkit::Resource resource(const Object& o) {
   tfkit::Resource r;
-  r.schema = std::make_shared<tfkit::Block>(schemaOf(instanceType(o)));
-  if (o.kind == Kind::InterfaceList) {
+  r.schema = tfkit::LazyBlock([&o]() -> std::shared_ptr<const tfkit::Block> {
+    auto block = std::make_shared<tfkit::Block>(schemaOf(instanceType(o)));
+    if (o.kind != Kind::InterfaceList) return block;
     tfkit::Attribute list;
     list.kind = tfkit::Attribute::List;
     list.optional = true;
-    list.elem = r.schema;
+    list.elem = block;
     auto top = std::make_shared<tfkit::Block>();
     top->attrs.emplace(o.items, std::move(list));
-    r.schema = top;
+    return top;
+  });
+  if (o.kind == Kind::InterfaceList) {
     // The identifier follows the first item: the plan cannot promise it when that item's key may change.
     r.idChanges = [&o](const ResourceData& prior, const ResourceData& planned) {
       std::string first = o.items + ".0." + o.key;

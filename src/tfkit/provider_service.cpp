@@ -1,5 +1,8 @@
 #include "tfkit/provider_service.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+
 #include <cstdlib>
 #include <tuple>
 #include <utility>
@@ -224,19 +227,34 @@ grpc::Status ProviderService::GetMetadata(Ctx*, const tfplugin5::ProviderMetadat
   });
 }
 
+std::string encodeSchemaReply(const Provider& p) {
+  tfplugin5::GetProviderSchema::Response full;
+  *full.mutable_provider() = toProtoSchema(p.schema ? *p.schema : Block{}, 0);
+  full.mutable_provider_meta()->mutable_block();
+  full.mutable_server_capabilities()->set_get_provider_schema_optional(true);
+  auto* schemas = full.mutable_resource_schemas();
+  for (const auto& [name, res] : p.resources)
+    (*schemas)[name] = toProtoSchema(*withIdAttribute(res.schema ? *res.schema : Block{}), res.schemaVersion);
+  // Deterministic, so that the bytes made with the binary equal what a launch would make.
+  std::string out;
+  google::protobuf::io::StringOutputStream stream(&out);
+  google::protobuf::io::CodedOutputStream coded(&stream);
+  coded.SetSerializationDeterministic(true);
+  full.SerializeToCodedStream(&coded);
+  coded.Trim();
+  return out;
+}
+
 grpc::Status ProviderService::GetSchemaRaw(Ctx*, const grpc::ByteBuffer*, grpc::ByteBuffer* resp) {
   try {
     std::call_once(schemaOnce_, [this] {
-      tfplugin5::GetProviderSchema::Response full;
-      *full.mutable_provider() = toProtoSchema(*provider().schema, 0);
-      full.mutable_provider_meta()->mutable_block();
-      full.mutable_server_capabilities()->set_get_provider_schema_optional(true);
-      auto* schemas = full.mutable_resource_schemas();
-      for (const auto& [name, slot] : entries_) {
-        const Entry* e = entry(name);
-        (*schemas)[name] = toProtoSchema(*e->block, e->resource->schemaVersion);
+      const Provider& p = provider();
+      if (!p.encodedSchema.empty()) {  // made with the binary: served from where it lies
+        grpc::Slice bytes(p.encodedSchema.data(), p.encodedSchema.size(), grpc::Slice::STATIC_SLICE);
+        schemaReply_ = grpc::ByteBuffer(&bytes, 1);
+        return;
       }
-      grpc::Slice bytes(full.SerializeAsString());
+      grpc::Slice bytes(encodeSchemaReply(p));
       schemaReply_ = grpc::ByteBuffer(&bytes, 1);
     });
     *resp = schemaReply_;  // shares the slice

@@ -81,6 +81,10 @@ class ProviderService final : public grpc::Service {
   std::shared_ptr<const Meta> meta_;
 };
 
+// The GetProviderSchema reply for a provider, encoded; the build makes it
+// once for the provider binary (Provider.encodedSchema).
+std::string encodeSchemaReply(const Provider& p);
+
 // Checks every integer attribute of a configuration against 64 bits.
 Diagnostics checkIntegers(const Block& block, const Value& v, std::vector<std::string>& path);
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tfkit/value.h"
@@ -56,8 +57,26 @@ struct Block {
 using Meta = std::any;
 using CrudFunc = std::function<Diagnostics(ResourceData&, const Meta&)>;
 
+// A resource's block, made when first asked for: a launch uses a few of the
+// many types, and most launches none. Copies share the one block.
+class LazyBlock {
+ public:
+  LazyBlock() = default;
+  LazyBlock(std::shared_ptr<const Block> block);  // NOLINT: a block made already
+  LazyBlock(std::shared_ptr<Block> block) : LazyBlock(std::shared_ptr<const Block>(std::move(block))) {}  // NOLINT
+  explicit LazyBlock(std::function<std::shared_ptr<const Block>()> make);
+  const std::shared_ptr<const Block>& get() const;
+  const Block& operator*() const { return *get(); }
+  const Block* operator->() const { return get().get(); }
+  explicit operator bool() const { return state_ != nullptr; }
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
 struct Resource {
-  std::shared_ptr<const Block> schema;
+  LazyBlock schema;
   CrudFunc create, read, update, del;
   // An update that may give the object another identifier: when it says so
   // from the prior and the planned state, the plan marks `id` unknown.
@@ -68,6 +87,9 @@ struct Resource {
 struct Provider {
   std::shared_ptr<const Block> schema;
   std::map<std::string, Resource> resources;
+  // The encoded GetProviderSchema reply when it was made with the binary
+  // (encodeSchemaReply at build time); empty: encoded on the first call.
+  std::string_view encodedSchema;
   std::function<std::pair<Meta, Diagnostics>(ResourceData&)> configure;
 };
 

@@ -72,6 +72,40 @@ bool hasErrorDiag(const google::protobuf::RepeatedPtrField<tfplugin5::Diagnostic
   return false;
 }
 
+std::string schemaReply(ProviderService& s) {
+  grpc::ByteBuffer req, resp;
+  EXPECT_TRUE(s.GetSchemaRaw(nullptr, &req, &resp).ok());
+  std::vector<grpc::Slice> slices;
+  EXPECT_TRUE(resp.Dump(&slices).ok());
+  std::string out;
+  for (const auto& x : slices) out.append(reinterpret_cast<const char*>(x.begin()), x.size());
+  return out;
+}
+
+// The binary carries the reply encoded when it was built; a provider without
+// it encodes the same bytes on the first call, and lazily made blocks are
+// the ones the reply describes.
+TEST(KitService, TheSchemaReplyMadeWithTheBinaryIsWhatTheFirstCallWouldMake) {
+  const std::string made = encodeSchemaReply(providerWith({}));
+  ProviderService atFirstCall([] { return providerWith({}); });
+  ProviderService withBinary([&] {
+    Provider p = providerWith({});
+    p.encodedSchema = made;
+    return p;
+  });
+  EXPECT_EQ(schemaReply(atFirstCall), made);
+  EXPECT_EQ(schemaReply(withBinary), made);
+  EXPECT_EQ(schemaReply(withBinary), made);  // later calls share the same bytes
+
+  tfplugin5::GetProviderSchema::Response r;
+  ASSERT_TRUE(r.ParseFromString(made));
+  EXPECT_TRUE(r.server_capabilities().get_provider_schema_optional());
+  ASSERT_EQ(r.resource_schemas().count("kit_thing"), 1u);
+  std::vector<std::string> names;
+  for (const auto& a : r.resource_schemas().at("kit_thing").block().attributes()) names.push_back(a.name());
+  EXPECT_EQ(names, (std::vector<std::string>{"id", "name", "port"}));
+}
+
 TEST(KitService, AThrowingCreateAfterItsRequestKeepsTheIdentifierSoTheHostTaintsIt) {
   Resource r;
   r.create = [](ResourceData& d, const Meta&) -> Diagnostics {
