@@ -26,7 +26,15 @@ tfkit::Provider Provider() {
   setting("username", "Username with API access to the QBREVAND", "QBREVAND_USER", false);
   setting("password", "The user's password", "QBREVAND_PASSWORD", true);
   p.schema = settings;
-  for (const RegistryEntry& e : registry()) p.resources.emplace(e.name, e.builder());
+  // Each type is made when first used, its tables with it.
+  for (const RegistryEntry& e : registry()) {
+    tfkit::Resource r;
+    r.make = [builder = e.builder] {
+      initObjectTables();
+      return builder();
+    };
+    p.resources.emplace(e.name, std::move(r));
+  }
   p.configure = providerConfigure;
   return p;
 }

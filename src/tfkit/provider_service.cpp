@@ -199,6 +199,10 @@ const ProviderService::Entry* ProviderService::entry(const std::string& typeName
   if (it == entries_.end()) return nullptr;
   Slot& s = it->second;
   std::call_once(s.once, [&s] {
+    if (s.resource->make) {
+      s.made = std::make_unique<Resource>(s.resource->make());
+      s.resource = s.made.get();
+    }
     auto block = withIdAttribute(s.resource->schema ? *s.resource->schema : Block{});
     s.entry = Entry{s.resource, block, impliedType(*block, false)};
   });
@@ -233,8 +237,10 @@ std::string encodeSchemaReply(const Provider& p) {
   full.mutable_provider_meta()->mutable_block();
   full.mutable_server_capabilities()->set_get_provider_schema_optional(true);
   auto* schemas = full.mutable_resource_schemas();
-  for (const auto& [name, res] : p.resources)
+  for (const auto& [name, registered] : p.resources) {
+    const Resource& res = registered.make ? registered.make() : registered;
     (*schemas)[name] = toProtoSchema(*withIdAttribute(res.schema ? *res.schema : Block{}), res.schemaVersion);
+  }
   // Deterministic, so that the bytes made with the binary equal what a launch would make.
   std::string out;
   google::protobuf::io::StringOutputStream stream(&out);

@@ -63,6 +63,7 @@ class ProviderService final : public grpc::Service {
     const Resource* resource = nullptr;
     std::once_flag once;
     Entry entry;
+    std::unique_ptr<Resource> made;  // what the registered resource's `make` made
   };
   const Provider& provider();
   const Entry* entry(const std::string& typeName);

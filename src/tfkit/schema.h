@@ -82,6 +82,9 @@ struct Resource {
   // from the prior and the planned state, the plan marks `id` unknown.
   std::function<bool(const ResourceData& prior, const ResourceData& planned)> idChanges;
   int schemaVersion = 0;
+  // Where set, the resource is made by this when the type is first used,
+  // and every other member here is unused.
+  std::function<Resource()> make;
 };
 
 struct Provider {
