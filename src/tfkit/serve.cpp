@@ -265,11 +265,11 @@ Listener listenUnix() {
 }
 
 // Hands every connection on the listener to the gRPC server, which must be
-// started by then, until stop(); with TLS, the plaintext end of its relay.
+// started by then, until stop().
 class Acceptor {
  public:
-  Acceptor(int listenFd, std::unique_ptr<grpc::experimental::ExternalConnectionAcceptor> target, TlsServer* tls)
-      : fd_(listenFd), target_(std::move(target)), tls_(tls) {
+  Acceptor(int listenFd, std::unique_ptr<grpc::experimental::ExternalConnectionAcceptor> target)
+      : fd_(listenFd), target_(std::move(target)) {
     thread_ = std::thread([this] { run(); });
   }
   ~Acceptor() { stop(); }
@@ -297,7 +297,6 @@ class Acceptor {
         std::fprintf(stderr, "[ERROR] accepting a connection: %s\n", std::strerror(errno));
         return;
       }
-      if (tls_ && (conn = tls_->adopt(conn)) < 0) continue;
       grpc::experimental::ExternalConnectionAcceptor::NewConnectionParameters p;
       p.listener_fd = fd_;
       p.fd = conn;  // the server owns it from here
@@ -307,7 +306,6 @@ class Acceptor {
 
   int fd_;
   std::unique_ptr<grpc::experimental::ExternalConnectionAcceptor> target_;
-  TlsServer* tls_;
   std::atomic<bool> stopping_{false};
   std::thread thread_;
 };
@@ -371,11 +369,6 @@ int Serve(std::function<Provider()> providerFunc) {
   ServerCert cert;
   const char* clientCert = std::getenv("PLUGIN_CLIENT_CERT");
   const bool tls = clientCert && *clientCert;
-  // The TLS context, the largest fixed cost of a launch, is built from here
-  // on beside the certificate and the handshake line; the host's connection
-  // waits for it, if it must, only once it has been accepted.
-  std::unique_ptr<TlsServer> tlsServer;
-  if (tls) tlsServer = std::make_unique<TlsServer>();
   if (tls) {
     cert = makeServerCert();
     if (!cert.error.empty()) {
@@ -395,16 +388,25 @@ int Serve(std::function<Provider()> providerFunc) {
   // it goes out as soon as the socket listens; everything below runs while
   // the host is already dialling.
   writeAll(STDOUT_FILENO, handshakeLine("unix", listener.path, tls ? cert.derBase64 : ""));
-  if (tls) tlsServer->setIdentity(std::move(cert), clientCert);
   StdioRelay stdio;
   stdio.start();
+
+  std::shared_ptr<grpc::ServerCredentials> creds;
+  if (tls) {
+    grpc::SslServerCredentialsOptions opts(GRPC_SSL_REQUEST_AND_REQUIRE_CLIENT_CERTIFICATE_AND_VERIFY);
+    opts.pem_root_certs = clientCert;
+    opts.pem_key_cert_pairs.push_back({cert.keyPem, cert.certPem});
+    creds = grpc::SslServerCredentials(opts);
+  } else {
+    creds = grpc::InsecureServerCredentials();
+  }
 
   ProviderService service(std::move(providerFunc));
   Controller controller;
   Health health;
   grpc::ServerBuilder builder;
   auto external = builder.experimental().AddExternalConnectionAcceptor(
-      grpc::ServerBuilder::experimental_type::ExternalConnectionType::FROM_FD, grpc::InsecureServerCredentials());
+      grpc::ServerBuilder::experimental_type::ExternalConnectionType::FROM_FD, creds);
   // The synchronous server starts a thread whenever its last idle poller
   // takes a call and ends one whenever more than MAX_POLLERS are idle; with
   // the defaults (one and two) that is a thread per call under the host's
@@ -426,7 +428,7 @@ int Serve(std::function<Provider()> providerFunc) {
     unlink(listener.path.c_str());
     return 1;
   }
-  Acceptor acceptor(listener.fd, std::move(external), tlsServer.get());
+  Acceptor acceptor(listener.fd, std::move(external));
   std::thread warm([&service] { service.warmUp(); });
 
   controller.wait();
@@ -434,7 +436,6 @@ int Serve(std::function<Provider()> providerFunc) {
   health.stop();
   acceptor.stop();
   server->Shutdown(std::chrono::system_clock::now() + std::chrono::milliseconds(500));
-  if (tlsServer) tlsServer->stop();  // after gRPC's last words have reached the relays
   close(listener.fd);
   unlink(listener.path.c_str());
   warm.join();

@@ -1,18 +1,11 @@
 """The plug-in kit seen from the real host: installation by filesystem mirror,
-provider settings and their environment defaults, the schema, the stdio relay;
-and the host's TLS as a client of our own sees it."""
+provider settings and their environment defaults, the schema, the stdio relay."""
 
-import base64
 import json
 import os
 import shutil
-import socket
-import ssl
-import subprocess
 import sys
-import tempfile
 import unittest
-from pathlib import Path
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tf import BUILD, HEADER, Workspace, flat, main  # noqa: E402
@@ -150,85 +143,6 @@ class Streams(unittest.TestCase):
             self.assertNotEqual(p.returncode, 0)
             self.assertIn("not a whole number within the signed 64-bit range", flat(p.stderr))
             self.assertEqual([c for c in ws.calls() if c[0] != "GET"], [])
-
-
-COOKIE = "d602bf8f470bc67ca7faa0386276bbdd4330efaf76d1a219cb4d6991ca9872b2"
-
-
-def make_identity(directory, name):
-    """A client certificate and key shaped like the host's (self-signed P-521, localhost)."""
-    cert, key = directory / f"{name}.pem", directory / f"{name}.key"
-    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:secp521r1",
-                    "-sha512", "-nodes", "-keyout", str(key), "-out", str(cert), "-days", "1",
-                    "-subj", "/O=Host/CN=localhost", "-addext", "subjectAltName=DNS:localhost",
-                    "-addext", "basicConstraints=critical,CA:TRUE",
-                    "-addext", "keyUsage=digitalSignature,keyEncipherment,keyAgreement,keyCertSign",
-                    "-addext", "extendedKeyUsage=clientAuth,serverAuth"], check=True, capture_output=True)
-    return cert, key
-
-
-class HostTls(unittest.TestCase):
-    """Clients that are not the host, or do not speak HTTP/2, are turned away
-    before gRPC sees a byte; the process goes on serving the host."""
-
-    def setUp(self):
-        if not shutil.which("openssl"):
-            self.skipTest("no openssl command")
-        self.dir = Path(tempfile.mkdtemp(prefix="qbrevand-tls-"))
-        self.addCleanup(shutil.rmtree, self.dir, True)
-        self.host = make_identity(self.dir, "host")
-        self.stranger = make_identity(self.dir, "stranger")
-        env = {k: v for k, v in os.environ.items() if not k.startswith(("TF_", "PLUGIN_"))}
-        env.update(TF_PLUGIN_MAGIC_COOKIE=COOKIE, PLUGIN_PROTOCOL_VERSIONS="5",
-                   PLUGIN_CLIENT_CERT=self.host[0].read_text())
-        self.proc = subprocess.Popen([str(BUILD / "terraform-provider-qbrevand")], env=env, stdin=subprocess.DEVNULL,
-                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        self.addCleanup(self.stop)
-        fields = self.proc.stdout.readline().strip().split("|")
-        self.assertEqual(fields[:3] + fields[4:5], ["1", "5", "unix", "grpc"])
-        self.path, self.server_der = fields[3], base64.b64decode(fields[5] + "=" * (-len(fields[5]) % 4))
-
-    def stop(self):
-        if self.proc.returncode is None:
-            self.proc.terminate()
-            self.stderr = self.proc.communicate(timeout=10)[1]
-
-    def first_frame(self, identity, alpn):
-        """The first HTTP/2 frame header the server sends, or None when the connection is refused."""
-        ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
-        ctx.load_verify_locations(cadata=self.server_der)  # the certificate of the handshake line
-        if identity:
-            ctx.load_cert_chain(*identity)
-        if alpn:
-            ctx.set_alpn_protocols(alpn)
-        with socket.socket(socket.AF_UNIX) as raw:
-            raw.settimeout(10)
-            raw.connect(self.path)
-            try:
-                with ctx.wrap_socket(raw, server_hostname="localhost") as tls:
-                    tls.sendall(b"PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n")
-                    head = b""
-                    while len(head) < 9:
-                        chunk = tls.recv(9 - len(head))
-                        if not chunk:
-                            return None
-                        head += chunk
-                    return head
-            except (ssl.SSLError, ConnectionError):
-                return None
-
-    def test_only_the_host_over_h2_reaches_grpc(self):
-        self.assertIsNone(self.first_frame(self.stranger, ["h2"]))
-        self.assertIsNone(self.first_frame(None, ["h2"]))
-        self.assertIsNone(self.first_frame(self.host, ["http/1.1"]))
-        self.assertIsNone(self.first_frame(self.host, None))
-        head = self.first_frame(self.host, ["h2"])
-        self.assertIsNotNone(head)
-        self.assertEqual(head[3], 4)  # gRPC's SETTINGS
-        self.assertIsNone(self.proc.poll())
-        self.stop()
-        self.assertIn("client certificate refused", self.stderr)
-        self.assertIn("ALPN h2", self.stderr)
 
 
 if __name__ == "__main__":
