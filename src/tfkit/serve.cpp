@@ -155,8 +155,8 @@ class Health final : public grpc::Service {
     using Handler = grpc::internal::RpcMethodHandler<Health, grpc::ByteBuffer, grpc::ByteBuffer>;
     AddMethod(new grpc::internal::RpcServiceMethod(
         "/grpc.health.v1.Health/Check", grpc::internal::RpcMethod::NORMAL_RPC,
-        new Handler([](Health* h, grpc::ServerContext*, const grpc::ByteBuffer* req,
-                       grpc::ByteBuffer* resp) { return h->check(req, resp); },
+        new Handler([](Health*, grpc::ServerContext*, const grpc::ByteBuffer* req,
+                       grpc::ByteBuffer* resp) { return status(req, resp); },
                     this)));
     AddMethod(new grpc::internal::RpcServiceMethod(
         "/grpc.health.v1.Health/Watch", grpc::internal::RpcMethod::SERVER_STREAMING,
@@ -193,7 +193,6 @@ class Health final : public grpc::Service {
     *resp = grpc::ByteBuffer(&out, 1);
     return grpc::Status::OK;
   }
-  grpc::Status check(const grpc::ByteBuffer* req, grpc::ByteBuffer* resp) { return status(req, resp); }
   // The status never changes while we serve: it is sent once, and the
   // stream stays open until the client leaves or the server stops.
   grpc::Status watch(grpc::ServerContext* ctx, const grpc::ByteBuffer* req, grpc::ServerWriter<grpc::ByteBuffer>* w) {

@@ -298,17 +298,13 @@ resource "qbrevand_overlay_tunnel_vtep" "a" {
         with Workspace(files={"main.tf": hcl}) as ws:
             ws.apply()
             # gone from the appliance: cleared and planned again, or kept where the object keeps it
-            ws.sim.faults([{"method": "GET", "status": 404}])
-            p = ws.run("plan", "-refresh-only", "-detailed-exitcode", check=False)
-            self.assertEqual(p.returncode, 2, p.stdout + p.stderr)
-            lines = ws.log_lines()
+            gone, lines = ws.refresh_with_reads_failing()
             for line in ["[INFO] No data found 1", "[INFO] No options found", "[INFO] No DnsPrimary found",
                          "[INFO] No Route found 10.1.0.0+/255.255.0.0", "[INFO] No data found 10.1.1.110.1.1.2",
                          "[INFO] No vtep found 3"]:
                 self.assertIn(line, lines)
             said = sorted(x for x in lines if x.startswith("[INFO] No "))
             self.assertEqual(len(said), 6, said)  # the IP DNS primary and the prefix list clear without a word
-            gone = {line.split()[1] for line in p.stdout.splitlines() if line.endswith("has been deleted")}
             self.assertEqual(gone, {"qbrevand_ip_address.a", "qbrevand_rib_route.branch", "qbrevand_ip_dns_primary.a",
                                     "qbrevand_ip_prefix_list.a", "qbrevand_ip_route_static_bfd.uplink",
                                     "qbrevand_overlay_tunnel_vtep.a"})

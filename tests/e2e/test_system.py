@@ -169,15 +169,11 @@ class Missing(unittest.TestCase):
     def test_what_each_read_says_and_does_when_the_appliance_has_nothing(self):
         with Workspace(files={"main.tf": config()}) as ws:
             ws.apply()
-            ws.sim.faults([{"method": "GET", "status": 404}])
-            p = ws.run("plan", "-refresh-only", "-detailed-exitcode", check=False)
-            self.assertEqual(p.returncode, 2, p.stdout + p.stderr)
-            lines = ws.log_lines()
+            gone, lines = ws.refresh_with_reads_failing()
             for line in ["[INFO] No vrrp common found2", "[INFO] No vrrp PeerGroup found1", "[INFO] No Profile foundctl",
                          "[INFO] No vrrp vrid found", "[INFO] No partition found 7", "[INFO] No VrrpSessionSync found",
                          "[INFO] No ConfigureSync found", "[INFO] No Reboot found", "[INFO] No Import found"]:
                 self.assertIn(line, lines)
-            gone = {line.split()[1] for line in p.stdout.splitlines() if line.endswith("has been deleted")}
             self.assertEqual(gone, {"qbrevand_vrrp_common.a", "qbrevand_vrrp_peer_group.a", "qbrevand_vrrp_vrid.web",
                                     "qbrevand_brisane_controller_profile.a", "qbrevand_partition.shop"})
 

@@ -127,6 +127,16 @@ class Workspace:
             raise TerraformError(f"terraform plan failed ({p.returncode}):\n{p.stdout}\n{p.stderr}")
         return p.returncode == 2
 
+    def refresh_with_reads_failing(self, status=404):
+        """Every read answered with `status`, a refresh-only plan that must find
+        changes: the addresses it reports deleted, and the log's messages."""
+        self.sim.faults([{"method": "GET", "status": status}])
+        p = self.run("plan", "-refresh-only", "-detailed-exitcode", check=False)
+        if p.returncode != 2:
+            raise TerraformError(f"refresh-only plan gave {p.returncode}, not 2:\n{p.stdout}\n{p.stderr}")
+        gone = {line.split()[1] for line in p.stdout.splitlines() if line.endswith("has been deleted")}
+        return gone, self.log_lines()
+
     def state(self):
         path = self.dir / "terraform.tfstate"
         return json.loads(path.read_text()) if path.exists() else None
