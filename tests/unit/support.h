@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,6 @@
 
 #include "qbrevand/engine.h"
 #include "qbrevand/registry.h"
-#include "qbrevand_client/Http.h"
 #include "tfkit/schema.h"
 
 namespace unit {
@@ -26,15 +24,6 @@ inline tfkit::Resource registered(const std::string& type) {
     if (type == e.name) return qbrevand::resource(e.descriptor());
   ADD_FAILURE() << type << " is not registered";
   return {};
-}
-
-// Stands in for an appliance that never answers, counting what was sent to it.
-inline void unreachableAppliance(int& sent) {
-  qbrevand_client::setTransportForTesting([&sent](const std::string&, const std::string&,
-                                                  const std::optional<std::string>&, const qbrevand_client::Headers&) {
-    ++sent;
-    return qbrevand_client::HttpResult{std::nullopt, "unreachable"};
-  });
 }
 
 }  // namespace unit
