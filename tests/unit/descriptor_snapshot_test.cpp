@@ -16,7 +16,7 @@
 
 #include "qbrevand/engine.h"
 #include "qbrevand/registry.h"
-#include "qbrevand_client/Http.h"
+#include "fake_appliance.h"
 #include "support.h"
 
 namespace {
@@ -121,23 +121,20 @@ size_t logSize() {
 // What one client operation sends, and the lines it logs before the request
 // leaves (what follows depends on the reply, not on the descriptor).
 void operation(std::ostringstream& out, const std::string& title, const std::function<void()>& call) {
-  std::vector<std::string> sent;
   size_t from = 0, upTo = 0;
-  setTransportForTesting([&](const std::string& method, const std::string& url, const std::optional<std::string>&,
-                             const Headers&) {
-    sent.push_back(method + " " + url);
+  unit::FakeAppliance appliance(unit::FakeAppliance::noReply("down"));
+  appliance.respond = [&](const unit::FakeAppliance::Sent&) {
     if (!upTo) upTo = logSize();
-    return HttpResult{std::nullopt, "down"};
-  });
+    return unit::FakeAppliance::noReply("down");
+  };
   unit::captureFd(1, [&] {
     unit::logDuring([&] {
       from = logSize();
       call();
     }, false);
   });
-  setTransportForTesting(nullptr);
   out << "  " << title << ":";
-  for (const std::string& s : sent) out << " " << s;
+  for (const std::string& s : appliance.calls()) out << " " << s;
   out << "\n";
   std::ifstream in("qbrevand.log", std::ios::binary);
   in.seekg(static_cast<std::streamoff>(from));
