@@ -9,9 +9,9 @@ namespace {
 using qbrevand_client::Field;
 using tfkit::errorDiag;
 
-const RecordType& instanceType(const Object& o) { return *o.client->envelope->fields.at(0).nested; }
+const RecordType& instanceType(const Object& o) { return *o.client->envelope->fields[0].nested; }
 
-const Field* fieldOf(const Object& o, const std::string& attr) {
+const Field* fieldOf(const Object& o, std::string_view attr) {
   for (const Field& f : instanceType(o).fields)
     if (qbrevand_client::attributeName(f) == attr) return &f;
   return nullptr;
@@ -19,13 +19,14 @@ const Field* fieldOf(const Object& o, const std::string& attr) {
 
 const Field* keyField(const Object& o) { return fieldOf(o, o.key); }
 
-bool isIntKey(const Object& o, const std::string& attr) {
+bool isIntKey(const Object& o, std::string_view attr) {
   const Field* f = fieldOf(o, attr);
   return f && f->kind == qbrevand_client::Int;
 }
 
-std::string partText(const Object& o, const ResourceData& d, const std::string& attr) {
-  return isIntKey(o, attr) ? std::to_string(d.getInt(attr)) : d.getString(attr);
+std::string partText(const Object& o, const ResourceData& d, std::string_view attr) {
+  const std::string name(attr);
+  return isIntKey(o, attr) ? std::to_string(d.getInt(name)) : d.getString(name);
 }
 
 std::string keyText(const Object& o, const ResourceData& d) {
@@ -37,7 +38,7 @@ std::string keyText(const Object& o, const ResourceData& d) {
   }
   std::string id;
   for (size_t i = 0; i < o.keyParts.size(); ++i)
-    id += (i ? o.client->keySeparator : "") + partText(o, d, o.keyParts[i]);
+    id += std::string(i ? o.client->keySeparator : "") + partText(o, d, o.keyParts[i]);
   return id;
 }
 
@@ -49,10 +50,11 @@ const Rec* instance(const Rec* envelope) {
 void trace(const Line& line, const ResourceData& d, const Object& o, const Rec* envelope = nullptr) {
   if (line.text.empty()) return;
   std::string value;
+  const std::string text = lineText(o, line);
   const Rec* rec = instance(envelope);
   switch (line.arg) {
     case Arg::None:
-      util::GetLoggerInstance().Print(util::Msg(line.text));
+      util::GetLoggerInstance().Print(util::Msg(text));
       return;
     case Arg::Key: value = keyText(o, d); break;
     case Arg::Id: value = d.Id(); break;
@@ -60,14 +62,14 @@ void trace(const Line& line, const ResourceData& d, const Object& o, const Rec* 
     case Arg::RecName: value = rec ? rec->text("name") : ""; break;
     case Arg::RecNameUuid: value = rec ? rec->text("name") + ",--" + rec->text("uuid") : ",--"; break;
   }
-  util::GetLoggerInstance().Print(line.join == Join::Direct ? line.text + value : util::items({line.text, value}));
+  util::GetLoggerInstance().Print(line.join == Join::Direct ? text + value : util::items({text, value}));
 }
 
 const qBrevand* handle(const Meta& m) { return std::any_cast<qBrevand>(&m); }
 
 Diagnostics notConfigured(const Object& o) {
   return errorDiag("Provider not configured",
-                   "The resource " + o.type + " was called without the provider's client handle; "
+                   "The resource " + std::string(o.type) + " was called without the provider's client handle; "
                    "the provider configuration must succeed first.");
 }
 
@@ -86,29 +88,30 @@ std::string outcome(const Result& r) {
 
 Diagnostics callFailed(const Object& o, const char* action, const char* method, const Result& r) {
   std::string detail = method + std::string(" ") + pathOf(r.url) + " failed: " + outcome(r);
-  return errorDiag(std::string("Cannot ") + action + " " + o.type, detail);
+  return errorDiag(std::string("Cannot ") + action + " " + std::string(o.type), detail);
 }
 
 // Keys go into URLs; a key that cannot name an item is refused before anything is sent.
 Diagnostics checkKey(const Object& o, const ResourceData& d, const std::string& key, bool fromConfig) {
-  auto invalid = [&](const std::string& attr, const std::string& why) {
-    return errorDiag("Invalid key of " + o.type,
-                     "The value of \"" + attr + "\" cannot be used to address the object: " + why + ".");
+  const std::string type(o.type);
+  auto invalid = [&](std::string_view attr, const std::string& why) {
+    return errorDiag("Invalid key of " + type,
+                     "The value of \"" + std::string(attr) + "\" cannot be used to address the object: " + why + ".");
   };
   if (o.keyParts.empty()) {
-    if (fromConfig && (!d.isSet(o.key) || (!isIntKey(o, o.key) && key.empty())))
-      return errorDiag("Missing key of " + o.type,
-                       "The attribute \"" + o.key + "\" names the object on the appliance and must be set.");
+    if (fromConfig && (!d.isSet(std::string(o.key)) || (!isIntKey(o, o.key) && key.empty())))
+      return errorDiag("Missing key of " + type,
+                       "The attribute \"" + std::string(o.key) + "\" names the object on the appliance and must be set.");
     std::string why = qbrevand_client::checkKeyPart(key);
     return why.empty() ? Diagnostics{} : invalid(o.key, why);
   }
-  const std::string& sep = o.client->keySeparator;
+  const std::string sep(o.client->keySeparator);
   if (fromConfig) {
-    for (const std::string& attr : o.keyParts) {
+    for (std::string_view attr : o.keyParts) {
       std::string part = partText(o, d, attr);
-      if (!d.isSet(attr) || part.empty())
-        return errorDiag("Missing key of " + o.type,
-                         "The attribute \"" + attr + "\" is part of the object's name on the appliance and must be set.");
+      if (!d.isSet(std::string(attr)) || part.empty())
+        return errorDiag("Missing key of " + type,
+                         "The attribute \"" + std::string(attr) + "\" is part of the object's name on the appliance and must be set.");
       std::string why = qbrevand_client::checkKeyPart(part);
       if (why.empty() && !sep.empty() && part.find(sep) != std::string::npos)
         why = "it holds \"" + sep + "\", which separates the parts of the name";
@@ -196,19 +199,14 @@ tfkit::Block schemaOf(const RecordType& record) {
   return b;
 }
 
-std::string lineText(const Object&, const Line& line) { return line.text; }
-
-Trace stemTrace(const std::string& word, const std::string& callbacks, Join notFound, Join del) {
-  return Trace{
-      .create = {"[INFO] Creating " + word + " (Inside " + callbacks + "Create) "},
-      .createConverted = {"[INFO] received formatted data from method data to " + word + " --"},
-      .read = {"[INFO] Reading " + word + " (Inside " + callbacks + "Read)"},
-      .fetching = direct("[INFO] Fetching service Read", Arg::Id),
-      .notFound = {"[INFO] No data found ", Arg::Id, notFound},
-      .update = {"[INFO] Modifying " + word + "   (Inside " + callbacks + "Update) "},
-      .updateConverted = {"[INFO] received formatted data from method data to " + word + " "},
-      .del = {"[INFO] Deleting instance (Inside " + callbacks + "Delete) ", Arg::Id, del},
+std::string lineText(const Object& o, const Line& line) {
+  std::string text(line.text);
+  auto fill = [&text](std::string_view mark, std::string_view by) {
+    for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), by);
   };
+  fill("{word}", o.trace.word);
+  fill("{callbacks}", o.trace.callbacks.empty() ? "resource" + std::string(o.trace.word) : std::string(o.trace.callbacks));
+  return text;
 }
 
 tfkit::Resource resource(const Object& o) {
@@ -221,13 +219,13 @@ tfkit::Resource resource(const Object& o) {
     list.optional = true;
     list.elem = block;
     auto top = std::make_shared<tfkit::Block>();
-    top->attrs.emplace(o.items, std::move(list));
+    top->attrs.emplace(std::string(o.items), std::move(list));
     return top;
   });
   if (o.kind == Kind::InterfaceList) {
     // The identifier follows the first item: the plan cannot promise it when that item's key may change.
     r.idChanges = [&o](const ResourceData& prior, const ResourceData& planned) {
-      std::string first = o.items + ".0." + o.key;
+      std::string first = std::string(o.items) + ".0." + std::string(o.key);
       return !planned.isKnown(first) || std::to_string(planned.getInt(first)) != prior.Id();
     };
   }
@@ -246,7 +244,7 @@ bool keyless(const Object& o) { return o.kind == Kind::Settings; }
 // kin send it again on Update so that a changed configuration arrives.
 Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta& m, bool creating) {
   const bool put = !creating && o.kind == Kind::Keyed;
-  std::string key = keyless(o) && o.key.empty() ? o.constantId : keyText(o, d);
+  std::string key = keyless(o) && o.key.empty() ? std::string(o.constantId) : keyText(o, d);
   if (!keyless(o) || !o.key.empty())
     if (Diagnostics bad = checkKey(o, d, key, true); !bad.empty()) return bad;
   const Line& before = creating ? o.trace.create : o.trace.update;
@@ -273,15 +271,16 @@ Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta
 // A failed PUT does not keep the others from being sent.
 Diagnostics sendItems(const Object& o, ResourceData& d, const qBrevand& h, const Meta& m, bool creating) {
   if (creating) trace(o.trace.create, d, o);
-  std::string id = std::to_string(d.getInt(o.items + ".0." + o.key));
+  const std::string items(o.items), key(o.key);
+  std::string id = std::to_string(d.getInt(items + ".0." + key));
   std::map<int64_t, Rec> byKey;
-  for (int64_t k = 0, n = d.getInt(o.items + ".#"); k < n; ++k) {
-    std::string at = o.items + "." + std::to_string(k) + ".";
+  for (int64_t k = 0, n = d.getInt(items + ".#"); k < n; ++k) {
+    std::string at = items + "." + std::to_string(k) + ".";
     Rec rec(instanceType(o));
     fill(rec, d, at);
     Rec env(*o.client->envelope);
     env.slots[0].items.push_back(std::move(rec));
-    byKey.insert_or_assign(d.getInt(at + o.key), std::move(env));
+    byKey.insert_or_assign(d.getInt(at + key), std::move(env));
   }
   if (!d.readErrors().empty()) return d.readErrors();
   d.SetId(id);
@@ -365,7 +364,7 @@ Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
   }
   std::string failure = o.deleteFailureLine
                             ? o.deleteFailureLine(id, outcome(r))
-                            : "[ERROR] Unable to Delete " + o.deleteFailureSubject + "  (" + id + ") (" + outcome(r) + ")";
+                            : "[ERROR] Unable to Delete " + std::string(o.deleteFailureSubject) + "  (" + id + ") (" + outcome(r) + ")";
   if (o.deleteFailureInSharedLog)
     util::GetLoggerInstance().Print(failure);
   else

@@ -8,17 +8,6 @@
 
 namespace qbrevand_client {
 
-Field::Field(std::string_view k, FieldKind kd, unsigned fl, std::string_view a)
-    : key(k), kind(kd), flags(fl), attr(a) {}
-Field::Field(std::string_view k, FieldKind kd, const RecordType* n, unsigned fl, std::string_view a)
-    : key(k), kind(kd), nested(n), flags(fl), attr(a) {}
-Field ListOf(std::string_view key, const RecordType& r, unsigned flags, std::string_view attr) {
-  return Field{key, List, &r, flags, attr};
-}
-Field BlockOf(std::string_view key, const RecordType& r, unsigned flags, std::string_view attr) {
-  return Field{key, Block, &r, flags, attr};
-}
-
 const char* const kMask = "********";
 
 namespace {
@@ -72,7 +61,7 @@ bool encodeInto(const Rec& r, bool mask, std::string& out, std::string& error) {
       case Text:
         if (s.s.empty() && !all) break;
         if (!util::isUtf8(s.s)) {  // JSON strings hold UTF-8 only
-          error = "json: invalid UTF-8 in the text of \"" + f.key + "\"";
+          error = "json: invalid UTF-8 in the text of \"" + std::string(f.key) + "\"";
           return false;
         }
         member(f);
@@ -141,7 +130,7 @@ bool decodeInto(const ojson& obj, Rec& r, const std::string& where, std::string&
     const Field& f = r.type->fields[match];
     Rec::Slot& s = r.slots[match];
     const ojson& v = it.value();
-    std::string path = where.empty() ? f.key : where + "." + f.key;
+    std::string path = where.empty() ? std::string(f.key) : where + "." + std::string(f.key);
     auto mismatch = [&](const char* want) {
       error = "json: cannot unmarshal " + std::string(jsonKind(v)) + " into \"" + path + "\" of kind " + want;
       return false;
@@ -309,10 +298,10 @@ std::string maskUserinfo(std::string_view url) {
 }
 
 std::string attributeName(const Field& f) {
-  if (!f.attr.empty()) return f.attr;
+  if (!f.attr.empty()) return std::string(f.attr);
   if (f.key == "id") return "id2";
   if (f.key == "provider") return "provider2";
-  std::string a = f.key;
+  std::string a(f.key);
   for (char& c : a)
     if (c == '-') c = '_';
   return a;
