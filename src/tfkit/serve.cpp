@@ -24,6 +24,7 @@
 
 #include "plugin.grpc.pb.h"
 #include "tfkit/provider_service.h"
+#include "tfkit/host_tls.h"
 #include "tfkit/tls.h"
 
 // gRPC sizes its event-engine pool, executors and timer shards by the
@@ -392,6 +393,11 @@ int Serve(std::function<Provider()> providerFunc) {
 
   std::shared_ptr<grpc::ServerCredentials> creds;
   if (tls) {
+    // Parsed here rather than before the handshake line: the first use of
+    // OpenSSL's providers loads its configuration, which the host need not
+    // wait for.
+    std::string offered = offerHostTlsObjects(cert, clientCert);
+    if (!offered.empty()) std::fprintf(stderr, "[DEBUG] %s; gRPC reads the PEM text instead\n", offered.c_str());
     grpc::SslServerCredentialsOptions opts(GRPC_SSL_REQUEST_AND_REQUIRE_CLIENT_CERTIFICATE_AND_VERIFY);
     opts.pem_root_certs = clientCert;
     opts.pem_key_cert_pairs.push_back({cert.keyPem, cert.certPem});
@@ -427,6 +433,7 @@ int Serve(std::function<Provider()> providerFunc) {
     unlink(listener.path.c_str());
     return 1;
   }
+  if (tls) std::fprintf(stderr, "[DEBUG] %s\n", describeHostTlsUse(hostTlsUse()).c_str());
   Acceptor acceptor(listener.fd, std::move(external));
   std::thread warm([&service] { service.warmUp(); });
 
