@@ -1,6 +1,7 @@
 """The plug-in kit seen from the real host: installation by filesystem mirror,
 provider settings and their environment defaults, the schema, the stdio relay;
-and seen from a client of our own: the host's mutual TLS."""
+and seen from a client of our own: the host's mutual TLS, and the end of a
+launch whose host is gone."""
 
 import base64
 import json
@@ -11,6 +12,7 @@ import ssl
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -226,6 +228,56 @@ class HostTls(unittest.TestCase):
         first, _, _, _ = talk_tls(self.path, self.server_der, stranger_cert, stranger_key)
         self.assertEqual(first, b"")
         self.assertEqual(talk_tls(self.path, self.server_der, self.host_cert, self.host_key)[0][3:4], b"\x04")
+
+
+# Starts the provider from a thread, with a standard input that ends at once
+# (as `echo yes | terraform apply` gives it); the thread ends once told (the
+# provider has written its handshake line by then) and the launcher lives on.
+LAUNCHER = r"""
+import subprocess, sys, threading, time
+def start():
+    p = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=sys.stdout, stderr=subprocess.DEVNULL)
+    p.stdin.close()
+    print(p.pid, file=sys.stderr, flush=True)
+    sys.stdin.readline()
+t = threading.Thread(target=start)
+t.start()
+t.join()
+time.sleep(120)
+"""
+
+
+class HostGone(unittest.TestCase):
+    def test_serves_while_the_host_lives_and_ends_when_it_is_gone(self):
+        with tempfile.TemporaryDirectory(prefix="qbrevand-gone-") as d:
+            cert, key = client_identity(d, "host")
+            host = subprocess.Popen([sys.executable, "-c", LAUNCHER, PROVIDER], env=host_env(cert),
+                                    stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            try:
+                pid = int(host.stderr.readline())
+                path, der = read_handshake(host.stdout)
+                host.stdin.write(b"end the starting thread\n")
+                host.stdin.close()
+                time.sleep(0.5)  # the starting thread's end and the input's end have been seen
+                self.assertEqual(talk_tls(path, der, cert, key)[0][3:4], b"\x04", "still serving")
+            finally:
+                host.kill()
+                host.wait()
+                host.stdout.close()
+                host.stderr.close()
+            deadline = time.monotonic() + 10
+            while time.monotonic() < deadline and (os.path.exists(path) or alive(pid)):
+                time.sleep(0.05)
+            self.assertFalse(os.path.exists(path), "the socket is removed")
+            self.assertFalse(alive(pid), "the provider has ended")
+
+
+def alive(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
 
 
 if __name__ == "__main__":
