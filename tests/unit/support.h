@@ -2,14 +2,12 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "qbrevand/registry.h"
-#include "qbrevand_client/Http.h"
 #include "tfkit/schema.h"
 
 namespace unit {
@@ -25,15 +23,6 @@ inline tfkit::Resource registered(const std::string& type) {
     if (type == e.name) return e.builder();
   ADD_FAILURE() << type << " is not registered";
   return {};
-}
-
-// Stands in for an appliance that never answers, counting what was sent to it.
-inline void unreachableAppliance(int& sent) {
-  qbrevand_client::setTransportForTesting([&sent](const std::string&, const std::string&,
-                                                  const std::optional<std::string>&, const qbrevand_client::Headers&) {
-    ++sent;
-    return qbrevand_client::HttpResult{std::nullopt, "unreachable"};
-  });
 }
 
 }  // namespace unit
