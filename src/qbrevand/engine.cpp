@@ -212,7 +212,6 @@ Trace stemTrace(const std::string& word, const std::string& callbacks, Join notF
 }
 
 tfkit::Resource resource(const Object& o) {
-  if (describedHook) describedHook(o);
   tfkit::Resource r;
   r.schema = tfkit::LazyBlock([&o]() -> std::shared_ptr<const tfkit::Block> {
     auto block = std::make_shared<tfkit::Block>(schemaOf(instanceType(o)));

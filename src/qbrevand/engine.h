@@ -102,9 +102,6 @@ struct Object {
 // The resource definition of an object: its schema from the record table and
 // the callbacks of its kind.
 tfkit::Resource resource(const Object& o);
-// Where set, told of each descriptor as resource() makes its definition: the
-// build's documentation tool reads the tables this way.
-inline void (*describedHook)(const Object&) = nullptr;
 
 // The callbacks of an object's kind (resource() wires them; tests call them directly).
 Diagnostics create(const Object& o, ResourceData& d, const Meta& m);

@@ -1,8 +1,6 @@
 // The tool's one adapter over the provider's tables: the registry, each
 // object's descriptor, its client and record table, and the schema that the
 // engine derives from them. Nothing else of the tool knows their types.
-#include <stdexcept>
-
 #include "qbrevand/engine.h"
 #include "qbrevand/provider.h"
 #include "qbrevand/registry.h"
@@ -13,8 +11,6 @@ namespace {
 
 namespace qc = qbrevand_client;
 using qbrevand::Object;
-
-const Object* described = nullptr;
 
 const qc::RecordType& instanceType(const Object& o) { return *o.client->envelope->fields.at(0).nested; }
 
@@ -126,16 +122,11 @@ Type typeOf(const Object& o, const tfkit::Block& schema) {
 }  // namespace
 
 std::vector<Type> describeTypes() {
-  qbrevand::describedHook = [](const Object& o) { described = &o; };
   std::vector<Type> out;
   for (const qbrevand::RegistryEntry& e : qbrevand::registry()) {
-    described = nullptr;
-    tfkit::Resource r = e.builder();
-    if (!described || described->type != e.name)
-      throw std::runtime_error(std::string("no descriptor reached the tool for ") + e.name);
-    out.push_back(typeOf(*described, *r.schema));
+    const Object& o = e.descriptor();
+    out.push_back(typeOf(o, *qbrevand::resource(o).schema));
   }
-  qbrevand::describedHook = nullptr;
   return out;
 }
 
