@@ -8,11 +8,10 @@ import re
 import unittest
 
 from sim import REPO
-from tf import HEADER, V3, Workspace, main
+from tf import HEADER, Workspace, main
 
 PAGES = REPO / "docs" / "resources"
 EXAMPLE = re.compile(r"^## Example Usage\n\n```terraform\n(.*?)^```$", re.S | re.M)
-ETH = V3 + "interface/ethernet/"
 
 
 def examples():
@@ -25,14 +24,6 @@ def examples():
     return out
 
 
-def seed_ports(ws, text):
-    """The appliance holds the "ip" block of each port that the interface list names, which its read asks for."""
-    token = ws.sim.login()
-    for ifnum in re.findall(r"ethernet_list \{\n\s+ifnum\s+=\s+(\d+)", text):
-        status, _ = ws.sim.call("POST", f"{ETH}{ifnum}/ip", {"ip": {}}, token=token)
-        assert status == 200
-
-
 class Examples(unittest.TestCase):
     def test_every_example_applies_plans_clean_and_destroys(self):
         pages = examples()
@@ -42,7 +33,6 @@ class Examples(unittest.TestCase):
                 self.assertIn(f'resource "{kind}" "', text)
         config = HEADER + "\n".join(pages.values())
         with Workspace(files={"main.tf": config}) as ws:
-            seed_ports(ws, config)
             ws.apply("-parallelism=32")
             kinds = {r["type"] for r in ws.state()["resources"]}
             self.assertEqual(set(pages) - kinds, set())
