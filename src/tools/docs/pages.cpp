@@ -36,7 +36,7 @@ const Attr* findAttr(const std::vector<Attr>& attrs, const std::string& name) {
 
 // The identifier as the resource's `id` holds it.
 std::string identifierText(const Type& t) {
-  if (!t.constantId.empty()) return "always \"" + t.constantId + "\": there is one such object per appliance";
+  if (!t.constantId.empty()) return "always \"" + t.constantId + "\"";
   if (t.kind == Kind::InterfaceList)
     return "the `ifnum` of the first item of `" + t.itemsAttr + "`, in decimal (\"0\" for an empty list)";
   if (t.keys.empty()) return "empty";
@@ -158,7 +158,7 @@ std::string keys(const Type& t) {
     if (t.kind != Kind::Settings && t.kind != Kind::Status && t.kind != Kind::Action)
       out += std::string("A change of ") + (many ? "any part" : "it") + " replaces the object. ";
   } else {
-    out += "The object has no key. ";
+    out += "There is one such object per appliance, and it has no key. ";
   }
   out += "The identifier (`id`) is " + identifierText(t) + ".\n\n";
   return out;
@@ -191,6 +191,7 @@ std::string typeText(const Attr& a) {
     case Attr::Block: s = "Block List, Max: 1"; break;
   }
   if (a.sensitive) s += ", Sensitive";
+  if (a.computed) s += ", Computed";
   return "(" + s + ")";
 }
 
@@ -328,7 +329,8 @@ std::string indexPage(const std::vector<Setting>& settings, const Limits& limits
       "The provider writes its trace to `qbrevand.log` in the directory where Terraform runs: created with mode "
       "0600, never through a symbolic link, and emptied by each launch of the provider that writes to it "
       "(Terraform launches the provider several times in one command, so the file holds the latest launch's "
-      "lines). Errors also go to the standard log, which Terraform shows with `TF_LOG`. Passwords, the session "
+      "lines). A few lines, such as a failed delete, go to the provider's standard error instead, which "
+      "Terraform writes to its own log when `TF_LOG` is set. Passwords, the session "
       "signature and sensitive attributes are masked in every log line, output and diagnostic, as is the user "
       "and password part of a URL.\n\n"
       "## Limits\n\n"

@@ -12,7 +12,7 @@ namespace {
 namespace qc = qbrevand_client;
 using qbrevand::Object;
 
-const qc::RecordType& instanceType(const Object& o) { return *o.client->envelope->fields.at(0).nested; }
+const qc::RecordType& instanceType(const Object& o) { return *o.client->envelope->fields.front().nested; }
 
 Attr::Type typeOf(const tfkit::Attribute& a) {
   switch (a.kind) {
@@ -101,7 +101,7 @@ Type typeOf(const Object& o, const tfkit::Block& schema) {
   t.keySeparator = o.client->keySeparator;
   if (o.kind == qbrevand::Kind::Settings && o.key.empty()) t.constantId = o.constantId;
   t.keepsMissing = o.missing == qbrevand::Missing::Keep;
-  t.envelope = o.client->envelope->fields.at(0).key;
+  t.envelope = o.client->envelope->fields.front().key;
   pathsOf(o, t.keys, t);
   if (o.kind == qbrevand::Kind::InterfaceList) {
     // The list attribute holds the records; each item is one port's request.
