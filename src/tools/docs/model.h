@@ -16,7 +16,7 @@ struct Attr {
   bool sentWhenSet = false;   // left out unless the configuration sets it
   bool sentWhenEmpty = false; // sent even when 0 or ""
   bool urlUserinfo = false;   // a URL whose user and password are masked in logs and the identifier
-  bool byItem = false;        // list items sent whole, each of the configuration's keys as a member
+  bool firstItemOnly = false; // a list in the schema whose first item alone is sent, as one object
   int maxItems = 0;           // 0: no limit
   std::vector<Attr> nested;   // List and Block
 };

@@ -204,9 +204,10 @@ std::string attrLine(const Attr& a, const std::string& path, bool inUrl) {
   else
     line += "Sent as " + code("\"" + a.json + "\"") + ".";
   if (a.type == Attr::Block) line += " A single block.";
-  if (a.type == Attr::List) line += " A list of blocks" + std::string(a.byItem ? ", each item sent whole" : "") + ".";
-  if (a.sentWhenSet) line += " Sent only when the configuration sets it.";
-  if (a.sentWhenEmpty) line += " Sent even when 0 or empty.";
+  if (a.type == Attr::List)
+    line += a.firstItemOnly ? " A list of blocks of which only the first is sent, as one object." : " A list of blocks.";
+  if (!a.json.empty() && a.sentWhenSet) line += " Sent only when the configuration sets it.";
+  if (!a.json.empty() && a.sentWhenEmpty) line += " Sent even when 0 or empty.";
   if (a.urlUserinfo) line += " Its user and password are masked in logs and in the identifier.";
   if (a.replaces) line += " Changing it replaces the object.";
   if (!a.nested.empty()) line += " See [below for nested schema](#" + anchor(path) + ").";
