@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "qbrevand/engine.h"
 #include "qbrevand/registry.h"
 #include "tfkit/schema.h"
 
@@ -20,7 +21,7 @@ std::vector<std::string> logDuring(const std::function<void()>& body, bool raw);
 // The resource definition registered under a type name.
 inline tfkit::Resource registered(const std::string& type) {
   for (const qbrevand::RegistryEntry& e : qbrevand::registry())
-    if (type == e.name) return e.builder();
+    if (type == e.name) return qbrevand::resource(e.descriptor());
   ADD_FAILURE() << type << " is not registered";
   return {};
 }
