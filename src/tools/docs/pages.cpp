@@ -226,6 +226,8 @@ std::string attrLine(const Attr& a, const std::string& path, bool inUrl) {
   if (!a.json.empty() && a.sentWhenEmpty) line += " Sent even when 0 or empty.";
   if (a.urlUserinfo) line += " Its user and password are masked in logs and in the identifier.";
   if (a.replaces) line += " Changing it replaces the object.";
+  if (!a.name.empty() && a.name[0] >= '0' && a.name[0] <= '9')
+    line += " The native syntax cannot name it, as it starts with a digit: set it from a `.tf.json` file.";
   if (!a.nested.empty()) line += " See [below for nested schema](#" + anchor(path) + ").";
   return line + "\n";
 }
