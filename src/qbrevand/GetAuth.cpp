@@ -3,6 +3,7 @@
 #include "qbrevand/qbrevand.h"
 #include "qbrevand_client/Http.h"
 #include "qbrevand_client/record.h"
+#include "qbrevand_client/secrets.h"
 #include "util/customlogger.h"
 
 namespace qbrevand {
@@ -39,6 +40,9 @@ LoginResult getAuthHeader(const std::string& address, const std::string& user, c
       return {"QZ7 " + it->second.token, {}};
     }
   }
+  // The appliance may quote the password back, in this reply or a later
+  // one: every text taken from a reply masks it.
+  RequestSecrets secrets({password});
   Rec creds(kCredentials);
   creds.slot("username")->s = user;
   creds.slot("password")->s = password;
@@ -63,6 +67,7 @@ LoginResult getAuthHeader(const std::string& address, const std::string& user, c
   }
   const Rec::Slot* auth = d.rec.slot("authresponse");
   std::string signature = auth && !auth->items.empty() ? auth->items[0].text("signature") : std::string();
+  rememberLogin(signature, password);
   if (r.reply->status < 200 || r.reply->status > 299)
     return {"QZ7 ", "the appliance refused the login with status " + r.reply->statusText};
   if (signature.empty()) return {"QZ7 ", "the login reply holds no signature"};
