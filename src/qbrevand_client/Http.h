@@ -15,8 +15,13 @@ struct Reply {
 };
 
 struct HttpResult {
-  std::optional<Reply> reply;  // absent when no reply came
-  std::string error;           // the transport or construction error then
+  std::optional<Reply> reply;  // absent when no reply came or the one that came was refused
+  // Without a reply, the transport or construction error; with one, why a
+  // redirect it asked for was not followed.
+  std::string error;
+  // Without a reply: the appliance did answer (with its certificate, or a
+  // reply beyond the bounds), and the answer was refused.
+  bool answered = false;
 };
 
 using Headers = std::map<std::string, std::string>;
@@ -26,10 +31,11 @@ using Headers = std::map<std::string, std::string>;
 HttpResult DoHttp(const std::string& method, const std::string& url, const std::optional<std::string>& body,
                   const Headers& headers);
 
-// The seam below DoHttp: tests may stand in for the network.
+// The seam below DoHttp: tests may stand in for the network (an empty one
+// sends for real). Returns the one it replaces, so that it can be put back.
 using Transport = std::function<HttpResult(const std::string& method, const std::string& url,
                                            const std::optional<std::string>& body, const Headers& headers)>;
-void setTransportForTesting(Transport t);
+Transport setTransportForTesting(Transport t);
 
 // "Content-Type" from "content-type": each hyphen-separated word capitalised.
 std::string canonicalHeaderKey(const std::string& name);

@@ -84,12 +84,12 @@ Result call(const Call& c) {
   res.sent = true;
   HttpResult h = DoHttp(c.method, c.url, body, headers);
   if (!h.reply) {
-    res.error = h.error;
+    res.error = shownText(h.error);  // it may quote a Location the appliance sent
     if (echo) {
-      util::StdOut("The HTTP request failed with error " + h.error + "\n");
-      log.Print(util::items({"The HTTP request failed with error \n", h.error}));
+      util::StdOut("The HTTP request failed with error " + res.error + "\n");
+      log.Print(util::items({"The HTTP request failed with error \n", res.error}));
     } else {
-      log.Print(util::items({"The HTTP request failed with error ", h.error}));
+      log.Print(util::items({"The HTTP request failed with error ", res.error}));
     }
     return res;
   }
@@ -97,6 +97,10 @@ Result call(const Call& c) {
   res.status = h.reply->status;
   res.statusText = shownText(h.reply->statusText);
   res.message = replyMessage(h.reply->body, *c.envelope);
+  if (!h.error.empty()) {  // a redirect that was not followed, and why (it may quote the Location)
+    std::string why = shownText(h.error);
+    res.message = res.message.empty() ? why : res.message + " (" + why + ")";
+  }
   if (!c.rawReply.empty()) {
     log.Print(util::items({c.rawReply, maskRaw(h.reply->body, *c.envelope)}));
     return res;
