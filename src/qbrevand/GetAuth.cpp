@@ -54,6 +54,7 @@ LoginResult getAuthHeader(const std::string& address, const std::string& user, c
   log.Print("[INFO] host+uri - " + address + uri);
   HttpResult r = DoHttp("POST", "https://" + address + uri, body.json,
                         {{"Accept", "application/json"}, {"Content-Type", "application/json"}});
+  r.error = shownText(r.error);  // it may quote a Location the appliance sent
   if (!r.reply) {
     util::StdOut("The HTTP request failed with error " + r.error + "\n");
     log.Print("[INFO] IThe HTTP request failed with error ");
