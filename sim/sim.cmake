@@ -6,6 +6,7 @@ find_package(nlohmann_json 3.9 REQUIRED)
 
 add_executable(qbrevand-sim
   ${CMAKE_CURRENT_LIST_DIR}/certs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/factory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/http.cpp
   ${CMAKE_CURRENT_LIST_DIR}/store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/simulator.cpp)

@@ -1,8 +1,10 @@
 // qbrevand-sim: a stand-in for the appliance's JSON management API, for
-// end-to-end tests. It speaks HTTPS on loopback, accepts the login, keeps
-// whatever is sent under the URL it was sent to, journals every request
-// with its secrets masked, and injects faults on demand through /_sim/.
+// end-to-end tests. It speaks HTTPS on loopback, accepts the login, starts
+// with what a fresh appliance holds, keeps whatever is sent under the URL it
+// was sent to, journals every request with its secrets masked, and injects
+// faults on demand through /_sim/ (a reset returns it to its start).
 #include "certs.hpp"
+#include "factory.hpp"
 #include "http.hpp"
 #include "store.hpp"
 
@@ -155,6 +157,7 @@ class Simulator {
       : opt_(std::move(options)), journal_path_(std::move(journal_path)) {
     journal_file_ = std::fopen(journal_path_.c_str(), "w");
     if (!journal_file_) throw std::runtime_error("cannot write " + journal_path_.string());
+    load_factory_state(store_);
   }
 
   Outcome handle(const Request& r) {
@@ -238,6 +241,7 @@ class Simulator {
     if (r.method == "GET" && what == "store") return reply(200, store_.dump());
     if (r.method == "POST" && what == "reset") {
       store_.clear();
+      load_factory_state(store_);
       journal_.clear();
       faults_.clear();
       seq_ = 0;

@@ -21,17 +21,23 @@ variable "ospf_md5" {
   sensitive = true
 }
 
-# Ethernet port 1 with an address and OSPF on it.
+# Ethernet port 1 with an IPv6 address and OSPF on it. The address entries
+# of this resource's blocks hold an IPv6 address (and its type word) only;
+# a port's IPv4 address and netmask are set through the interface list
+# (examples/ethernet).
 resource "qbrevand_interface_ethernet" "uplink" {
   ifnum = 1
   name  = "uplink"
   mtu   = 1500
 
-  ip {
+  ipv6 {
+    ipv6_enable = 1
     address_list {
-      address_type = "primary"
-      ipv6_addr    = "10.10.1.1/24"
+      ipv6_addr = "2001:db8:10:1::1/64"
     }
+  }
+
+  ip {
     inside = 1
 
     ospf {

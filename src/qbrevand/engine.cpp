@@ -130,6 +130,8 @@ tfkit::Block schemaOf(const RecordType& record) {
   return b;
 }
 
+std::string lineText(const Object&, const Line& line) { return line.text; }
+
 Trace stemTrace(const std::string& word, const std::string& callbacks, Join notFound, Join del) {
   return Trace{
       .create = {"[INFO] Creating " + word + " (Inside " + callbacks + "Create) "},

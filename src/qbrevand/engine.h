@@ -42,6 +42,8 @@ struct Line {
 inline Line direct(std::string text, Arg arg) { return Line{std::move(text), arg, Join::Direct}; }
 inline Line item(std::string text, Arg arg) { return Line{std::move(text), arg, Join::Item}; }
 
+struct Object;
+
 // Trace lines of the callbacks, in the shared log.
 struct Trace {
   Line create, createConverted;
@@ -55,6 +57,9 @@ struct Trace {
 // Some join the identifier to their not-found and Deleting lines directly.
 Trace stemTrace(const std::string& word, const std::string& callbacks, Join notFound = Join::Item,
                 Join del = Join::Item);
+
+// A trace line's text as the object writes it, before the value that follows it.
+std::string lineText(const Object& o, const Line& line);
 
 // What Read does when the object is not there.
 enum class Missing { Clear, ClearSilently, Keep };

@@ -29,9 +29,9 @@ tfkit::Provider Provider() {
   // Each type is made when first used, its tables with it.
   for (const RegistryEntry& e : registry()) {
     tfkit::Resource r;
-    r.make = [builder = e.builder] {
+    r.make = [descriptor = e.descriptor] {
       initObjectTables();
-      return builder();
+      return resource(descriptor());
     };
     p.resources.emplace(e.name, std::move(r));
   }

@@ -6,7 +6,7 @@ namespace qbrevand {
 
 // Every type is one QBREVAND_TYPE(name, builder) line in the file of its
 // family; each builder lives in its object's own file.
-#define QBREVAND_TYPE(name, builder) tfkit::Resource builder();
+#define QBREVAND_TYPE(name, builder) const Object& builder();
 #include "qbrevand/types_slb_core.inc"
 #include "qbrevand/types_ssl_app.inc"
 #include "qbrevand/types_protocol.inc"

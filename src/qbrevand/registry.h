@@ -3,13 +3,14 @@
 
 #include <vector>
 
-#include "tfkit/schema.h"
-
 namespace qbrevand {
 
+struct Object;
+
+// A type's name and its descriptor, from which the engine makes its resource.
 struct RegistryEntry {
   const char* name;
-  tfkit::Resource (*builder)();
+  const Object& (*descriptor)();
 };
 
 const std::vector<RegistryEntry>& registry();

@@ -16,6 +16,6 @@ const Object kProfile = [] {
 
 }  // namespace
 
-tfkit::Resource resourceBrisaneControllerProfile() { return resource(kProfile); }
+const Object& resourceBrisaneControllerProfile() { return kProfile; }
 
 }  // namespace qbrevand

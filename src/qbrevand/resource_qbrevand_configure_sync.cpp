@@ -10,6 +10,6 @@ const Object kConfigureSync = systemAction("qbrevand_configure_sync", qbrevand_c
 
 }  // namespace
 
-tfkit::Resource resourceConfigureSync() { return resource(kConfigureSync); }
+const Object& resourceConfigureSync() { return kConfigureSync; }
 
 }  // namespace qbrevand

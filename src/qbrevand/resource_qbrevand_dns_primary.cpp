@@ -16,6 +16,6 @@ const Object kDnsPrimary = [] {
 
 }  // namespace
 
-tfkit::Resource resourceDnsPrimary() { return resource(kDnsPrimary); }
+const Object& resourceDnsPrimary() { return kDnsPrimary; }
 
 }  // namespace qbrevand

@@ -25,6 +25,6 @@ const Object kEthernet{
 
 }  // namespace
 
-tfkit::Resource resourceEthernet() { return resource(kEthernet); }
+const Object& resourceEthernet() { return kEthernet; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwActiveRuleSet = firewallObject("qbrevand_fw_active_rule_set", Fw
 
 }  // namespace
 
-tfkit::Resource resourceFwActiveRuleSet() { return resource(kFwActiveRuleSet); }
+const Object& resourceFwActiveRuleSet() { return kFwActiveRuleSet; }
 
 }  // namespace qbrevand

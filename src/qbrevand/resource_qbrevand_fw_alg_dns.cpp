@@ -10,6 +10,6 @@ const Object kFwAlgDns =
 
 }  // namespace
 
-tfkit::Resource resourceFwAlgDns() { return resource(kFwAlgDns); }
+const Object& resourceFwAlgDns() { return kFwAlgDns; }
 
 }  // namespace qbrevand

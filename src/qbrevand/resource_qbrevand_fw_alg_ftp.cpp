@@ -10,6 +10,6 @@ const Object kFwAlgFtp =
 
 }  // namespace
 
-tfkit::Resource resourceFwAlgFtp() { return resource(kFwAlgFtp); }
+const Object& resourceFwAlgFtp() { return kFwAlgFtp; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwAlgIcmp =
 
 }  // namespace
 
-tfkit::Resource resourceFwAlgIcmp() { return resource(kFwAlgIcmp); }
+const Object& resourceFwAlgIcmp() { return kFwAlgIcmp; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwAlgPptp =
 
 }  // namespace
 
-tfkit::Resource resourceFwAlgPptp() { return resource(kFwAlgPptp); }
+const Object& resourceFwAlgPptp() { return kFwAlgPptp; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwAlgRtsp =
 
 }  // namespace
 
-tfkit::Resource resourceFwAlgRtsp() { return resource(kFwAlgRtsp); }
+const Object& resourceFwAlgRtsp() { return kFwAlgRtsp; }
 
 }  // namespace qbrevand

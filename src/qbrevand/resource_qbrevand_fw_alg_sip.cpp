@@ -10,6 +10,6 @@ const Object kFwAlgSip =
 
 }  // namespace
 
-tfkit::Resource resourceFwAlgSip() { return resource(kFwAlgSip); }
+const Object& resourceFwAlgSip() { return kFwAlgSip; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwAlgTftp =
 
 }  // namespace
 
-tfkit::Resource resourceFwAlgTftp() { return resource(kFwAlgTftp); }
+const Object& resourceFwAlgTftp() { return kFwAlgTftp; }
 
 }  // namespace qbrevand

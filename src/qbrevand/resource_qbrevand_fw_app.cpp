@@ -9,6 +9,6 @@ const Object kFwApp = firewallObject("qbrevand_fw_app", FwKind::Settings, "FwApp
 
 }  // namespace
 
-tfkit::Resource resourceFwApp() { return resource(kFwApp); }
+const Object& resourceFwApp() { return kFwApp; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwApplyChanges = firewallObject("qbrevand_fw_apply_changes", FwKin
 
 }  // namespace
 
-tfkit::Resource resourceFwApplyChanges() { return resource(kFwApplyChanges); }
+const Object& resourceFwApplyChanges() { return kFwApplyChanges; }
 
 }  // namespace qbrevand

@@ -11,6 +11,6 @@ const Object kFwClearSessionFilter =
 
 }  // namespace
 
-tfkit::Resource resourceFwClearSessionFilter() { return resource(kFwClearSessionFilter); }
+const Object& resourceFwClearSessionFilter() { return kFwClearSessionFilter; }
 
 }  // namespace qbrevand

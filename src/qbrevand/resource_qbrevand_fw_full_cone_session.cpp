@@ -10,6 +10,6 @@ const Object kFwFullConeSession = firewallObject("qbrevand_fw_full_cone_session"
 
 }  // namespace
 
-tfkit::Resource resourceFwFullConeSession() { return resource(kFwFullConeSession); }
+const Object& resourceFwFullConeSession() { return kFwFullConeSession; }
 
 }  // namespace qbrevand

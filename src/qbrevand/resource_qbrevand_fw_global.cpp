@@ -10,6 +10,6 @@ const Object kFwGlobal =
 
 }  // namespace
 
-tfkit::Resource resourceFwGlobal() { return resource(kFwGlobal); }
+const Object& resourceFwGlobal() { return kFwGlobal; }
 
 }  // namespace qbrevand

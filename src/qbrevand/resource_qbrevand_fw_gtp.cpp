@@ -9,6 +9,6 @@ const Object kFwGtp = firewallObject("qbrevand_fw_gtp", FwKind::Settings, "FwGtp
 
 }  // namespace
 
-tfkit::Resource resourceFwGtp() { return resource(kFwGtp); }
+const Object& resourceFwGtp() { return kFwGtp; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwGtpInGtpFiltering = firewallObject("qbrevand_fw_gtp_in_gtp_filte
 
 }  // namespace
 
-tfkit::Resource resourceFwGtpInGtpFiltering() { return resource(kFwGtpInGtpFiltering); }
+const Object& resourceFwGtpInGtpFiltering() { return kFwGtpInGtpFiltering; }
 
 }  // namespace qbrevand

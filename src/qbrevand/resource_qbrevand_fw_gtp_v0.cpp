@@ -10,6 +10,6 @@ const Object kFwGtpV0 =
 
 }  // namespace
 
-tfkit::Resource resourceFwGtpV0() { return resource(kFwGtpV0); }
+const Object& resourceFwGtpV0() { return kFwGtpV0; }
 
 }  // namespace qbrevand

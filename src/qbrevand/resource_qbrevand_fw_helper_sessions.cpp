@@ -10,6 +10,6 @@ const Object kFwHelperSessions = firewallObject("qbrevand_fw_helper_sessions", F
 
 }  // namespace
 
-tfkit::Resource resourceFwHelperSessions() { return resource(kFwHelperSessions); }
+const Object& resourceFwHelperSessions() { return kFwHelperSessions; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwLimitEntry =
 
 }  // namespace
 
-tfkit::Resource resourceFwLimitEntry() { return resource(kFwLimitEntry); }
+const Object& resourceFwLimitEntry() { return kFwLimitEntry; }
 
 }  // namespace qbrevand

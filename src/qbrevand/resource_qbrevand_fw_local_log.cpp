@@ -10,6 +10,6 @@ const Object kFwLocalLog =
 
 }  // namespace
 
-tfkit::Resource resourceFwLocalLog() { return resource(kFwLocalLog); }
+const Object& resourceFwLocalLog() { return kFwLocalLog; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwLogging =
 
 }  // namespace
 
-tfkit::Resource resourceFwLogging() { return resource(kFwLogging); }
+const Object& resourceFwLogging() { return kFwLogging; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwRadiusServer = firewallObject("qbrevand_fw_radius_server", FwKin
 
 }  // namespace
 
-tfkit::Resource resourceFwRadiusServer() { return resource(kFwRadiusServer); }
+const Object& resourceFwRadiusServer() { return kFwRadiusServer; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwResourceUsage = firewallObject("qbrevand_fw_resource_usage", FwK
 
 }  // namespace
 
-tfkit::Resource resourceFwResourceUsage() { return resource(kFwResourceUsage); }
+const Object& resourceFwResourceUsage() { return kFwResourceUsage; }
 
 }  // namespace qbrevand

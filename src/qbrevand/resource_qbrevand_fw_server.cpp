@@ -10,6 +10,6 @@ const Object kFwServer =
 
 }  // namespace
 
-tfkit::Resource resourceFwServer() { return resource(kFwServer); }
+const Object& resourceFwServer() { return kFwServer; }
 
 }  // namespace qbrevand

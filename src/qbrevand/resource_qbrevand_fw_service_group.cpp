@@ -10,6 +10,6 @@ const Object kFwServiceGroup =
 
 }  // namespace
 
-tfkit::Resource resourceFwServiceGroup() { return resource(kFwServiceGroup); }
+const Object& resourceFwServiceGroup() { return kFwServiceGroup; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwStatus =
 
 }  // namespace
 
-tfkit::Resource resourceFwStatus() { return resource(kFwStatus); }
+const Object& resourceFwStatus() { return kFwStatus; }
 
 }  // namespace qbrevand

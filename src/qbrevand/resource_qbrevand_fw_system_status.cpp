@@ -10,6 +10,6 @@ const Object kFwSystemStatus = firewallObject("qbrevand_fw_system_status", FwKin
 
 }  // namespace
 
-tfkit::Resource resourceFwSystemStatus() { return resource(kFwSystemStatus); }
+const Object& resourceFwSystemStatus() { return kFwSystemStatus; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwTapMonitor =
 
 }  // namespace
 
-tfkit::Resource resourceFwTapMonitor() { return resource(kFwTapMonitor); }
+const Object& resourceFwTapMonitor() { return kFwTapMonitor; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwTcpMssClamp = firewallObject("qbrevand_fw_tcp_mss_clamp", FwKind
 
 }  // namespace
 
-tfkit::Resource resourceFwTcpMssClamp() { return resource(kFwTcpMssClamp); }
+const Object& resourceFwTcpMssClamp() { return kFwTcpMssClamp; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwTcpResetOnError = firewallObject("qbrevand_fw_tcp_reset_on_error
 
 }  // namespace
 
-tfkit::Resource resourceFwTcpResetOnError() { return resource(kFwTcpResetOnError); }
+const Object& resourceFwTcpResetOnError() { return kFwTcpResetOnError; }
 
 }  // namespace qbrevand

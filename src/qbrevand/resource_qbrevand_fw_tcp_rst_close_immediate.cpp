@@ -11,6 +11,6 @@ const Object kFwTcpRstCloseImmediate =
 
 }  // namespace
 
-tfkit::Resource resourceFwTcpRstCloseImmediate() { return resource(kFwTcpRstCloseImmediate); }
+const Object& resourceFwTcpRstCloseImmediate() { return kFwTcpRstCloseImmediate; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwTcpWindowCheck = firewallObject("qbrevand_fw_tcp_window_check", 
 
 }  // namespace
 
-tfkit::Resource resourceFwTcpWindowCheck() { return resource(kFwTcpWindowCheck); }
+const Object& resourceFwTcpWindowCheck() { return kFwTcpWindowCheck; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kFwTemplateLogging = firewallObject("qbrevand_fw_template_logging",
 
 }  // namespace
 
-tfkit::Resource resourceFwTemplateLogging() { return resource(kFwTemplateLogging); }
+const Object& resourceFwTemplateLogging() { return kFwTemplateLogging; }
 
 }  // namespace qbrevand

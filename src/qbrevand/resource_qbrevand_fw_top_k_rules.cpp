@@ -10,6 +10,6 @@ const Object kFwTopKRules =
 
 }  // namespace
 
-tfkit::Resource resourceFwTopKRules() { return resource(kFwTopKRules); }
+const Object& resourceFwTopKRules() { return kFwTopKRules; }
 
 }  // namespace qbrevand

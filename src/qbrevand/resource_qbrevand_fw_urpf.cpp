@@ -9,6 +9,6 @@ const Object kFwUrpf = firewallObject("qbrevand_fw_urpf", FwKind::Settings, "FwU
 
 }  // namespace
 
-tfkit::Resource resourceFwUrpf() { return resource(kFwUrpf); }
+const Object& resourceFwUrpf() { return kFwUrpf; }
 
 }  // namespace qbrevand

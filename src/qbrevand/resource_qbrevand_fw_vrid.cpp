@@ -9,6 +9,6 @@ const Object kFwVrid = firewallObject("qbrevand_fw_vrid", FwKind::Settings, "FwV
 
 }  // namespace
 
-tfkit::Resource resourceFwVrid() { return resource(kFwVrid); }
+const Object& resourceFwVrid() { return kFwVrid; }
 
 }  // namespace qbrevand

@@ -19,6 +19,6 @@ const Object kImport = [] {
 
 }  // namespace
 
-tfkit::Resource resourceImport() { return resource(kImport); }
+const Object& resourceImport() { return kImport; }
 
 }  // namespace qbrevand

@@ -17,6 +17,6 @@ const Object kInterfaceEthernet{
 
 }  // namespace
 
-tfkit::Resource resourceInterfaceEthernet() { return resource(kInterfaceEthernet); }
+const Object& resourceInterfaceEthernet() { return kInterfaceEthernet; }
 
 }  // namespace qbrevand

@@ -17,6 +17,6 @@ const Object kInterfaceEthernetBFD{
 
 }  // namespace
 
-tfkit::Resource resourceInterfaceEthernetBFD() { return resource(kInterfaceEthernetBFD); }
+const Object& resourceInterfaceEthernetBFD() { return kInterfaceEthernetBFD; }
 
 }  // namespace qbrevand

@@ -17,6 +17,6 @@ const Object kInterfaceEthernetIPv6{
 
 }  // namespace
 
-tfkit::Resource resourceInterfaceEthernetIPv6() { return resource(kInterfaceEthernetIPv6); }
+const Object& resourceInterfaceEthernetIPv6() { return kInterfaceEthernetIPv6; }
 
 }  // namespace qbrevand

@@ -17,6 +17,6 @@ const Object kInterfaceEthernetLLDP{
 
 }  // namespace
 
-tfkit::Resource resourceInterfaceEthernetLLDP() { return resource(kInterfaceEthernetLLDP); }
+const Object& resourceInterfaceEthernetLLDP() { return kInterfaceEthernetLLDP; }
 
 }  // namespace qbrevand

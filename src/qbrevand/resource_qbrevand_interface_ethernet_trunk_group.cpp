@@ -30,6 +30,6 @@ const Object kInterfaceEthernetTrunkGroup{
 
 }  // namespace
 
-tfkit::Resource resourceInterfaceEthernetTrunkGroup() { return resource(kInterfaceEthernetTrunkGroup); }
+const Object& resourceInterfaceEthernetTrunkGroup() { return kInterfaceEthernetTrunkGroup; }
 
 }  // namespace qbrevand

@@ -17,6 +17,6 @@ const Object kInterfaceManagement{
 
 }  // namespace
 
-tfkit::Resource resourceInterfaceManagement() { return resource(kInterfaceManagement); }
+const Object& resourceInterfaceManagement() { return kInterfaceManagement; }
 
 }  // namespace qbrevand

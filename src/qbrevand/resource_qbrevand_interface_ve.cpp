@@ -17,6 +17,6 @@ const Object kInterfaceVE{
 
 }  // namespace
 
-tfkit::Resource resourceInterfaceVE() { return resource(kInterfaceVE); }
+const Object& resourceInterfaceVE() { return kInterfaceVE; }
 
 }  // namespace qbrevand

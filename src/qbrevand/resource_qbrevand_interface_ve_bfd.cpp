@@ -17,6 +17,6 @@ const Object kInterfaceVeBFD{
 
 }  // namespace
 
-tfkit::Resource resourceInterfaceVeBFD() { return resource(kInterfaceVeBFD); }
+const Object& resourceInterfaceVeBFD() { return kInterfaceVeBFD; }
 
 }  // namespace qbrevand

@@ -17,6 +17,6 @@ const Object kInterfaceVeIP{
 
 }  // namespace
 
-tfkit::Resource resourceInterfaceVeIP() { return resource(kInterfaceVeIP); }
+const Object& resourceInterfaceVeIP() { return kInterfaceVeIP; }
 
 }  // namespace qbrevand

@@ -17,6 +17,6 @@ const Object kInterfaceVeIPv6{
 
 }  // namespace
 
-tfkit::Resource resourceInterfaceVeIPv6() { return resource(kInterfaceVeIPv6); }
+const Object& resourceInterfaceVeIPv6() { return kInterfaceVeIPv6; }
 
 }  // namespace qbrevand

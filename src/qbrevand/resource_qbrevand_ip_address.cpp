@@ -18,6 +18,6 @@ const Object kIPAddress = ipAddress();
 
 }  // namespace
 
-tfkit::Resource resourceIPAddress() { return resource(kIPAddress); }
+const Object& resourceIPAddress() { return kIPAddress; }
 
 }  // namespace qbrevand

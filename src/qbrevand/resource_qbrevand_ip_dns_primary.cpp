@@ -11,6 +11,6 @@ const Object kIpDnsPrimary = ipSettings("qbrevand_ip_dns_primary", qbrevand_clie
 
 }  // namespace
 
-tfkit::Resource resourceIpDnsPrimary() { return resource(kIpDnsPrimary); }
+const Object& resourceIpDnsPrimary() { return kIpDnsPrimary; }
 
 }  // namespace qbrevand

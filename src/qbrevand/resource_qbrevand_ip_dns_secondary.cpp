@@ -10,6 +10,6 @@ const Object kIpDnsSecondary = ipSettings("qbrevand_ip_dns_secondary", qbrevand_
 
 }  // namespace
 
-tfkit::Resource resourceIpDnsSecondary() { return resource(kIpDnsSecondary); }
+const Object& resourceIpDnsSecondary() { return kIpDnsSecondary; }
 
 }  // namespace qbrevand

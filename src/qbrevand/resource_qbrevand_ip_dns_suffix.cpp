@@ -10,6 +10,6 @@ const Object kIpDnsSuffix = ipSettings("qbrevand_ip_dns_suffix", qbrevand_client
 
 }  // namespace
 
-tfkit::Resource resourceIpDnsSuffix() { return resource(kIpDnsSuffix); }
+const Object& resourceIpDnsSuffix() { return kIpDnsSuffix; }
 
 }  // namespace qbrevand

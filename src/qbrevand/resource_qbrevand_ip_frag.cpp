@@ -10,6 +10,6 @@ const Object kIpFrag = ipSettings("qbrevand_ip_frag", qbrevand_client::IpFragCli
 
 }  // namespace
 
-tfkit::Resource resourceIpFrag() { return resource(kIpFrag); }
+const Object& resourceIpFrag() { return kIpFrag; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kIpIcmp = ipSettings("qbrevand_ip_icmp", qbrevand_client::IpIcmpCli
 
 }  // namespace
 
-tfkit::Resource resourceIpIcmp() { return resource(kIpIcmp); }
+const Object& resourceIpIcmp() { return kIpIcmp; }
 
 }  // namespace qbrevand

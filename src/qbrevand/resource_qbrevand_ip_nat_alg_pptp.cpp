@@ -10,6 +10,6 @@ const Object kIpNatAlgPptp = ipSettings("qbrevand_ip_nat_alg_pptp", qbrevand_cli
 
 }  // namespace
 
-tfkit::Resource resourceIpNatAlgPptp() { return resource(kIpNatAlgPptp); }
+const Object& resourceIpNatAlgPptp() { return kIpNatAlgPptp; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kIpNatGlobal = ipSettings("qbrevand_ip_nat_global", qbrevand_client
 
 }  // namespace
 
-tfkit::Resource resourceIpNatGlobal() { return resource(kIpNatGlobal); }
+const Object& resourceIpNatGlobal() { return kIpNatGlobal; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kIpNatIcmp = ipSettings("qbrevand_ip_nat_icmp", qbrevand_client::Ip
 
 }  // namespace
 
-tfkit::Resource resourceIpNatIcmp() { return resource(kIpNatIcmp); }
+const Object& resourceIpNatIcmp() { return kIpNatIcmp; }
 
 }  // namespace qbrevand

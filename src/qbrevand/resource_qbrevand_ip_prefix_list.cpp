@@ -22,6 +22,6 @@ const Object kIpPrefixList{
 
 }  // namespace
 
-tfkit::Resource resourceIpPrefixList() { return resource(kIpPrefixList); }
+const Object& resourceIpPrefixList() { return kIpPrefixList; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kIpReroute = ipSettings("qbrevand_ip_reroute", qbrevand_client::IpR
 
 }  // namespace
 
-tfkit::Resource resourceIpReroute() { return resource(kIpReroute); }
+const Object& resourceIpReroute() { return kIpReroute; }
 
 }  // namespace qbrevand

@@ -27,6 +27,6 @@ const Object kIPRouteStaticBfd{
 
 }  // namespace
 
-tfkit::Resource resourceIPRouteStaticBfd() { return resource(kIPRouteStaticBfd); }
+const Object& resourceIPRouteStaticBfd() { return kIPRouteStaticBfd; }
 
 }  // namespace qbrevand

@@ -19,6 +19,6 @@ const Object kIpTcp = ipTcp();
 
 }  // namespace
 
-tfkit::Resource resourceIpTcp() { return resource(kIpTcp); }
+const Object& resourceIpTcp() { return kIpTcp; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kIpv6Frag = ipSettings("qbrevand_ipv6_frag", qbrevand_client::Ipv6F
 
 }  // namespace
 
-tfkit::Resource resourceIpv6Frag() { return resource(kIpv6Frag); }
+const Object& resourceIpv6Frag() { return kIpv6Frag; }
 
 }  // namespace qbrevand

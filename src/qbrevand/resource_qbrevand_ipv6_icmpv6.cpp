@@ -10,6 +10,6 @@ const Object kIpv6Icmpv6 = ipSettings("qbrevand_ipv6_icmpv6", qbrevand_client::I
 
 }  // namespace
 
-tfkit::Resource resourceIpv6Icmpv6() { return resource(kIpv6Icmpv6); }
+const Object& resourceIpv6Icmpv6() { return kIpv6Icmpv6; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kIpv6NatIcmpv6 = ipSettings("qbrevand_ipv6_nat_icmpv6", qbrevand_cl
 
 }  // namespace
 
-tfkit::Resource resourceIpv6NatIcmpv6() { return resource(kIpv6NatIcmpv6); }
+const Object& resourceIpv6NatIcmpv6() { return kIpv6NatIcmpv6; }
 
 }  // namespace qbrevand

@@ -13,6 +13,6 @@ const Object kOverlayTunnelOptions = keptSettings("qbrevand_overlay_tunnel_optio
 
 }  // namespace
 
-tfkit::Resource resourceOverlayTunnelOptions() { return resource(kOverlayTunnelOptions); }
+const Object& resourceOverlayTunnelOptions() { return kOverlayTunnelOptions; }
 
 }  // namespace qbrevand

@@ -24,6 +24,6 @@ const Object kVtep{
 
 }  // namespace
 
-tfkit::Resource resourceOverlayTunnelVtep() { return resource(kVtep); }
+const Object& resourceOverlayTunnelVtep() { return kVtep; }
 
 }  // namespace qbrevand

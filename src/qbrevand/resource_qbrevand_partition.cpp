@@ -24,6 +24,6 @@ const Object kPartition{
 
 }  // namespace
 
-tfkit::Resource resourceOverlayTunnelPartition() { return resource(kPartition); }
+const Object& resourceOverlayTunnelPartition() { return kPartition; }
 
 }  // namespace qbrevand

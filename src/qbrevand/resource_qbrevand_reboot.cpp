@@ -10,6 +10,6 @@ const Object kReboot = systemAction("qbrevand_reboot", qbrevand_client::RebootCl
 
 }  // namespace
 
-tfkit::Resource resourceReboot() { return resource(kReboot); }
+const Object& resourceReboot() { return kReboot; }
 
 }  // namespace qbrevand

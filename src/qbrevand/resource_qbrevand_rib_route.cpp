@@ -43,6 +43,6 @@ const Object kRibRoute{
 
 }  // namespace
 
-tfkit::Resource resourceRibRoute() { return resource(kRibRoute); }
+const Object& resourceRibRoute() { return kRibRoute; }
 
 }  // namespace qbrevand

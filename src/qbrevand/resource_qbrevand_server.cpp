@@ -25,6 +25,6 @@ const Object kServer{
 
 }  // namespace
 
-tfkit::Resource resourceServer() { return resource(kServer); }
+const Object& resourceServer() { return kServer; }
 
 }  // namespace qbrevand

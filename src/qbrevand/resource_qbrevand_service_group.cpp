@@ -28,6 +28,6 @@ const Object kServiceGroup{
 
 }  // namespace
 
-tfkit::Resource resourceServiceGroup() { return resource(kServiceGroup); }
+const Object& resourceServiceGroup() { return kServiceGroup; }
 
 }  // namespace qbrevand

@@ -11,6 +11,6 @@ const Object kCommon =
 
 }  // namespace
 
-tfkit::Resource resourceSlbCommon() { return resource(kCommon); }
+const Object& resourceSlbCommon() { return kCommon; }
 
 }  // namespace qbrevand

@@ -18,6 +18,6 @@ const Object kSrcIP{
 
 }  // namespace
 
-tfkit::Resource resourceSlbCommonConnRateLimitSrcIP() { return resource(kSrcIP); }
+const Object& resourceSlbCommonConnRateLimitSrcIP() { return kSrcIP; }
 
 }  // namespace qbrevand

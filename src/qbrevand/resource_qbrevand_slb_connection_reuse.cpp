@@ -10,6 +10,6 @@ const Object kStatistics = echoingSettings("qbrevand_slb_connection_reuse", qbre
 
 }  // namespace
 
-tfkit::Resource resourceSlbConnectionReuse() { return resource(kStatistics); }
+const Object& resourceSlbConnectionReuse() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbCrlSrcip() { return resource(kStatistics); }
+const Object& resourceSlbCrlSrcip() { return kStatistics; }
 
 }  // namespace qbrevand

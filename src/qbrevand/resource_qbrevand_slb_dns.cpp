@@ -9,6 +9,6 @@ const Object kStatistics = echoingSettings("qbrevand_slb_dns", qbrevand_client::
 
 }  // namespace
 
-tfkit::Resource resourceSlbDNS() { return resource(kStatistics); }
+const Object& resourceSlbDNS() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbDNSCache() { return resource(kStatistics); }
+const Object& resourceSlbDNSCache() { return kStatistics; }
 
 }  // namespace qbrevand

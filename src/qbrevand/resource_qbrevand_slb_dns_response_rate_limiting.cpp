@@ -11,6 +11,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbDNSResponseRateLimiting() { return resource(kStatistics); }
+const Object& resourceSlbDNSResponseRateLimiting() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbDovex() { return resource(kStatistics); }
+const Object& resourceSlbDovex() { return kStatistics; }
 
 }  // namespace qbrevand

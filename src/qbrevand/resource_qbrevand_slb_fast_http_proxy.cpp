@@ -10,6 +10,6 @@ const Object kStatistics = echoingSettings("qbrevand_slb_fast_http_proxy", qbrev
 
 }  // namespace
 
-tfkit::Resource resourceSlbFastHttpProxy() { return resource(kStatistics); }
+const Object& resourceSlbFastHttpProxy() { return kStatistics; }
 
 }  // namespace qbrevand

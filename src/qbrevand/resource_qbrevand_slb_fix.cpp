@@ -9,6 +9,6 @@ const Object kStatistics = echoingSettings("qbrevand_slb_fix", qbrevand_client::
 
 }  // namespace
 
-tfkit::Resource resourceSlbFix() { return resource(kStatistics); }
+const Object& resourceSlbFix() { return kStatistics; }
 
 }  // namespace qbrevand

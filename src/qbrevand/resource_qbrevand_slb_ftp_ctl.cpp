@@ -10,6 +10,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbFTPCtl() { return resource(kStatistics); }
+const Object& resourceSlbFTPCtl() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbFTPData() { return resource(kStatistics); }
+const Object& resourceSlbFTPData() { return kStatistics; }
 
 }  // namespace qbrevand

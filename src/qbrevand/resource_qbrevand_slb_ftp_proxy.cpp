@@ -10,6 +10,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbFTPProxy() { return resource(kStatistics); }
+const Object& resourceSlbFTPProxy() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics = echoingSettings("qbrevand_slb_generic_proxy", qbrevan
 
 }  // namespace
 
-tfkit::Resource resourceSlbGenericProxy() { return resource(kStatistics); }
+const Object& resourceSlbGenericProxy() { return kStatistics; }
 
 }  // namespace qbrevand

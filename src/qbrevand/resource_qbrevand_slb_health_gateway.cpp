@@ -10,6 +10,6 @@ const Object kStatistics = echoingSettings("qbrevand_slb_health_gateway", qbreva
 
 }  // namespace
 
-tfkit::Resource resourceSlbHealthGateway() { return resource(kStatistics); }
+const Object& resourceSlbHealthGateway() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics = echoingSettings("qbrevand_slb_health_stat", qbrevand_
 
 }  // namespace
 
-tfkit::Resource resourceSlbHealthStat() { return resource(kStatistics); }
+const Object& resourceSlbHealthStat() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbHTTP2() { return resource(kStatistics); }
+const Object& resourceSlbHTTP2() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics = echoingSettings("qbrevand_slb_http_proxy", qbrevand_c
 
 }  // namespace
 
-tfkit::Resource resourceSlbHttpProxy() { return resource(kStatistics); }
+const Object& resourceSlbHttpProxy() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics = echoingSettings("qbrevand_slb_hw_compress", qbrevand_
 
 }  // namespace
 
-tfkit::Resource resourceSlbHwCompress() { return resource(kStatistics); }
+const Object& resourceSlbHwCompress() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbIcap() { return resource(kStatistics); }
+const Object& resourceSlbIcap() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics = logOnlyStatistics("qbrevand_slb_icap_http", qbrevand_
 
 }  // namespace
 
-tfkit::Resource resourceSlbIcapHTTP() { return resource(kStatistics); }
+const Object& resourceSlbIcapHTTP() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics = logOnlyStatistics("qbrevand_slb_imapproxy", qbrevand_
 
 }  // namespace
 
-tfkit::Resource resourceSlbImapproxy() { return resource(kStatistics); }
+const Object& resourceSlbImapproxy() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlL4() { return resource(kStatistics); }
+const Object& resourceSlL4() { return kStatistics; }
 
 }  // namespace qbrevand

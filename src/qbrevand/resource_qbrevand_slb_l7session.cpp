@@ -10,6 +10,6 @@ const Object kStatistics = logOnlyStatistics("qbrevand_slb_l7session", qbrevand_
 
 }  // namespace
 
-tfkit::Resource resourceSlL7session() { return resource(kStatistics); }
+const Object& resourceSlL7session() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbMlb() { return resource(kStatistics); }
+const Object& resourceSlbMlb() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbMssql() { return resource(kStatistics); }
+const Object& resourceSlbMssql() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbMysql() { return resource(kStatistics); }
+const Object& resourceSlbMysql() { return kStatistics; }
 
 }  // namespace qbrevand

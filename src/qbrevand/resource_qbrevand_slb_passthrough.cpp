@@ -11,6 +11,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbPassthrough() { return resource(kStatistics); }
+const Object& resourceSlbPassthrough() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -11,6 +11,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbPerf() { return resource(kStatistics); }
+const Object& resourceSlbPerf() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics = logOnlyStatistics("qbrevand_slb_persist", qbrevand_cl
 
 }  // namespace
 
-tfkit::Resource resourceSlbpersist() { return resource(kStatistics); }
+const Object& resourceSlbpersist() { return kStatistics; }
 
 }  // namespace qbrevand

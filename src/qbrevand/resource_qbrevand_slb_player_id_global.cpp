@@ -15,6 +15,6 @@ const Object kPlayerId{
 
 }  // namespace
 
-tfkit::Resource resourceSlbPlayerIdGlobal() { return resource(kPlayerId); }
+const Object& resourceSlbPlayerIdGlobal() { return kPlayerId; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics = logOnlyStatistics("qbrevand_slb_pop3_proxy", qbrevand
 
 }  // namespace
 
-tfkit::Resource resourceSlbPop3Proxy() { return resource(kStatistics); }
+const Object& resourceSlbPop3Proxy() { return kStatistics; }
 
 }  // namespace qbrevand

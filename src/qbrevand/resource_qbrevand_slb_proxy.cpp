@@ -10,6 +10,6 @@ const Object kStatistics = logOnlyStatistics("qbrevand_slb_proxy", qbrevand_clie
 
 }  // namespace
 
-tfkit::Resource resourceSlbProxy() { return resource(kStatistics); }
+const Object& resourceSlbProxy() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics = logOnlyStatistics("qbrevand_slb_rate_limit_log", qbre
 
 }  // namespace
 
-tfkit::Resource resourceSlbRateLimitLog() { return resource(kStatistics); }
+const Object& resourceSlbRateLimitLog() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics = logOnlyStatistics("qbrevand_slb_rc_cache_global", qbr
 
 }  // namespace
 
-tfkit::Resource resourceSlbRcCacheGlobal() { return resource(kStatistics); }
+const Object& resourceSlbRcCacheGlobal() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -16,6 +16,6 @@ const Object kResourceUsage{
 
 }  // namespace
 
-tfkit::Resource resourceSlbResourceUsage() { return resource(kResourceUsage); }
+const Object& resourceSlbResourceUsage() { return kResourceUsage; }
 
 }  // namespace qbrevand

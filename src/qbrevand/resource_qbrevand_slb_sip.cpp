@@ -11,6 +11,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbSip() { return resource(kStatistics); }
+const Object& resourceSlbSip() { return kStatistics; }
 
 }  // namespace qbrevand

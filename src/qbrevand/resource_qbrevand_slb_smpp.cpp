@@ -10,6 +10,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbSmpp() { return resource(kStatistics); }
+const Object& resourceSlbSmpp() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbSmtp() { return resource(kStatistics); }
+const Object& resourceSlbSmtp() { return kStatistics; }
 
 }  // namespace qbrevand

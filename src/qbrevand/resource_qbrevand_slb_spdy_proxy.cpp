@@ -10,6 +10,6 @@ const Object kStatistics = logOnlyStatistics("qbrevand_slb_spdy_proxy", qbrevand
 
 }  // namespace
 
-tfkit::Resource resourceSlbSpdyProxy() { return resource(kStatistics); }
+const Object& resourceSlbSpdyProxy() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics = logOnlyStatistics("qbrevand_slb_sport_rate_limit", qb
 
 }  // namespace
 
-tfkit::Resource resourceSlbSportRateLimit() { return resource(kStatistics); }
+const Object& resourceSlbSportRateLimit() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -10,6 +10,6 @@ const Object kStatistics = logOnlyStatistics("qbrevand_slb_ssl_cert_revoke", qbr
 
 }  // namespace
 
-tfkit::Resource resourceSlbSSLCertRevoke() { return resource(kStatistics); }
+const Object& resourceSlbSSLCertRevoke() { return kStatistics; }
 
 }  // namespace qbrevand

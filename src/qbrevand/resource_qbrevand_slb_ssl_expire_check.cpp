@@ -22,6 +22,6 @@ const Object kExpireCheck{
 
 }  // namespace
 
-tfkit::Resource resourceSlbSSLExpireCheck() { return resource(kExpireCheck); }
+const Object& resourceSlbSSLExpireCheck() { return kExpireCheck; }
 
 }  // namespace qbrevand

@@ -11,6 +11,6 @@ const Object kStatistics =
 
 }  // namespace
 
-tfkit::Resource resourceSlbSSLForwardProxy() { return resource(kStatistics); }
+const Object& resourceSlbSSLForwardProxy() { return kStatistics; }
 
 }  // namespace qbrevand

@@ -16,6 +16,6 @@ const Object kSvmSourceNat{
 
 }  // namespace
 
-tfkit::Resource resourceSlbSvmSourceNat() { return resource(kSvmSourceNat); }
+const Object& resourceSlbSvmSourceNat() { return kSvmSourceNat; }
 
 }  // namespace qbrevand

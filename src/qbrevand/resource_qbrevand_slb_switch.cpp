@@ -10,6 +10,6 @@ const Object kStatistics = logOnlyStatistics("qbrevand_slb_switch", qbrevand_cli
 
 }  // namespace
 
-tfkit::Resource resourceSlbSwitch() { return resource(kStatistics); }
+const Object& resourceSlbSwitch() { return kStatistics; }
 
 }  // namespace qbrevand

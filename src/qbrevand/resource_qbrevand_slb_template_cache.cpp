@@ -16,6 +16,6 @@ const Object kSlbTemplateCache{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateCache() { return resource(kSlbTemplateCache); }
+const Object& resourceSlbTemplateCache() { return kSlbTemplateCache; }
 
 }  // namespace qbrevand

@@ -16,6 +16,6 @@ const Object kSlbTemplateCipher{
 
 }  // namespace
 
-tfkit::Resource resourceTemplateCipher() { return resource(kSlbTemplateCipher); }
+const Object& resourceTemplateCipher() { return kSlbTemplateCipher; }
 
 }  // namespace qbrevand

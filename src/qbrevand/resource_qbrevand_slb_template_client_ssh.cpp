@@ -16,6 +16,6 @@ const Object kSlbTemplateClientSsh{
 
 }  // namespace
 
-tfkit::Resource resourceTemplateClientSsh() { return resource(kSlbTemplateClientSsh); }
+const Object& resourceTemplateClientSsh() { return kSlbTemplateClientSsh; }
 
 }  // namespace qbrevand

@@ -15,6 +15,6 @@ const Object kSlbTemplateClientSSL{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateClientSSL() { return resource(kSlbTemplateClientSSL); }
+const Object& resourceSlbTemplateClientSSL() { return kSlbTemplateClientSSL; }
 
 }  // namespace qbrevand

@@ -15,6 +15,6 @@ const Object kSlbTemplateConnectionReuse{
 
 }  // namespace
 
-tfkit::Resource resourceTemplateConnectionReuse() { return resource(kSlbTemplateConnectionReuse); }
+const Object& resourceTemplateConnectionReuse() { return kSlbTemplateConnectionReuse; }
 
 }  // namespace qbrevand

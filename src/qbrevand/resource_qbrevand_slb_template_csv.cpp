@@ -15,6 +15,6 @@ const Object kSlbTemplateCSV{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateCSV() { return resource(kSlbTemplateCSV); }
+const Object& resourceSlbTemplateCSV() { return kSlbTemplateCSV; }
 
 }  // namespace qbrevand

@@ -15,6 +15,6 @@ const Object kSlbTemplateDBLB{
 
 }  // namespace
 
-tfkit::Resource resourceTemplateDBLB() { return resource(kSlbTemplateDBLB); }
+const Object& resourceTemplateDBLB() { return kSlbTemplateDBLB; }
 
 }  // namespace qbrevand

@@ -15,6 +15,6 @@ const Object kSlbTemplateDiameter{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateDiameter() { return resource(kSlbTemplateDiameter); }
+const Object& resourceSlbTemplateDiameter() { return kSlbTemplateDiameter; }
 
 }  // namespace qbrevand

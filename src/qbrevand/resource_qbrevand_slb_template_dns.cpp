@@ -15,6 +15,6 @@ const Object kSlbTemplateDNS{
 
 }  // namespace
 
-tfkit::Resource resourceTemplateDNS() { return resource(kSlbTemplateDNS); }
+const Object& resourceTemplateDNS() { return kSlbTemplateDNS; }
 
 }  // namespace qbrevand

@@ -15,6 +15,6 @@ const Object kSlbTemplateDynamicService{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateDynamicService() { return resource(kSlbTemplateDynamicService); }
+const Object& resourceSlbTemplateDynamicService() { return kSlbTemplateDynamicService; }
 
 }  // namespace qbrevand

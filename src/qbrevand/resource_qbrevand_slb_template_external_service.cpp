@@ -15,6 +15,6 @@ const Object kSlbTemplateExternalService{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateExternalService() { return resource(kSlbTemplateExternalService); }
+const Object& resourceSlbTemplateExternalService() { return kSlbTemplateExternalService; }
 
 }  // namespace qbrevand

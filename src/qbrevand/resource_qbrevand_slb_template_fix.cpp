@@ -15,6 +15,6 @@ const Object kSlbTemplateFix{
 
 }  // namespace
 
-tfkit::Resource resourceTemplateFix() { return resource(kSlbTemplateFix); }
+const Object& resourceTemplateFix() { return kSlbTemplateFix; }
 
 }  // namespace qbrevand

@@ -15,6 +15,6 @@ const Object kSlbTemplateFTP{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateFTP() { return resource(kSlbTemplateFTP); }
+const Object& resourceSlbTemplateFTP() { return kSlbTemplateFTP; }
 
 }  // namespace qbrevand

@@ -15,6 +15,6 @@ const Object kSlbTemplateHTTP{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateHTTP() { return resource(kSlbTemplateHTTP); }
+const Object& resourceSlbTemplateHTTP() { return kSlbTemplateHTTP; }
 
 }  // namespace qbrevand

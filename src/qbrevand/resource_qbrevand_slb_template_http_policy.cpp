@@ -27,6 +27,6 @@ const Object kSlbTemplateHttpPolicy{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateHttpPolicy() { return resource(kSlbTemplateHttpPolicy); }
+const Object& resourceSlbTemplateHttpPolicy() { return kSlbTemplateHttpPolicy; }
 
 }  // namespace qbrevand

@@ -15,6 +15,6 @@ const Object kSlbTemplateImapPOP3{
 
 }  // namespace
 
-tfkit::Resource resourceTemplateImap_POP3() { return resource(kSlbTemplateImapPOP3); }
+const Object& resourceTemplateImap_POP3() { return kSlbTemplateImapPOP3; }
 
 }  // namespace qbrevand

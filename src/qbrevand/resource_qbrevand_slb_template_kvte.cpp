@@ -15,6 +15,6 @@ const Object kSlbTemplateKVTE{
 
 }  // namespace
 
-tfkit::Resource resourceTemplateKVTE() { return resource(kSlbTemplateKVTE); }
+const Object& resourceTemplateKVTE() { return kSlbTemplateKVTE; }
 
 }  // namespace qbrevand

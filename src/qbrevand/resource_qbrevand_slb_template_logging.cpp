@@ -24,6 +24,6 @@ const Object kSlbTemplateLogging{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateLogging() { return resource(kSlbTemplateLogging); }
+const Object& resourceSlbTemplateLogging() { return kSlbTemplateLogging; }
 
 }  // namespace qbrevand

@@ -16,6 +16,6 @@ const Object kSlbTemplateMonitor{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateMonitor() { return resource(kSlbTemplateMonitor); }
+const Object& resourceSlbTemplateMonitor() { return kSlbTemplateMonitor; }
 
 }  // namespace qbrevand

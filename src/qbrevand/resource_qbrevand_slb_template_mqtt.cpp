@@ -24,6 +24,6 @@ const Object kSlbTemplateMqtt{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateMqtt() { return resource(kSlbTemplateMqtt); }
+const Object& resourceSlbTemplateMqtt() { return kSlbTemplateMqtt; }
 
 }  // namespace qbrevand

@@ -15,6 +15,6 @@ const Object kSlbTemplatePolicy{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplatePolicy() { return resource(kSlbTemplatePolicy); }
+const Object& resourceSlbTemplatePolicy() { return kSlbTemplatePolicy; }
 
 }  // namespace qbrevand

@@ -15,6 +15,6 @@ const Object kTemplatePort{
 
 }  // namespace
 
-tfkit::Resource resourceTemplatePort() { return resource(kTemplatePort); }
+const Object& resourceTemplatePort() { return kTemplatePort; }
 
 }  // namespace qbrevand

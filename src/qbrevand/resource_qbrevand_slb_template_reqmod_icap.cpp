@@ -15,6 +15,6 @@ const Object kSlbTemplateReqmodIcap{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateReqmodIcap() { return resource(kSlbTemplateReqmodIcap); }
+const Object& resourceSlbTemplateReqmodIcap() { return kSlbTemplateReqmodIcap; }
 
 }  // namespace qbrevand

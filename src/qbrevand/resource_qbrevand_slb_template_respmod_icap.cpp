@@ -15,6 +15,6 @@ const Object kSlbTemplateRespmodIcap{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateRespmodIcap() { return resource(kSlbTemplateRespmodIcap); }
+const Object& resourceSlbTemplateRespmodIcap() { return kSlbTemplateRespmodIcap; }
 
 }  // namespace qbrevand

@@ -15,6 +15,6 @@ const Object kSlbTemplateServer{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateServer() { return resource(kSlbTemplateServer); }
+const Object& resourceSlbTemplateServer() { return kSlbTemplateServer; }
 
 }  // namespace qbrevand

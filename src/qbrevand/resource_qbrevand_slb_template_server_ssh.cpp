@@ -15,6 +15,6 @@ const Object kSlbTemplateServerSSH{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateServerSSH() { return resource(kSlbTemplateServerSSH); }
+const Object& resourceSlbTemplateServerSSH() { return kSlbTemplateServerSSH; }
 
 }  // namespace qbrevand

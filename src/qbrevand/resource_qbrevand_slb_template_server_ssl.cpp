@@ -15,6 +15,6 @@ const Object kSlbTemplateServerSSL{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateServerSSL() { return resource(kSlbTemplateServerSSL); }
+const Object& resourceSlbTemplateServerSSL() { return kSlbTemplateServerSSL; }
 
 }  // namespace qbrevand

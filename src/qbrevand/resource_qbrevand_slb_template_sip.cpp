@@ -15,6 +15,6 @@ const Object kSlbTemplateSIP{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateSIP() { return resource(kSlbTemplateSIP); }
+const Object& resourceSlbTemplateSIP() { return kSlbTemplateSIP; }
 
 }  // namespace qbrevand

@@ -24,6 +24,6 @@ const Object kSlbTemplateSmpp{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateSmpp() { return resource(kSlbTemplateSmpp); }
+const Object& resourceSlbTemplateSmpp() { return kSlbTemplateSmpp; }
 
 }  // namespace qbrevand

@@ -15,6 +15,6 @@ const Object kSlbTemplateSMTP{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateSMTP() { return resource(kSlbTemplateSMTP); }
+const Object& resourceSlbTemplateSMTP() { return kSlbTemplateSMTP; }
 
 }  // namespace qbrevand

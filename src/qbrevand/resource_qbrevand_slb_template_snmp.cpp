@@ -15,6 +15,6 @@ const Object kSlbTemplateSNMP{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateSNMP() { return resource(kSlbTemplateSNMP); }
+const Object& resourceSlbTemplateSNMP() { return kSlbTemplateSNMP; }
 
 }  // namespace qbrevand

@@ -24,6 +24,6 @@ const Object kTcp{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateTcp() { return resource(kTcp); }
+const Object& resourceSlbTemplateTcp() { return kTcp; }
 
 }  // namespace qbrevand

@@ -15,6 +15,6 @@ const Object kSlbTemplateTcpProxy{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateTcpProxy() { return resource(kSlbTemplateTcpProxy); }
+const Object& resourceSlbTemplateTcpProxy() { return kSlbTemplateTcpProxy; }
 
 }  // namespace qbrevand

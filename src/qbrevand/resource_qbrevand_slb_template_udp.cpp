@@ -24,6 +24,6 @@ const Object kUdp{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateUdp() { return resource(kUdp); }
+const Object& resourceSlbTemplateUdp() { return kUdp; }
 
 }  // namespace qbrevand

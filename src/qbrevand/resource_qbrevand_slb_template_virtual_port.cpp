@@ -15,6 +15,6 @@ const Object kSlbTemplateVirtualPort{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateVirtualPort() { return resource(kSlbTemplateVirtualPort); }
+const Object& resourceSlbTemplateVirtualPort() { return kSlbTemplateVirtualPort; }
 
 }  // namespace qbrevand

@@ -15,6 +15,6 @@ const Object kSlbTemplateVirtualServer{
 
 }  // namespace
 
-tfkit::Resource resourceSlbTemplateVirtualServer() { return resource(kSlbTemplateVirtualServer); }
+const Object& resourceSlbTemplateVirtualServer() { return kSlbTemplateVirtualServer; }
 
 }  // namespace qbrevand

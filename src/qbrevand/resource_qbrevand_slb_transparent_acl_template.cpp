@@ -12,6 +12,6 @@ const Object kTemplate =
 
 }  // namespace
 
-tfkit::Resource resourceSlbTransparentAclTemplate() { return resource(kTemplate); }
+const Object& resourceSlbTransparentAclTemplate() { return kTemplate; }
 
 }  // namespace qbrevand

@@ -12,6 +12,6 @@ const Object kTemplate =
 
 }  // namespace
 
-tfkit::Resource resourceSlbTransperentTcpTemplate() { return resource(kTemplate); }
+const Object& resourceSlbTransperentTcpTemplate() { return kTemplate; }
 
 }  // namespace qbrevand

@@ -28,6 +28,6 @@ const Object kVirtualServer{
 
 }  // namespace
 
-tfkit::Resource resourceVirtualServer() { return resource(kVirtualServer); }
+const Object& resourceVirtualServer() { return kVirtualServer; }
 
 }  // namespace qbrevand

@@ -15,6 +15,6 @@ const Object kVrrpCommon = [] {
 
 }  // namespace
 
-tfkit::Resource resourceVrrpCommon() { return resource(kVrrpCommon); }
+const Object& resourceVrrpCommon() { return kVrrpCommon; }
 
 }  // namespace qbrevand

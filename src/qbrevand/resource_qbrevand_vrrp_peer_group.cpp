@@ -11,6 +11,6 @@ const Object kVrrpPeerGroup = echoingSettings("qbrevand_vrrp_peer_group", qbreva
 
 }  // namespace
 
-tfkit::Resource resourceVrrpPeerGroup() { return resource(kVrrpPeerGroup); }
+const Object& resourceVrrpPeerGroup() { return kVrrpPeerGroup; }
 
 }  // namespace qbrevand

@@ -17,6 +17,6 @@ const Object kVrrpSessionSync = [] {
 
 }  // namespace
 
-tfkit::Resource resourceVrrpSessionSync() { return resource(kVrrpSessionSync); }
+const Object& resourceVrrpSessionSync() { return kVrrpSessionSync; }
 
 }  // namespace qbrevand

@@ -26,6 +26,6 @@ const Object kVrrpVrid{
 
 }  // namespace
 
-tfkit::Resource resourceVrrpVrid() { return resource(kVrrpVrid); }
+const Object& resourceVrrpVrid() { return kVrrpVrid; }
 
 }  // namespace qbrevand

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "qbrevand_client/https.h"
 #include "util/customlogger.h"
@@ -75,7 +76,7 @@ std::string canonicalHeaderKey(const std::string& name) {
   return out;
 }
 
-void setTransportForTesting(Transport t) { testTransport() = std::move(t); }
+Transport setTransportForTesting(Transport t) { return std::exchange(testTransport(), std::move(t)); }
 
 HttpResult DoHttp(const std::string& method, const std::string& url, const std::optional<std::string>& body,
                   const Headers& headers) {

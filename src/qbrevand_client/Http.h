@@ -26,10 +26,11 @@ using Headers = std::map<std::string, std::string>;
 HttpResult DoHttp(const std::string& method, const std::string& url, const std::optional<std::string>& body,
                   const Headers& headers);
 
-// The seam below DoHttp: tests may stand in for the network.
+// The seam below DoHttp: tests may stand in for the network (an empty one
+// sends for real). Returns the one it replaces, so that it can be put back.
 using Transport = std::function<HttpResult(const std::string& method, const std::string& url,
                                            const std::optional<std::string>& body, const Headers& headers)>;
-void setTransportForTesting(Transport t);
+Transport setTransportForTesting(Transport t);
 
 // "Content-Type" from "content-type": each hyphen-separated word capitalised.
 std::string canonicalHeaderKey(const std::string& name);

@@ -380,7 +380,8 @@ IDS = {"port": "1", "ve": "10", "bfd": "2", "lldp": "2", "ipv6": "2", "trunk": "
 
 
 def seed_ip_blocks(ws, *ifnums):
-    """The appliance holds each port's "ip" block, which the interface list reads."""
+    """The interface list reads each port's "ip" block; the simulator holds those of ports 1 to 16 from its
+    start, and these ports lie beyond them."""
     token = ws.sim.login()
     for n in ifnums:
         status, _ = ws.sim.call("POST", f"{ETH}{n}/ip", {"ip": {}}, token=token)
@@ -511,7 +512,6 @@ class Examples(unittest.TestCase):
             example(n).partition('provider "qbrevand" {}')[2] for n in names)
         env = {"TF_VAR_ospf_key": "example-ospf-key", "TF_VAR_ospf_md5": "example-md5"}
         with Workspace(files={"main.tf": body}, env=env) as ws:
-            seed_ip_blocks(ws, 12)
             ws.apply()
             self.assertEqual(ids(ws), {"uplink": "1", "servers": "5", "access": "12"})
             self.assertEqual([e["path"] for e in ws.sim.journal() if e["method"] == "PUT"],

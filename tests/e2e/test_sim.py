@@ -75,6 +75,23 @@ class SimulatorTest(unittest.TestCase):
         self.assertEqual(self.sim.call("GET", SERVERS + "/a%2Fb%20c", token=token), (200, odd))
         self.assertEqual(self.sim.call("POST", SERVERS, "{not json", token)[0], 400)
 
+    def test_starts_with_what_a_fresh_appliance_holds(self):
+        token = self.sim.login()
+        ports = "/zelto/v3/interface/ethernet/"
+        held = [(ports + "1", {"ethernet": {"ifnum": 1}}), (ports + "16", {"ethernet": {"ifnum": 16}}),
+                (ports + "7/ip", {"ip": {}}), ("/zelto/v3/interface/management/", {"management": {}})]
+        for path, body in held:
+            self.assertEqual(self.sim.call("GET", path, token=token), (200, body), path)
+        for path in [ports + "0", ports + "17", ports + "17/ip", "/zelto/v3/interface/ve/1"]:
+            self.assertEqual(self.sim.call("GET", path, token=token), (404, NOT_FOUND), path)
+        # a reset brings back what was deleted and drops what was added
+        self.assertEqual(self.sim.call("DELETE", ports + "7/ip", token=token)[0], 200)
+        self.assertEqual(self.sim.call("POST", SERVERS, {"server": {"name": "s1"}}, token)[0], 200)
+        self.sim.reset()
+        token = self.sim.login()
+        self.assertEqual(self.sim.call("GET", ports + "7/ip", token=token), (200, {"ip": {}}))
+        self.assertEqual(self.sim.call("GET", SERVERS + "/s1", token=token)[0], 404)
+
     def test_chunked_body(self):
         token = self.sim.login()
         conn = http.client.HTTPSConnection("127.0.0.1", self.sim.port, context=self.sim.ssl_context)

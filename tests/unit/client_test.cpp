@@ -26,6 +26,7 @@
 #include "qbrevand_client/object_client.h"
 #include "qbrevand_client/record.h"
 #include "util/customlogger.h"
+#include "fake_appliance.h"
 
 namespace fs = std::filesystem;
 using namespace qbrevand_client;
@@ -240,23 +241,8 @@ const std::string kToken = "QZ7 sig-Authz-77";
 const std::string kPassword = "pw-123";
 const std::string kNetError = "POST \"https://127.0.0.1/zelto/v3/x\": connection refused";
 
-struct Sent {
-  std::string method, url;
-  std::optional<std::string> body;
-  Headers headers;
-};
-
 class ClientCall : public ::testing::Test {
  protected:
-  void SetUp() override {
-    setTransportForTesting([this](const std::string& m, const std::string& u, const std::optional<std::string>& b,
-                                  const Headers& h) {
-      sent.push_back({m, u, b, h});
-      return reply;
-    });
-  }
-  void TearDown() override { setTransportForTesting(nullptr); }
-
   static HttpResult replyWith(int status, std::string statusText, std::string body) {
     return {Reply{status, std::move(statusText), std::move(body)}, {}};
   }
@@ -277,8 +263,9 @@ class ClientCall : public ::testing::Test {
     EXPECT_EQ(out.find(kPassword), std::string::npos) << out;
   }
 
-  HttpResult reply;
-  std::vector<Sent> sent;
+  unit::FakeAppliance fake;
+  HttpResult& reply = fake.answer;
+  std::vector<unit::FakeAppliance::Sent>& sent = fake.sent;
   std::vector<std::string> log;
   std::string out;
 };

@@ -11,6 +11,7 @@
 #include "qbrevand/qbrevand.h"
 #include "qbrevand_client/Http.h"
 #include "tfkit/schema.h"
+#include "fake_appliance.h"
 
 namespace {
 
@@ -24,17 +25,7 @@ const ObjectClient kClient{
 const Object kObject{.type = "qbrevand_route", .client = &kClient, .keyParts = {"dest", "mask"}};
 const tfkit::Meta kHandle = qBrevand{.Host = "h:1", .Token = "QZ7 s"};
 
-struct Sent {
-  std::vector<std::string> urls;
-  Sent() {
-    setTransportForTesting([this](const std::string& method, const std::string& url,
-                                  const std::optional<std::string>&, const Headers&) {
-      urls.push_back(method + " " + url);
-      return HttpResult{Reply{200, "200 OK", "{}"}, {}};
-    });
-  }
-  ~Sent() { setTransportForTesting(nullptr); }
-};
+using Sent = unit::FakeAppliance;
 
 ResourceData data(const std::string& dest, const std::string& mask, const std::string& id = "") {
   auto block = tfkit::withIdAttribute(*resource(kObject).schema);
@@ -48,7 +39,7 @@ TEST(CompositeKey, EachPartEscapedOnItsOwnBetweenLiteralSeparators) {
   ResourceData d = data("10.2.0.0/16", "a b");
   EXPECT_TRUE(create(kObject, d, kHandle).empty());
   EXPECT_EQ(d.Id(), "10.2.0.0/16+/a b");
-  EXPECT_EQ(sent.urls, (std::vector<std::string>{"POST https://h:1/zelto/v3/r",
+  EXPECT_EQ(sent.calls(), (std::vector<std::string>{"POST https://h:1/zelto/v3/r",
                                                  "GET https://h:1/zelto/v3/r/10.2.0.0%2F16+/a%20b"}));
 }
 
@@ -58,7 +49,7 @@ TEST(CompositeKey, PartsThatCannotNameAnItemAreRefusedBeforeSending) {
     Sent sent;
     ResourceData d = data(dest, mask);
     EXPECT_FALSE(create(kObject, d, kHandle).empty()) << dest << " " << mask;
-    EXPECT_TRUE(sent.urls.empty()) << dest << " " << mask;
+    EXPECT_TRUE(sent.calls().empty()) << dest << " " << mask;
     EXPECT_EQ(d.Id(), "");
   }
 }
@@ -72,7 +63,7 @@ TEST(CompositeKey, AnIdentifierThatDoesNotSplitNamesNothing) {
     ResourceData x = data("10.1.0.0", "255.0.0.0", id);
     EXPECT_TRUE(remove(kObject, x, kHandle).empty()) << id;
     EXPECT_EQ(x.Id(), "") << id;
-    EXPECT_TRUE(sent.urls.empty()) << id;
+    EXPECT_TRUE(sent.calls().empty()) << id;
   }
 }
 

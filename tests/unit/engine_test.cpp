@@ -11,6 +11,7 @@
 #include "qbrevand/qbrevand.h"
 #include "qbrevand_client/Http.h"
 #include "tfkit/schema.h"
+#include "fake_appliance.h"
 #include "support.h"
 
 namespace {
@@ -23,30 +24,9 @@ const RecordType kEnvelope{BlockOf("thing", kThing)};
 const ObjectClient kLogOnly{.style = Style::LogOnly, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
 const ObjectClient kEchoing{.style = Style::Echoing, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
 
-struct Sent {
-  std::string method, url, body;
-};
-
-// Answers every request with the next scripted reply (status 0: no reply).
-struct FakeAppliance {
-  std::vector<Sent> sent;
-  std::vector<int> statuses;
-  size_t next = 0;
-  FakeAppliance() {
-    setTransportForTesting([this](const std::string& method, const std::string& url,
-                                  const std::optional<std::string>& body, const Headers&) {
-      sent.push_back({method, url, body.value_or("")});
-      int status = next < statuses.size() ? statuses[next++] : 200;
-      if (status == 0) return HttpResult{std::nullopt, "connection refused"};
-      return HttpResult{Reply{status, std::to_string(status), R"({"thing":{"name":"t1"}})"}, {}};
-    });
-  }
-  ~FakeAppliance() { setTransportForTesting(nullptr); }
-  std::vector<std::string> calls() const {
-    std::vector<std::string> out;
-    for (const Sent& s : sent) out.push_back(s.method + " " + s.url);
-    return out;
-  }
+// Every request answered with the thing, unless a test scripts otherwise.
+struct FakeAppliance : unit::FakeAppliance {
+  FakeAppliance() : unit::FakeAppliance(reply(200, R"({"thing":{"name":"t1"}})")) {}
 };
 
 Object object(Kind kind, const ObjectClient& client, std::string key) {
@@ -136,7 +116,7 @@ TEST(EngineKinds, FailuresReachTerraform) {
   };
   for (const Case& c : cases) {
     FakeAppliance fake;
-    fake.statuses = c.statuses;
+    fake.statuses(c.statuses);
     ResourceData d = data(*c.o, c.o == &settings ? "1" : "t1");
     Diagnostics diags = c.op(*c.o, d, kHandle);
     EXPECT_EQ(tfkit::hasError(diags), c.error) << c.what;

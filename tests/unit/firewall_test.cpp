@@ -12,13 +12,13 @@
 #include "qbrevand_client/Http.h"
 #include "tfkit/resource_data.h"
 #include "tfkit/schema.h"
+#include "fake_appliance.h"
 #include "support.h"
 
 namespace {
 
 TEST(Firewall, WithoutAnAddressNothingIsSentOrSet) {
-  int sent = 0;
-  unit::unreachableAppliance(sent);
+  unit::FakeAppliance fake(unit::FakeAppliance::noReply("unreachable"));
   const tfkit::Meta noAddress = qbrevand::qBrevand{};
   // type, stem, whether Update and Delete are only reads (and so write the Reading line)
   const std::vector<std::tuple<std::string, std::string, bool>> cases = {
@@ -48,8 +48,7 @@ TEST(Firewall, WithoutAnAddressNothingIsSentOrSet) {
     EXPECT_EQ(lines, reads ? std::vector<std::string>{reading} : std::vector<std::string>{}) << type;
     EXPECT_EQ(d.Id(), "49") << type;
   }
-  EXPECT_EQ(sent, 0);
-  qbrevand_client::setTransportForTesting(nullptr);
+  EXPECT_EQ(fake.sent.size(), 0u);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "tfkit/wire.h"
 #include "util/customlogger.h"
 #include "util/utf8.h"
+#include "fake_appliance.h"
 
 namespace {
 
@@ -39,16 +40,8 @@ Object thing() {
 }
 
 // Every request is answered with the given status and body.
-struct Appliance {
-  std::vector<std::string> sent;
-  Appliance(int status, std::string body) {
-    setTransportForTesting([this, status, body](const std::string& method, const std::string& url,
-                                                const std::optional<std::string>&, const Headers&) {
-      sent.push_back(method + " " + url);
-      return HttpResult{Reply{status, std::to_string(status), body}, {}};
-    });
-  }
-  ~Appliance() { setTransportForTesting(nullptr); }
+struct Appliance : unit::FakeAppliance {
+  Appliance(int status, std::string body) : unit::FakeAppliance(reply(status, std::move(body))) {}
 };
 
 const tfkit::Meta kHandle = qBrevand{.Host = "h:1", .Token = "QZ7 sig"};
@@ -84,7 +77,7 @@ TEST(Hostile, IntegersThatDoNotFitAreTheValidationErrorAndNothingIsSent) {
     ResourceData d = dataWith(c.size, c.port);
     tfkit::Diagnostics diags = create(o, d, kHandle);
     ASSERT_EQ(diags.size(), 1u) << c.text;
-    EXPECT_EQ(appliance.sent, std::vector<std::string>{}) << c.text;
+    EXPECT_EQ(appliance.calls(), std::vector<std::string>{}) << c.text;
     EXPECT_EQ(d.Id(), "") << "nothing was created";
     // exactly what validation says of the same configuration
     std::vector<std::string> at;

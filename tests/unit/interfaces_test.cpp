@@ -12,6 +12,7 @@
 #include "qbrevand/registry.h"
 #include "qbrevand_client/Http.h"
 #include "tfkit/resource_data.h"
+#include "fake_appliance.h"
 #include "support.h"
 
 namespace {
@@ -81,32 +82,7 @@ TEST(InterfaceSchemas, SizesAndSecretsMatchTheRecords) {
   EXPECT_TRUE(item.attrs.at("ip").elem->attrs.at("address_list").required);
 }
 
-struct Sent {
-  std::string method, url;
-};
-
-// Answers each request with the next scripted status (0: no reply), else 200.
-struct FakeAppliance {
-  std::vector<Sent> sent;
-  std::vector<int> statuses;
-  std::string reply = "{}";
-  size_t next = 0;
-  FakeAppliance() {
-    setTransportForTesting([this](const std::string& method, const std::string& url,
-                                  const std::optional<std::string>&, const Headers&) {
-      sent.push_back({method, url});
-      int status = next < statuses.size() ? statuses[next++] : 200;
-      if (status == 0) return HttpResult{std::nullopt, "connection refused"};
-      return HttpResult{Reply{status, std::to_string(status), reply}, {}};
-    });
-  }
-  ~FakeAppliance() { setTransportForTesting(nullptr); }
-  std::vector<std::string> calls() const {
-    std::vector<std::string> out;
-    for (const Sent& s : sent) out.push_back(s.method + " " + s.url.substr(s.url.find("/zelto/v3/") + 10));
-    return out;
-  }
-};
+using unit::FakeAppliance;
 
 ResourceData dataOf(const tfkit::Resource& r, const std::string& json) {
   auto block = tfkit::withIdAttribute(*r.schema);
@@ -138,11 +114,11 @@ TEST(TrunkGroup, IdentifierFromState) {
   };
   for (const Case& c : cases) {
     FakeAppliance fake;
-    fake.statuses = c.statuses;
+    fake.statuses(c.statuses);
     ResourceData d = dataOf(r, R"({"id":")" + c.id + R"(","ifnum":5,"trunk_number":3})");
     tfkit::Diagnostics diags;
     std::vector<std::string> log = unit::logDuring([&] { diags = (c.reading ? r.read : r.del)(d, kHandle); }, false);
-    EXPECT_EQ(fake.calls(), c.calls) << c.what;
+    EXPECT_EQ(fake.calls("/zelto/v3/"), c.calls) << c.what;
     EXPECT_EQ(d.Id(), c.idAfter) << c.what;
     EXPECT_EQ(tfkit::hasError(diags), c.idAfter == "3,5" && !c.reading) << c.what;
     if (!c.statuses.empty()) {  // the failure names the trunk alone, in the shared log
@@ -174,11 +150,11 @@ TEST(InterfaceList, PlanLeavesTheIdentifierOpenWhenTheFirstItemMayChange) {
 TEST(InterfaceList, AFailedPutDoesNotStopTheOthers) {
   tfkit::Resource r = unit::registered("qbrevand_ethernet");
   FakeAppliance fake;
-  fake.statuses = {500};
+  fake.statuses({500});
   ResourceData d = dataOf(r, R"({"ethernet_list":[{"ifnum":3,"ip":[{"address_list":[{}]}]},{"ifnum":1},{"ifnum":2}]})");
   tfkit::Diagnostics diags;
   unit::captureFd(1, [&] { diags = r.create(d, kHandle); });
-  EXPECT_EQ(fake.calls(),
+  EXPECT_EQ(fake.calls("/zelto/v3/"),
             (std::vector<std::string>{"PUT interface/ethernet/1", "PUT interface/ethernet/2", "PUT interface/ethernet/3"}));
   ASSERT_TRUE(tfkit::hasError(diags));
   EXPECT_NE(diags[0].detail.find("PUT /zelto/v3/interface/ethernet/1 failed: status 500"), std::string::npos)
@@ -188,7 +164,7 @@ TEST(InterfaceList, AFailedPutDoesNotStopTheOthers) {
   // destroying it sends nothing at all
   FakeAppliance quiet;
   EXPECT_TRUE(r.del(d, kHandle).empty());
-  EXPECT_TRUE(quiet.calls().empty());
+  EXPECT_TRUE(quiet.calls("/zelto/v3/").empty());
 }
 
 // A PUT's reply is logged raw, and may be the port's whole record: the
@@ -196,9 +172,9 @@ TEST(InterfaceList, AFailedPutDoesNotStopTheOthers) {
 TEST(InterfaceList, RawPutReplyIsMasked) {
   tfkit::Resource r = unit::registered("qbrevand_ethernet");
   FakeAppliance fake;
-  fake.reply = R"({"ethernet":{"ifnum":4,"ip":{"ospf":{"ospf-global":{"authentication-key":"ospf-s3cret",)"
+  fake.answer = FakeAppliance::reply(200, R"({"ethernet":{"ifnum":4,"ip":{"ospf":{"ospf-global":{"authentication-key":"ospf-s3cret",)"
                R"("message-digest-cfg":[{"md5":{"md5-value":"md5-s3cret"}}]}}},"bfd":{"authentication":)"
-               R"({"password":"bfd-s3cret"}}}})";
+               R"({"password":"bfd-s3cret"}}}})");
   ResourceData d = dataOf(r, R"({"ethernet_list":[{"ifnum":4,"ip":[{"address_list":[{}]}]}]})");
   std::vector<std::string> log;
   unit::captureFd(1, [&] { log = unit::logDuring([&] { r.create(d, kHandle); }, false); });

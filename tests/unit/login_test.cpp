@@ -14,6 +14,7 @@
 
 #include "qbrevand/qbrevand.h"
 #include "qbrevand_client/Http.h"
+#include "fake_appliance.h"
 #include "support.h"
 
 using namespace qbrevand_client;
@@ -37,28 +38,11 @@ HttpResult signed200(const std::string& signature) {
 
 class Login : public ::testing::Test {
  protected:
-  void SetUp() override {
-    clearCache();
-    setTransportForTesting([this](const std::string& m, const std::string& u, const std::optional<std::string>& b,
-                                  const Headers& h) {
-      method = m;
-      url = u;
-      body = b;
-      headers = h;
-      ++requests;
-      return reply;
-    });
-  }
-  void TearDown() override {
-    setTransportForTesting(nullptr);
-    clearCache();
-  }
+  void SetUp() override { clearCache(); }
+  void TearDown() override { clearCache(); }
 
-  HttpResult reply;
-  int requests = 0;
-  std::string method, url;
-  std::optional<std::string> body;
-  Headers headers;
+  unit::FakeAppliance fake;
+  HttpResult& reply = fake.answer;
 };
 
 TEST_F(Login, CacheHitsAndMissesAndWhatEachStepWrites) {
@@ -113,15 +97,14 @@ TEST_F(Login, CacheHitsAndMissesAndWhatEachStepWrites) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.what);
     reply = s.reply;
-    const int before = requests;
-    headers.clear();
+    const size_t before = fake.sent.size();
     qbrevand::LoginResult r;
     std::string out;
     std::vector<std::string> log =
         unit::logDuring([&] { out = unit::captureFd(1, [&] { r = getAuthHeader(s.address, s.user, s.password, kUri); }); },
                         false);
 
-    EXPECT_EQ(requests - before, s.logsIn ? 1 : 0);
+    EXPECT_EQ(fake.sent.size() - before, s.logsIn ? 1u : 0u);
     const bool ok = !s.authorization.empty();
     EXPECT_EQ(r.authorization, ok ? s.authorization : "QZ7 ");
     EXPECT_EQ(r.failure.empty(), ok) << r.failure;
@@ -132,11 +115,12 @@ TEST_F(Login, CacheHitsAndMissesAndWhatEachStepWrites) {
       EXPECT_EQ(out, s.out);
 
     if (s.logsIn) {
-      EXPECT_EQ(method, "POST");
-      EXPECT_EQ(url, "https://" + s.address + kUri);
-      EXPECT_EQ(body, R"({"credentials":{"username":")" + s.user + R"(","password":")" + s.password + R"("}})");
+      const unit::FakeAppliance::Sent& last = fake.sent.back();
+      EXPECT_EQ(last.method, "POST");
+      EXPECT_EQ(last.url, "https://" + s.address + kUri);
+      EXPECT_EQ(last.body, R"({"credentials":{"username":")" + s.user + R"(","password":")" + s.password + R"("}})");
       // No Authorization header on the login, whatever the cache holds.
-      EXPECT_EQ(headers, (Headers{{"Accept", "application/json"}, {"Content-Type", "application/json"}}));
+      EXPECT_EQ(last.headers, (Headers{{"Accept", "application/json"}, {"Content-Type", "application/json"}}));
     }
     // Neither the password nor any signature is ever written or reported.
     for (const std::string& text : [&] {
@@ -173,13 +157,12 @@ TEST_F(Login, NewTokenSessionHandsOutTheHandleAndReportsAFailedLogin) {
 // later steps reuse it.
 TEST_F(Login, TheCacheUnderConcurrentConfigureSteps) {
   std::atomic<int> logins{0};
-  setTransportForTesting([&](const std::string&, const std::string& u, const std::optional<std::string>&,
-                             const Headers&) {
+  fake.respond = [&](const unit::FakeAppliance::Sent& s) {
     ++logins;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    std::string host = u.substr(8, u.find('/', 8) - 8);  // after "https://"
+    std::string host = s.url.substr(8, s.url.find('/', 8) - 8);  // after "https://"
     return signed200("sig-" + host);
-  });
+  };
   const int threads = 16;
 
   std::vector<std::string> results(threads);

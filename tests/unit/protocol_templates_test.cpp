@@ -10,6 +10,7 @@
 
 #include "qbrevand_client/Http.h"
 #include "qbrevand_client/SlbTemplateDNS.h"
+#include "fake_appliance.h"
 #include "support.h"
 
 namespace {
@@ -40,18 +41,12 @@ TEST(DnsTemplateClient, LinkLineFollowsThePayloadOfARequestThatLeaves) {
        0},
   };
   for (const Case& c : cases) {
-    size_t sent = 0;
-    setTransportForTesting([&](const std::string&, const std::string&, const std::optional<std::string>&,
-                               const Headers&) {
-      ++sent;
-      return HttpResult{Reply{200, "200 OK", "{}"}, {}};
-    });
+    unit::FakeAppliance fake(unit::FakeAppliance::reply(200, "{}", "200 OK"));
     std::vector<std::string> lines =
         unit::logDuring([&] { SlbTemplateDNSClient.post("QZ7 sig", dnsEnvelope(c.name), "h:1"); }, false);
-    setTransportForTesting(nullptr);
     lines.resize(std::min(lines.size(), c.lines.size()));
     EXPECT_EQ(lines, c.lines) << c.name;
-    EXPECT_EQ(sent, c.sent) << c.name;
+    EXPECT_EQ(fake.sent.size(), c.sent) << c.name;
   }
 }
 

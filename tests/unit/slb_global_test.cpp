@@ -14,6 +14,7 @@
 #include "qbrevand_client/Http.h"
 #include "tfkit/resource_data.h"
 #include "tfkit/schema.h"
+#include "fake_appliance.h"
 #include "support.h"
 
 namespace {
@@ -21,8 +22,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 TEST(SlbGlobal, WithoutAnAddressOnlyTheEarlyLinesAreWritten) {
-  int sent = 0;
-  unit::unreachableAppliance(sent);
+  unit::FakeAppliance fake(unit::FakeAppliance::noReply("unreachable"));
   const tfkit::Meta noAddress = qbrevand::qBrevand{};
   struct Case {
     std::string type;
@@ -63,8 +63,7 @@ TEST(SlbGlobal, WithoutAnAddressOnlyTheEarlyLinesAreWritten) {
     EXPECT_TRUE(diags.empty()) << c.type;
     EXPECT_EQ(d.Id(), "1") << c.type;
   }
-  EXPECT_EQ(sent, 0);
-  qbrevand_client::setTransportForTesting(nullptr);
+  EXPECT_EQ(fake.sent.size(), 0u);
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "qbrevand/engine.h"
 #include "qbrevand/registry.h"
-#include "qbrevand_client/Http.h"
 #include "tfkit/schema.h"
 
 namespace unit {
@@ -22,18 +21,9 @@ std::vector<std::string> logDuring(const std::function<void()>& body, bool raw);
 // The resource definition registered under a type name.
 inline tfkit::Resource registered(const std::string& type) {
   for (const qbrevand::RegistryEntry& e : qbrevand::registry())
-    if (type == e.name) return e.builder();
+    if (type == e.name) return qbrevand::resource(e.descriptor());
   ADD_FAILURE() << type << " is not registered";
   return {};
-}
-
-// Stands in for an appliance that never answers, counting what was sent to it.
-inline void unreachableAppliance(int& sent) {
-  qbrevand_client::setTransportForTesting([&sent](const std::string&, const std::string&,
-                                                  const std::optional<std::string>&, const qbrevand_client::Headers&) {
-    ++sent;
-    return qbrevand_client::HttpResult{std::nullopt, "unreachable"};
-  });
 }
 
 }  // namespace unit

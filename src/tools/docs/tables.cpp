@@ -1,0 +1,140 @@
+// The tool's one adapter over the provider's tables: the registry, each
+// object's descriptor, its client and record table, and the schema that the
+// engine derives from them. Nothing else of the tool knows their types.
+#include "qbrevand/engine.h"
+#include "qbrevand/provider.h"
+#include "qbrevand/registry.h"
+#include "tools/docs/model.h"
+
+namespace docs {
+namespace {
+
+namespace qc = qbrevand_client;
+using qbrevand::Object;
+
+const qc::RecordType& instanceType(const Object& o) { return *o.client->envelope->fields.at(0).nested; }
+
+Attr::Type typeOf(const tfkit::Attribute& a) {
+  switch (a.kind) {
+    case tfkit::Attribute::String: return Attr::Text;
+    case tfkit::Attribute::Int: return Attr::Number;
+    case tfkit::Attribute::List: break;
+  }
+  return a.maxItems == 1 ? Attr::Block : Attr::List;
+}
+
+// The record's fields in their order, each with what its schema attribute says.
+std::vector<Attr> attrsOf(const qc::RecordType& record, const tfkit::Block& schema) {
+  std::vector<Attr> out;
+  for (const qc::Field& f : record.fields) {
+    if (f.flags & qc::NoAttribute) continue;
+    const std::string name = qc::attributeName(f);
+    const tfkit::Attribute& s = schema.attrs.at(name);
+    Attr a;
+    a.name = name;
+    a.type = typeOf(s);
+    a.required = s.required;
+    a.computed = s.computed;
+    a.sensitive = s.sensitive;
+    a.replaces = s.forceNew;
+    a.maxItems = s.maxItems;
+    // Extra fields are no member of the record and Unread ones are never filled.
+    if (!(f.flags & (qc::Extra | qc::Unread))) a.json = f.key;
+    a.sentWhenSet = (f.flags & qc::WhenSet) != 0;
+    a.sentWhenEmpty = (f.flags & qc::AlwaysSent) || record.sendAll;
+    a.urlUserinfo = (f.flags & qc::UrlUserinfo) != 0;
+    a.byItem = (f.flags & qc::ByMap) != 0;
+    if (f.nested && s.elem) a.nested = attrsOf(*f.nested, *s.elem);
+    out.push_back(std::move(a));
+  }
+  return out;
+}
+
+Kind kindOf(const Object& o) {
+  switch (o.kind) {
+    case qbrevand::Kind::Keyed: return Kind::Keyed;
+    case qbrevand::Kind::CreateOnly: return o.client->block.empty() ? Kind::CreateOnly : Kind::SubObject;
+    case qbrevand::Kind::InterfaceList: return Kind::InterfaceList;
+    case qbrevand::Kind::Settings: break;
+  }
+  if (!o.sendOnce) return Kind::Settings;
+  return o.failedCreateLeavesNothing ? Kind::Action : Kind::Status;
+}
+
+std::string placeholder(const std::string& attr) { return "<" + attr + ">"; }
+
+// The URL paths of the client, as its operations build them, with the key
+// parts shown as placeholders.
+void pathsOf(const Object& o, const std::vector<std::string>& keys, Type& t) {
+  const qc::ObjectClient& c = *o.client;
+  const std::string collection = "/zelto/v3/" + c.path;
+  if (o.kind == qbrevand::Kind::Settings) {
+    bool slash = c.readAt == qc::ObjectClient::ReadAt::CollectionSlash ||
+                 (c.readAt == qc::ObjectClient::ReadAt::Default && c.style == qc::Style::LogOnly);
+    t.postPath = collection + (c.postToCollectionSlash ? "/" : "");
+    t.readPath = collection + (slash ? "/" : "");
+    return;
+  }
+  if (!c.collectionBelow.empty()) {
+    std::string below = collection + "/" + placeholder(keys.back()) + "/" + c.collectionBelow;
+    t.postPath = below;
+    t.itemPath = below;
+    for (size_t i = 0; i + 1 < keys.size(); ++i) t.itemPath += "/" + placeholder(keys[i]);
+    t.readPath = t.itemPath;
+    return;
+  }
+  std::string tail;
+  for (size_t i = 0; i < keys.size(); ++i) tail += (i ? c.keySeparator : "") + placeholder(keys[i]);
+  t.itemPath = collection + "/" + tail;
+  t.readPath = c.block.empty() ? t.itemPath : t.itemPath + "/" + c.block + (c.readSlash ? "/" : "");
+  t.postPath = c.block.empty() ? collection + (c.postToCollectionSlash ? "/" : "") : t.itemPath + "/" + c.block;
+}
+
+Type typeOf(const Object& o, const tfkit::Block& schema) {
+  Type t;
+  t.name = o.type;
+  t.kind = kindOf(o);
+  if (!o.keyParts.empty())
+    t.keys = o.keyParts;
+  else if (!o.key.empty())
+    t.keys = {o.key};
+  t.keySeparator = o.client->keySeparator;
+  if (o.kind == qbrevand::Kind::Settings && o.key.empty()) t.constantId = o.constantId;
+  t.keepsMissing = o.missing == qbrevand::Missing::Keep;
+  t.envelope = o.client->envelope->fields.at(0).key;
+  pathsOf(o, t.keys, t);
+  if (o.kind == qbrevand::Kind::InterfaceList) {
+    // The list attribute holds the records; each item is one port's request.
+    const tfkit::Attribute& list = schema.attrs.at(o.items);
+    Attr items;
+    items.name = o.items;
+    items.type = Attr::List;
+    items.required = list.required;
+    items.nested = attrsOf(instanceType(o), *list.elem);
+    t.itemsAttr = o.items;
+    t.attrs.push_back(std::move(items));
+  } else {
+    t.attrs = attrsOf(instanceType(o), schema);
+  }
+  return t;
+}
+
+}  // namespace
+
+std::vector<Type> describeTypes() {
+  std::vector<Type> out;
+  for (const qbrevand::RegistryEntry& e : qbrevand::registry()) {
+    const Object& o = e.descriptor();
+    out.push_back(typeOf(o, *qbrevand::resource(o).schema));
+  }
+  return out;
+}
+
+std::vector<Setting> providerSettings() {
+  std::vector<Setting> out;
+  const tfkit::Provider p = qbrevand::Provider();
+  for (const auto& [name, a] : p.schema->attrs) out.push_back({name, a.envDefault, a.sensitive});
+  return out;
+}
+
+}  // namespace docs

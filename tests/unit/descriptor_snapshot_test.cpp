@@ -1,0 +1,268 @@
+// Every registered type's effective descriptor written out and compared with
+// the checked-in tests/unit/descriptors.txt, so that a change to a family
+// helper or to the table types shows its effect on every type in one diff.
+// After an intended change, rerun with QBREVAND_UPDATE_DESCRIPTORS=1 to
+// rewrite the file, and review its diff.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "qbrevand/engine.h"
+#include "qbrevand/registry.h"
+#include "fake_appliance.h"
+#include "support.h"
+
+namespace {
+
+using namespace qbrevand;
+using namespace qbrevand_client;
+
+const char* const kSnapshot = QBREVAND_SOURCE_DIR "/tests/unit/descriptors.txt";
+
+std::string inQuotes(std::string_view s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '"' || c == '\\')
+      out += std::string("\\") + c;
+    else
+      out += c;
+  }
+  return out + "\"";
+}
+
+const char* argName(Arg a) {
+  switch (a) {
+    case Arg::None: return "";
+    case Arg::Key: return "key";
+    case Arg::Id: return "id";
+    case Arg::IdHead: return "id's first part";
+    case Arg::RecName: return "record's name";
+    case Arg::RecNameUuid: return "record's name,--uuid";
+  }
+  return "?";
+}
+
+// A trace line: its text, and what follows it joined directly ("+") or after a blank ("_").
+std::string lineOf(const Object& o, const Line& l) {
+  std::string text = lineText(o, l);
+  if (text.empty()) return "-";
+  std::string out = inQuotes(text);
+  if (l.arg != Arg::None) out += std::string(l.join == Join::Direct ? " + " : " _ ") + argName(l.arg);
+  return out;
+}
+
+const char* kindName(Kind k) {
+  switch (k) {
+    case Kind::Keyed: return "keyed";
+    case Kind::CreateOnly: return "create-only";
+    case Kind::Settings: return "settings";
+    case Kind::InterfaceList: return "interface list";
+  }
+  return "?";
+}
+
+const char* missingName(Missing m) {
+  switch (m) {
+    case Missing::Clear: return "clear";
+    case Missing::ClearSilently: return "clear silently";
+    case Missing::Keep: return "keep";
+  }
+  return "?";
+}
+
+// The whole record tree in one text, summarised by its hash: a changed table shows as a changed digest.
+void describe(const RecordType& r, std::string& out) {
+  out += r.sendAll ? "{all " : "{";
+  for (const Field& f : r.fields) {
+    out += std::string(f.key) + ":" + std::to_string(f.kind) + ":" + std::to_string(f.flags) + ":" +
+           attributeName(f);
+    if (f.nested) describe(*f.nested, out);
+    out += ",";
+  }
+  out += "}";
+}
+
+std::string digest(const RecordType& r) {
+  std::string text;
+  describe(r, text);
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+  return buf;
+}
+
+size_t leaves(const RecordType& r) {
+  size_t n = 0;
+  for (const Field& f : r.fields) n += f.nested ? leaves(*f.nested) : 1;
+  return n;
+}
+
+// A log line as the snapshot shows it: record values (after the first "{") left out.
+std::string shown(const std::string& line) {
+  size_t brace = line.find('{');
+  return brace == std::string::npos ? line : line.substr(0, brace) + "{...}";
+}
+
+size_t logSize() {
+  std::ifstream in("qbrevand.log", std::ios::ate | std::ios::binary);
+  return in ? static_cast<size_t>(in.tellg()) : 0;
+}
+
+// What one client operation sends, and the lines it logs before the request
+// leaves (what follows depends on the reply, not on the descriptor).
+void operation(std::ostringstream& out, const std::string& title, const std::function<void()>& call) {
+  size_t from = 0, upTo = 0;
+  unit::FakeAppliance appliance(unit::FakeAppliance::noReply("down"));
+  appliance.respond = [&](const unit::FakeAppliance::Sent&) {
+    if (!upTo) upTo = logSize();
+    return unit::FakeAppliance::noReply("down");
+  };
+  unit::captureFd(1, [&] {
+    unit::logDuring([&] {
+      from = logSize();
+      call();
+    }, false);
+  });
+  out << "  " << title << ":";
+  for (const std::string& s : appliance.calls()) out << " " << s;
+  out << "\n";
+  std::ifstream in("qbrevand.log", std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(from));
+  std::string text(upTo > from ? upTo - from : 0, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  static const std::regex decoration("^My app Name [A-Za-z0-9_.+-]+:[0-9]+: ");
+  std::istringstream lines(text);
+  for (std::string l; std::getline(lines, l);) {
+    l = std::regex_replace(l, decoration, "", std::regex_constants::format_first_only);
+    if (l.rfind("[INFO] inside do http", 0) == 0) continue;  // the transport's own line
+    out << "    | " << inQuotes(shown(l)) << "\n";
+  }
+}
+
+Rec sample(const ObjectClient& c) {
+  Rec env(*c.envelope);
+  env.slots[0].items.push_back(Rec(*c.envelope->fields[0].nested));
+  return env;
+}
+
+std::string describe(const char* name, const Object& o) {
+  std::ostringstream out;
+  const ObjectClient& c = *o.client;
+  out << name << "\n";
+  out << "  type " << o.type << ", " << kindName(o.kind);
+  if (!o.key.empty()) out << ", key " << o.key;
+  if (!o.keyParts.empty()) {
+    out << ", key parts";
+    for (const auto& p : o.keyParts) out << " " << p;
+    out << " joined by " << inQuotes(c.keySeparator);
+  }
+  if (o.kind == Kind::Settings && o.key.empty()) out << ", identifier " << inQuotes(o.constantId);
+  if (!o.items.empty()) out << ", items " << o.items;
+  out << "\n";
+  out << "  client " << (c.style == Style::LogOnly ? "log-only" : "echoing") << ", name " << c.name << ", envelope "
+      << c.envelope->fields.at(0).key << (c.bareReply ? " (replies bare)" : "") << "\n";
+  if (!c.readRawTitle.empty()) out << "  read logs the raw reply after " << inQuotes(c.readRawTitle) << "\n";
+  if (!c.readUndecodedLine.empty()) out << "  read undecoded also logs " << inQuotes(c.readUndecodedLine) << "\n";
+  if (!c.rawPutReply.empty())
+    out << "  put logs the raw reply after " << inQuotes(c.rawPutReply)
+        << (c.rawPutMask ? ", masked by " + std::string(c.rawPutMask->fields.at(0).key) : "") << "\n";
+  const RecordType& rec = *c.envelope->fields.at(0).nested;
+  out << "  record " << rec.fields.size() << " fields, " << leaves(rec) << " leaves, digest " << digest(*c.envelope)
+      << "\n";
+
+  const std::string token = "QZ7 T", host = "HOST";
+  std::string id = "ID";
+  if (!o.keyParts.empty()) {
+    id = "ID1";
+    for (size_t i = 1; i < o.keyParts.size(); ++i) id += std::string(c.keySeparator) + "ID" + std::to_string(i + 1);
+  }
+  if (o.kind == Kind::Settings && o.key.empty()) id = std::string(o.constantId);
+  Rec env = sample(c);
+  switch (o.kind) {
+    case Kind::Keyed:
+      operation(out, "post", [&] { c.post(token, env, host, id); });
+      operation(out, "get", [&] { c.get(token, id, host); });
+      operation(out, "put", [&] { c.put(token, id, env, host); });
+      operation(out, "delete", [&] { c.del(token, id, host); });
+      break;
+    case Kind::CreateOnly:
+      operation(out, "post", [&] { c.post(token, env, host, id); });
+      operation(out, "get", [&] { c.get(token, id, host); });
+      break;
+    case Kind::Settings:
+      operation(out, "post", [&] { c.post(token, env, host, id); });
+      operation(out, "get", [&] { c.getKeyless(token, host); });
+      break;
+    case Kind::InterfaceList:
+      operation(out, "put", [&] { c.put(token, id, env, host); });
+      operation(out, "get", [&] { c.get(token, id, host); });
+      break;
+  }
+
+  const Trace& t = o.trace;
+  out << "  create " << lineOf(o, t.create) << (o.createBeforeHostCheck ? " (before the host check)" : "") << "\n";
+  out << "  create converted " << lineOf(o, t.createConverted) << "\n";
+  out << "  read " << lineOf(o, t.read) << "\n";
+  out << "  fetching " << lineOf(o, t.fetching) << "\n";
+  out << "  not found " << lineOf(o, t.notFound) << ", then " << missingName(o.missing) << "\n";
+  out << "  update " << lineOf(o, t.update) << "\n";
+  out << "  update converted " << lineOf(o, t.updateConverted) << "\n";
+  out << "  delete " << lineOf(o, t.del) << (o.deleteBeforeHostCheck ? " (before the host check)" : "") << "\n";
+  if (o.kind == Kind::Keyed) {
+    out << "  delete failure ";
+    if (o.deleteFailureLine)
+      out << inQuotes(o.deleteFailureLine("ID", "ERR"));
+    else
+      out << "subject " << inQuotes(o.deleteFailureSubject);
+    out << (o.deleteFailureInSharedLog ? " in the shared log" : " in the standard log") << "\n";
+  }
+  std::string flags;
+  if (o.sendOnce) flags += " send-once";
+  if (o.failedCreateLeavesNothing) flags += " failed-create-leaves-nothing";
+  if (o.idAfterPost) flags += " id-after-post";
+  if (o.beforeCreate) flags += " before-create-hook";
+  if (o.whileConverting) flags += " while-converting-hook";
+  if (!flags.empty()) out << "  flags" << flags << "\n";
+  return out.str();
+}
+
+std::string snapshot() {
+  std::string out;
+  for (const RegistryEntry& e : registry()) out += describe(e.name, e.descriptor()) + "\n";
+  return out;
+}
+
+TEST(Descriptors, EveryTypeAsCheckedIn) {
+  initObjectTables();
+  const std::string now = snapshot();
+  if (std::getenv("QBREVAND_UPDATE_DESCRIPTORS")) {
+    std::ofstream(kSnapshot) << now;
+    GTEST_SKIP() << "rewrote " << kSnapshot;
+  }
+  std::ifstream in(kSnapshot);
+  ASSERT_TRUE(in) << kSnapshot << " is missing; run with QBREVAND_UPDATE_DESCRIPTORS=1 to write it";
+  std::stringstream was;
+  was << in.rdbuf();
+  if (was.str() == now) return;
+  // The first differing type, and the whole new text beside the checked-in one.
+  const std::string fresh = std::filesystem::absolute("descriptors.txt.new").string();
+  std::ofstream(fresh) << now;
+  std::istringstream a(was.str()), b(now);
+  std::string la, lb;
+  int n = 1;
+  while (std::getline(a, la) && std::getline(b, lb) && la == lb) ++n;
+  FAIL() << "descriptors differ from " << kSnapshot << " at line " << n << ":\n  was: " << la << "\n  now: " << lb
+         << "\nthe new text is in " << fresh << " (diff the two, or rerun with QBREVAND_UPDATE_DESCRIPTORS=1)";
+}
+
+}  // namespace
