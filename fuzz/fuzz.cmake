@@ -1,13 +1,16 @@
 # libFuzzer targets (clang only): the host's msgpack values, the JSON state
-# codec and the appliance-reply decoder with its masking and text forms.
+# codec, the appliance-reply decoder with its masking and text forms, and the
+# framing of a reply as it comes off the connection.
 # Each compiles the few sources it exercises itself, instrumented, so nothing
 # else of the build needs clang. scripts/fuzz.sh builds and runs them.
 set(FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 set(FUZZ_VALUE_SRCS ${CMAKE_SOURCE_DIR}/src/tfkit/value.cpp ${CMAKE_SOURCE_DIR}/src/tfkit/msgpack.cpp
     ${CMAKE_SOURCE_DIR}/src/tfkit/json_codec.cpp)
-foreach(t msgpack state_json reply)
+foreach(t msgpack state_json reply reply_framing)
   if(t STREQUAL reply)
     set(srcs ${CMAKE_SOURCE_DIR}/src/qbrevand_client/record.cpp ${CMAKE_SOURCE_DIR}/src/util/utf8.cpp)
+  elseif(t STREQUAL reply_framing)
+    set(srcs ${CMAKE_SOURCE_DIR}/src/qbrevand_client/reply_reader.cpp)
   else()
     set(srcs ${FUZZ_VALUE_SRCS})
   endif()

@@ -53,8 +53,12 @@ LoginResult getAuthHeader(const std::string& address, const std::string& user, c
   if (!r.reply) {
     util::StdOut("The HTTP request failed with error " + r.error + "\n");
     log.Print("[INFO] IThe HTTP request failed with error ");
-    return {"QZ7 ", "no reply from the appliance: " + r.error};
+    // An answer that was refused (its certificate, a reply beyond the
+    // bounds) says so itself.
+    return {"QZ7 ", r.answered ? r.error : "no reply from the appliance: " + r.error};
   }
+  if (!r.error.empty())  // a redirect that was not followed
+    return {"QZ7 ", "the login got status " + r.reply->statusText + ": " + r.error};
   Decoded d = decode(r.reply->body, kRes);
   if (!d.ok) {
     util::StdOut("Unmarshal error " + d.error + "\n");

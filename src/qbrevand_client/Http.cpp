@@ -49,11 +49,21 @@ HttpResult send(std::string method, std::string url, const https::Url& first, st
     HttpResult r = https::exchange(method, u, url, body, headers, b, &location);
     if (!r.reply || location.empty() || r.reply->status < 300 || r.reply->status > 399) return r;
     // Redirects stay on https and on the same host, so credentials never
-    // travel anywhere else; any other redirect is handed back as it came.
+    // travel anywhere else; any other redirect is handed back as it came,
+    // with the reason it was not followed.
     https::Url next;
     std::string error;
-    if (!https::parseUrl(location, next, &error) || next.scheme != "https" || !sameOrigin(next, first)) return r;
-    if (hop == 9) return {std::nullopt, method + " \"" + location + "\": stopped after 10 redirects"};
+    if (!https::parseUrl(location, next, &error)) {
+      r.error = "the redirect was refused: its Location is not a URL that can be followed";
+      return r;
+    }
+    if (next.scheme != "https" || !sameOrigin(next, first)) {
+      r.error = "the redirect to " + location + " was refused: " +
+                (next.scheme != "https" ? "it leaves https" : "it leads to another host or port than the appliance's") +
+                ", and the request carries the appliance's credentials";
+      return r;
+    }
+    if (hop == 9) return {std::nullopt, method + " \"" + location + "\": the redirect was refused: it was the 10th in a row", true};
     if (r.reply->status != 307 && r.reply->status != 308) {
       if (method != "GET" && method != "HEAD") method = "GET";
       body.reset();

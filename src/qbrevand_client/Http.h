@@ -15,8 +15,13 @@ struct Reply {
 };
 
 struct HttpResult {
-  std::optional<Reply> reply;  // absent when no reply came
-  std::string error;           // the transport or construction error then
+  std::optional<Reply> reply;  // absent when no reply came or the one that came was refused
+  // Without a reply, the transport or construction error; with one, why a
+  // redirect it asked for was not followed.
+  std::string error;
+  // Without a reply: the appliance did answer (with its certificate, or a
+  // reply beyond the bounds), and the answer was refused.
+  bool answered = false;
 };
 
 using Headers = std::map<std::string, std::string>;

@@ -114,6 +114,8 @@ Result call(const Call& c) {
   res.status = h.reply->status;
   res.statusText = h.reply->statusText;
   res.message = applianceMessage(h.reply->body, *c.envelope);
+  if (!h.error.empty())  // a redirect that was not followed, and why
+    res.message = res.message.empty() ? h.error : res.message + " (" + h.error + ")";
   if (!c.rawReply.empty()) {
     log.Print(util::items({c.rawReply, maskRaw(h.reply->body, *c.envelope)}));
     return res;

@@ -22,11 +22,13 @@
 #include <memory>
 #include <mutex>
 
+#include "qbrevand_client/reply_reader.h"
+#include "util/owned.h"
+
 namespace qbrevand_client::https {
 namespace {
 
 constexpr const char* kSystemRoots = "/etc/ssl/certs";
-constexpr size_t kMaxHead = 1u << 20;  // status line and header fields together
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -40,6 +42,10 @@ bool parsePort(std::string_view s, int& port) {
 }
 
 // ---------------------------------------------------------------- trust
+
+using Ctx = util::Owned<SSL_CTX, SSL_CTX_free>;
+using Ssl = util::Owned<SSL, SSL_free>;
+using Session = util::Owned<SSL_SESSION, SSL_SESSION_free>;
 
 // What the trust files looked like when a context was built from them: a
 // context is rebuilt only when these change.
@@ -66,7 +72,8 @@ TrustKey currentTrust() {
 }
 
 // One TLS context per process, with the parsed trust store and the sessions
-// the appliance handed out, shared by every request.
+// the appliance handed out, shared by every request. Its address is the
+// OpenSSL context's application data, so it is neither copied nor moved.
 class Context {
  public:
   static std::shared_ptr<Context> get(std::string* error) {
@@ -84,20 +91,18 @@ class Context {
     return current;
   }
 
-  ~Context() {
-    for (auto& [name, s] : sessions_) SSL_SESSION_free(s);
-    if (ctx_) SSL_CTX_free(ctx_);
-  }
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
 
-  SSL_CTX* ctx() const { return ctx_; }
+  SSL_CTX* ctx() const { return ctx_.get(); }
 
-  // The last session for host:port, for resumption; the caller frees it.
-  SSL_SESSION* session(const std::string& peer) {
+  // The last session for host:port, for resumption.
+  Session session(const std::string& peer) {
     std::lock_guard<std::mutex> lock(mu_);
     auto it = sessions_.find(peer);
     if (it == sessions_.end()) return nullptr;
-    SSL_SESSION_up_ref(it->second);
-    return it->second;
+    SSL_SESSION_up_ref(it->second.get());
+    return Session(it->second.get());
   }
 
   static int peerIndex() {
@@ -107,47 +112,53 @@ class Context {
 
  private:
   explicit Context(TrustKey key) : key_(std::move(key)) {
-    SSL_CTX* c = SSL_CTX_new(TLS_client_method());
+    Ctx c(SSL_CTX_new(TLS_client_method()));
     if (!c) {
       error_ = "no TLS context";
       return;
     }
-    SSL_CTX_set_min_proto_version(c, TLS1_2_VERSION);
-    SSL_CTX_set_verify(c, SSL_VERIFY_PEER, nullptr);
-    SSL_CTX_set_options(c, SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION | SSL_OP_IGNORE_UNEXPECTED_EOF);
+    SSL_CTX_set_min_proto_version(c.get(), TLS1_2_VERSION);
+    SSL_CTX_set_verify(c.get(), SSL_VERIFY_PEER, nullptr);
+    SSL_CTX_set_options(c.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION | SSL_OP_IGNORE_UNEXPECTED_EOF);
     // OpenSSL's default order asks for SHA-384 first, whose key schedule
     // costs more on every connection for no gain in strength that matters.
-    SSL_CTX_set_ciphersuites(c, "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256");
+    SSL_CTX_set_ciphersuites(c.get(), "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256");
     // The system roots are looked up by hash on demand; the file that
     // SSL_CERT_FILE names is read once here.
     const char* file = key_.certFile.empty() ? nullptr : key_.certFile.c_str();
-    if (SSL_CTX_load_verify_locations(c, file, kSystemRoots) != 1 && file) {
+    if (SSL_CTX_load_verify_locations(c.get(), file, kSystemRoots) != 1 && file) {
       error_ = "cannot read the certificates in " + key_.certFile;
       ERR_clear_error();
-      SSL_CTX_free(c);
       return;
     }
     ERR_clear_error();
-    SSL_CTX_set_session_cache_mode(c, SSL_SESS_CACHE_CLIENT | SSL_SESS_CACHE_NO_INTERNAL_STORE);
-    SSL_CTX_set_app_data(c, this);
-    SSL_CTX_sess_set_new_cb(c, [](SSL* ssl, SSL_SESSION* s) -> int {
+    SSL_CTX_set_session_cache_mode(c.get(), SSL_SESS_CACHE_CLIENT | SSL_SESS_CACHE_NO_INTERNAL_STORE);
+    SSL_CTX_set_app_data(c.get(), this);
+    SSL_CTX_sess_set_new_cb(c.get(), &Context::newSession);
+    ctx_ = std::move(c);
+  }
+
+  // Called from inside OpenSSL, which cannot pass an exception on: a
+  // session that cannot be kept (no memory for the map) is left to OpenSSL,
+  // and the next connection makes a full handshake.
+  static int newSession(SSL* ssl, SSL_SESSION* s) noexcept {
+    try {
       auto* self = static_cast<Context*>(SSL_CTX_get_app_data(SSL_get_SSL_CTX(ssl)));
       auto* peer = static_cast<const std::string*>(SSL_get_ex_data(ssl, peerIndex()));
       if (!self || !peer || !SSL_SESSION_is_resumable(s)) return 0;
       std::lock_guard<std::mutex> lock(self->mu_);
-      SSL_SESSION*& slot = self->sessions_[*peer];
-      if (slot) SSL_SESSION_free(slot);
-      slot = s;
+      self->sessions_[*peer].reset(s);
       return 1;  // the session is ours now
-    });
-    ctx_ = c;
+    } catch (...) {
+      return 0;
+    }
   }
 
   TrustKey key_;
-  SSL_CTX* ctx_ = nullptr;
   std::string error_;
   std::mutex mu_;
-  std::map<std::string, SSL_SESSION*> sessions_;
+  std::map<std::string, Session> sessions_;
+  Ctx ctx_;  // last: freed first, so no callback finds the rest gone
 };
 
 std::string sslError(const char* what) {
@@ -160,18 +171,56 @@ std::string sslError(const char* what) {
   return std::string(what) + ": " + (reason ? reason : buf);
 }
 
+// Why the appliance's certificate was refused, and what to do about it.
+std::string refusedCertificate(long verify, const Url& u) {
+  const std::string trust =
+      "; to trust the appliance's CA, set SSL_CERT_FILE to a PEM file that holds its certificate";
+  std::string why;
+  switch (verify) {
+    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
+      why = "it is self-signed" + trust;
+      break;
+    case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
+    case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
+    case X509_V_ERR_CERT_UNTRUSTED:
+      why = "its issuer is unknown" + trust;
+      break;
+    case X509_V_ERR_HOSTNAME_MISMATCH:
+    case X509_V_ERR_IP_ADDRESS_MISMATCH:
+      why = "it is not issued for " + u.host +
+            "; give the provider the appliance's address as its certificate names it";
+      break;
+    case X509_V_ERR_CERT_HAS_EXPIRED:
+      why = "it has expired";
+      break;
+    case X509_V_ERR_CERT_NOT_YET_VALID:
+      why = "it is not valid yet (check the clocks of this machine and of the appliance)";
+      break;
+    default:
+      why = X509_verify_cert_error_string(verify);
+  }
+  return "the certificate of " + u.authority + " was refused: " + why;
+}
+
 // ---------------------------------------------------------------- connection
 
-class Connection {
+class Connection final : public ByteSource {
  public:
-  Connection(const Bounds& b, std::string* error) : bounds_(b), error_(error) {}
-  ~Connection() {
-    if (ssl_) SSL_free(ssl_);
-    if (fd_ >= 0) close(fd_);
-  }
+  explicit Connection(const Bounds& b) : bounds_(&b) {}
+  Connection(Connection&&) = default;
+  Connection& operator=(Connection&&) = default;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() override = default;
+
+  const std::string& error() const { return error_; }
+  // The appliance answered (a certificate or a reply) and the answer was refused.
+  bool answered() const { return answered_; }
 
   bool open(const Url& u, Context& tls) {
-    const Clock::time_point connectBy = std::min(bounds_.deadline, Clock::now() + bounds_.connect);
+    const Clock::time_point connectBy = std::min(bounds_->deadline, Clock::now() + bounds_->connect);
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -186,74 +235,71 @@ class Connection {
     if (int rc = getaddrinfo(u.host.c_str(), port.c_str(), &hints, &found); rc != 0) {
       return fail("could not resolve host " + u.host + ": " + gai_strerror(rc));
     }
-    std::unique_ptr<addrinfo, void (*)(addrinfo*)> list(found, freeaddrinfo);
+    util::Owned<addrinfo, freeaddrinfo> list(found);
     std::string why = "no address";
     for (addrinfo* a = found; a; a = a->ai_next) {
-      int fd = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
-      if (fd < 0) {
+      util::Fd fd(socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol));
+      if (!fd) {
         why = std::strerror(errno);
         continue;
       }
-      if (connect(fd, a->ai_addr, a->ai_addrlen) != 0 && errno != EINPROGRESS) {
+      if (connect(fd.get(), a->ai_addr, a->ai_addrlen) != 0 && errno != EINPROGRESS) {
         why = std::strerror(errno);
-        close(fd);
         continue;
       }
-      pollfd p{fd, POLLOUT, 0};
+      pollfd p{fd.get(), POLLOUT, 0};
       int ms = remainingMs(connectBy);
       int n = ms > 0 ? poll(&p, 1, ms) : 0;
       int soerr = 0;
       socklen_t len = sizeof soerr;
-      if (n == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &soerr, &len) == 0 && soerr == 0) {
-        fd_ = fd;
+      if (n == 1 && getsockopt(fd.get(), SOL_SOCKET, SO_ERROR, &soerr, &len) == 0 && soerr == 0) {
+        fd_ = std::move(fd);
         break;
       }
       why = n == 1 ? std::strerror(soerr) : "timed out";
-      close(fd);
       if (Clock::now() >= connectBy) break;
     }
-    if (fd_ < 0) {
-      if (Clock::now() >= bounds_.deadline) return failTotal();
+    if (!fd_) {
+      if (Clock::now() >= bounds_->deadline) return failTotal();
       if (Clock::now() >= connectBy)
-        return fail("connection to " + u.authority + " timed out after " + std::to_string(bounds_.connect.count()) +
+        return fail("connection to " + u.authority + " timed out after " + std::to_string(bounds_->connect.count()) +
                     " s");
       return fail("failed to connect to " + u.authority + ": " + why);
     }
     const int one = 1;
-    setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    setsockopt(fd_.get(), IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 
-    ssl_ = SSL_new(tls.ctx());
+    ssl_.reset(SSL_new(tls.ctx()));
     if (!ssl_) return fail(sslError("cannot start TLS"));
-    SSL_set_fd(ssl_, fd_);
-    peer_ = u.host + ":" + std::to_string(u.port);
-    SSL_set_ex_data(ssl_, Context::peerIndex(), &peer_);
+    SSL_set_fd(ssl_.get(), fd_.get());
+    // The new-session callback finds the peer's name through the SSL, so it
+    // lives on the heap, where a move of this object leaves it.
+    peer_ = std::make_unique<std::string>(u.host + ":" + std::to_string(u.port));
+    SSL_set_ex_data(ssl_.get(), Context::peerIndex(), peer_.get());
     if (literal) {
-      X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl_), u.host.c_str());
+      X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(ssl_.get()), u.host.c_str());
     } else {
-      SSL_set_tlsext_host_name(ssl_, u.host.c_str());
-      SSL_set1_host(ssl_, u.host.c_str());
+      SSL_set_tlsext_host_name(ssl_.get(), u.host.c_str());
+      SSL_set1_host(ssl_.get(), u.host.c_str());
     }
-    if (SSL_SESSION* s = tls.session(peer_)) {
-      SSL_set_session(ssl_, s);
-      SSL_SESSION_free(s);
-    }
+    if (Session s = tls.session(*peer_)) SSL_set_session(ssl_.get(), s.get());
     for (;;) {
-      int rc = SSL_connect(ssl_);
+      int rc = SSL_connect(ssl_.get());
       if (rc == 1) return true;
-      int err = SSL_get_error(ssl_, rc);
+      int err = SSL_get_error(ssl_.get(), rc);
       if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) {
         if (!wait(err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, connectBy)) {
-          if (Clock::now() >= bounds_.deadline) return failTotal();
+          if (Clock::now() >= bounds_->deadline) return failTotal();
           return fail("TLS handshake with " + u.authority + " timed out after " +
-                      std::to_string(bounds_.connect.count()) + " s");
+                      std::to_string(bounds_->connect.count()) + " s");
         }
         continue;
       }
-      long verify = SSL_get_verify_result(ssl_);
+      long verify = SSL_get_verify_result(ssl_.get());
       if (verify != X509_V_OK) {
         ERR_clear_error();
-        return fail(std::string("TLS handshake with ") + u.authority +
-                    ": certificate verification failed: " + X509_verify_cert_error_string(verify));
+        answered_ = true;
+        return fail(refusedCertificate(verify, u));
       }
       return fail(sslError(("TLS handshake with " + u.authority + " failed").c_str()));
     }
@@ -263,7 +309,7 @@ class Connection {
     size_t done = 0;
     while (done < data.size()) {
       size_t n = 0;
-      int rc = SSL_write_ex(ssl_, data.data() + done, data.size() - done, &n);
+      int rc = SSL_write_ex(ssl_.get(), data.data() + done, data.size() - done, &n);
       if (rc == 1) {
         done += n;
         continue;
@@ -273,40 +319,42 @@ class Connection {
     return true;
   }
 
-  // Appends what arrives to buf; false at the end of the stream (eof set)
-  // or on an error (error set).
-  bool fill(std::string& buf, bool& eof) {
+  bool fill(std::string& buf, bool& eof, std::string& error) override {
     char tmp[16384];
     for (;;) {
       size_t n = 0;
-      int rc = SSL_read_ex(ssl_, tmp, sizeof tmp, &n);
+      int rc = SSL_read_ex(ssl_.get(), tmp, sizeof tmp, &n);
       if (rc == 1) {
         buf.append(tmp, n);
         return true;
       }
-      int err = SSL_get_error(ssl_, rc);
+      int err = SSL_get_error(ssl_.get(), rc);
       if (err == SSL_ERROR_ZERO_RETURN || (err == SSL_ERROR_SYSCALL && ERR_peek_error() == 0)) {
         ERR_clear_error();
         eof = true;
         return false;
       }
-      if (!retry(rc, "reading the reply")) return false;
+      if (!retry(rc, "reading the reply")) {
+        error = error_;
+        return false;
+      }
     }
   }
 
   // A whole reply came: the orderly close keeps the session resumable (a
   // connection freed without it takes its session out of use).
-  void finish() { SSL_shutdown(ssl_); }
+  void finish() { SSL_shutdown(ssl_.get()); }
 
   bool fail(const std::string& why) {
-    *error_ = why;
+    error_ = why;
     return false;
-  }
-  bool failTotal() {
-    return fail("no complete reply within " + std::to_string(bounds_.total.count()) + " s");
   }
 
  private:
+  bool failTotal() {
+    return fail("no complete reply within " + std::to_string(bounds_->total.count()) + " s");
+  }
+
   static int remainingMs(Clock::time_point until) {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
     return ms <= 0 ? 0 : static_cast<int>(std::min<long long>(ms + 1, 1 << 30));
@@ -314,7 +362,7 @@ class Connection {
 
   // Waits for the socket until the earlier of the idle bound and `until`.
   bool wait(short events, Clock::time_point until) {
-    pollfd p{fd_, events, 0};
+    pollfd p{fd_.get(), events, 0};
     for (;;) {
       int ms = remainingMs(until);
       if (ms == 0) return false;
@@ -326,126 +374,22 @@ class Connection {
   }
 
   bool retry(int rc, const char* doing) {
-    int err = SSL_get_error(ssl_, rc);
+    int err = SSL_get_error(ssl_.get(), rc);
     if (err != SSL_ERROR_WANT_READ && err != SSL_ERROR_WANT_WRITE)
       return fail(sslError((std::string("connection lost ") + doing).c_str()));
-    const Clock::time_point idleBy = Clock::now() + bounds_.idle;
-    if (wait(err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, std::min(idleBy, bounds_.deadline))) return true;
-    if (Clock::now() >= bounds_.deadline) return failTotal();
-    return fail("no data moved for " + std::to_string(bounds_.idle.count()) + " s " + doing);
+    const Clock::time_point idleBy = Clock::now() + bounds_->idle;
+    if (wait(err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, std::min(idleBy, bounds_->deadline))) return true;
+    if (Clock::now() >= bounds_->deadline) return failTotal();
+    return fail("no data moved for " + std::to_string(bounds_->idle.count()) + " s " + doing);
   }
 
-  const Bounds& bounds_;
-  std::string* error_;
-  int fd_ = -1;
-  SSL* ssl_ = nullptr;
-  std::string peer_;
+  const Bounds* bounds_;
+  std::string error_;
+  bool answered_ = false;
+  util::Fd fd_;
+  std::unique_ptr<std::string> peer_;
+  Ssl ssl_;  // last: freed before the socket and the peer's name it refers to
 };
-
-// ---------------------------------------------------------------- reply
-
-class ReplyReader {
- public:
-  ReplyReader(Connection& c, const Bounds& b) : conn_(c), bounds_(b) {}
-
-  // One line without its CR LF (a bare LF is accepted, as lenient clients do).
-  bool line(std::string& out) {
-    for (;;) {
-      size_t nl = buf_.find('\n', pos_);
-      if (nl != std::string::npos) {
-        size_t end = nl > pos_ && buf_[nl - 1] == '\r' ? nl - 1 : nl;
-        out.assign(buf_, pos_, end - pos_);
-        headBytes_ += nl + 1 - pos_;
-        pos_ = nl + 1;
-        if (headBytes_ > kMaxHead) return conn_.fail("the reply's header is larger than " +
-                                                     std::to_string(kMaxHead) + " bytes");
-        return true;
-      }
-      if (buf_.size() - pos_ > kMaxHead)
-        return conn_.fail("the reply's header is larger than " + std::to_string(kMaxHead) + " bytes");
-      if (!more()) return eof_ ? conn_.fail(buf_.empty() ? "empty reply from the server"
-                                                         : "the connection closed in the middle of the reply")
-                               : false;
-    }
-  }
-
-  // Exactly n more body bytes into body.
-  bool exact(size_t n, std::string& body) {
-    if (body.size() + n > bounds_.maxReply || n > bounds_.maxReply) return tooLarge();
-    while (buf_.size() - pos_ < n) {
-      if (buf_.size() - pos_ > (1u << 20)) {  // hand over what has come so far
-        size_t have = buf_.size() - pos_;
-        body.append(buf_, pos_, have);
-        n -= have;
-        buf_.clear();
-        pos_ = 0;
-      }
-      if (!more()) return eof_ ? conn_.fail("the connection closed in the middle of the reply") : false;
-    }
-    body.append(buf_, pos_, n);
-    pos_ += n;
-    return true;
-  }
-
-  // Everything to the end of the stream.
-  bool rest(std::string& body) {
-    for (;;) {
-      body.append(buf_, pos_, std::string::npos);
-      buf_.clear();
-      pos_ = 0;
-      if (body.size() > bounds_.maxReply) return tooLarge();
-      if (!more()) return eof_;
-    }
-  }
-
-  bool chunked(std::string& body) {
-    std::string l;
-    for (;;) {
-      if (!line(l)) return false;
-      size_t size = 0;
-      const char* end = l.data() + std::min(l.find(';'), l.size());
-      const char* from = l.data();
-      while (from < end && (*from == ' ' || *from == '\t')) ++from;
-      while (end > from && (end[-1] == ' ' || end[-1] == '\t')) --end;
-      auto [p, ec] = std::from_chars(from, end, size, 16);
-      if (ec == std::errc::result_out_of_range) return tooLarge();
-      if (ec != std::errc() || p != end || from == end) return conn_.fail("malformed chunked reply");
-      if (size == 0) break;
-      if (!exact(size, body)) return false;
-      if (!line(l) || !l.empty()) return conn_.fail("malformed chunked reply");
-    }
-    do {  // trailer fields, ignored
-      if (!line(l)) return false;
-    } while (!l.empty());
-    return true;
-  }
-
- private:
-  bool more() {
-    if (pos_ > 0 && pos_ == buf_.size()) {
-      buf_.clear();
-      pos_ = 0;
-    }
-    return conn_.fill(buf_, eof_);
-  }
-  bool tooLarge() {
-    return conn_.fail("the reply is larger than " + std::to_string(bounds_.maxReply) +
-                      " bytes, the limit for one reply");
-  }
-
-  Connection& conn_;
-  const Bounds& bounds_;
-  std::string buf_;
-  size_t pos_ = 0;
-  size_t headBytes_ = 0;
-  bool eof_ = false;
-};
-
-std::string trim(std::string_view s) {
-  size_t b = s.find_first_not_of(" \t");
-  if (b == std::string_view::npos) return {};
-  return std::string(s.substr(b, s.find_last_not_of(" \t") - b + 1));
-}
 
 }  // namespace
 
@@ -507,11 +451,16 @@ HttpResult exchange(const std::string& method, const Url& u, const std::string& 
                     const std::optional<std::string>& body, const Headers& headers, const Bounds& bounds,
                     std::string* location) {
   std::string error;
-  auto failed = [&] { return HttpResult{std::nullopt, method + " \"" + urlText + "\": " + error}; };
+  bool answered = false;
+  auto failed = [&] { return HttpResult{std::nullopt, method + " \"" + urlText + "\": " + error, answered}; };
   std::shared_ptr<Context> tls = Context::get(&error);
   if (!tls) return failed();
-  Connection conn(bounds, &error);
-  if (!conn.open(u, *tls)) return failed();
+  Connection conn(bounds);
+  if (!conn.open(u, *tls)) {
+    error = conn.error();
+    answered = conn.answered();
+    return failed();
+  }
 
   std::string req = method + " " + u.target + " HTTP/1.1\r\nHost: " + u.authority + "\r\n";
   bool accept = false;
@@ -529,67 +478,22 @@ HttpResult exchange(const std::string& method, const Url& u, const std::string& 
   if (body) req += "Content-Length: " + std::to_string(body->size()) + "\r\n";
   req += "\r\n";
   if (body) req += *body;
-  if (!conn.writeAll(req)) return failed();
+  const bool sent = conn.writeAll(req);
   OPENSSL_cleanse(req.data(), req.size());  // it carried the Authorization value
+  if (!sent) {
+    error = conn.error();
+    return failed();
+  }
 
-  ReplyReader in(conn, bounds);
+  ReplyLimits limits;
+  limits.maxReply = bounds.maxReply;
   Reply r;
-  std::string l;
-  std::map<std::string, std::string> fields;
-  for (;;) {  // interim 1xx replies come before the real one
-    if (!in.line(l)) return failed();
-    // "HTTP/1.1 404 Not Found": the status text is what follows the version.
-    size_t sp = l.find(' ');
-    int code = 0;
-    if (!l.starts_with("HTTP/1.") || sp == std::string::npos || l.size() < sp + 4 ||
-        std::from_chars(l.data() + sp + 1, l.data() + sp + 4, code).ptr != l.data() + sp + 4 ||
-        (l.size() > sp + 4 && l[sp + 4] != ' ') || code < 100) {
-      error = "malformed reply: not an HTTP/1 status line";
-      return failed();
-    }
-    r.status = code;
-    r.statusText = l.substr(l.find_first_not_of(' ', sp));
-    fields.clear();
-    for (;;) {
-      if (!in.line(l)) return failed();
-      if (l.empty()) break;
-      size_t c = l.find(':');
-      if (c == std::string::npos || c == 0) {
-        error = "malformed reply: a header line without a name";
-        return failed();
-      }
-      std::string name = lower(l.substr(0, c)), value = trim(std::string_view(l).substr(c + 1));
-      auto [it, fresh] = fields.emplace(name, value);
-      if (!fresh) it->second += ", " + value;
-    }
-    if (code >= 200 || code == 101) break;
+  std::string where;
+  if (!readReply(conn, method == "HEAD", limits, r, &where, error)) {
+    answered = r.status != 0;  // a status line came
+    return failed();
   }
-  if (auto it = fields.find("location"); it != fields.end()) *location = resolve(u, it->second);
-
-  bool ok = true;
-  if (method == "HEAD" || r.status == 204 || r.status == 304 || r.status < 200) {
-  } else if (auto te = fields.find("transfer-encoding"); te != fields.end()) {
-    if (lower(te->second).find("chunked") == std::string::npos) {
-      ok = in.rest(r.body);
-    } else {
-      ok = in.chunked(r.body);
-    }
-  } else if (auto cl = fields.find("content-length"); cl != fields.end()) {
-    unsigned long long n = 0;
-    auto [p, ec] = std::from_chars(cl->second.data(), cl->second.data() + cl->second.size(), n);
-    if (ec == std::errc::result_out_of_range || (ec == std::errc() && n > bounds.maxReply)) {
-      error = "the reply is larger than " + std::to_string(bounds.maxReply) + " bytes, the limit for one reply";
-      return failed();
-    }
-    if (ec != std::errc() || p != cl->second.data() + cl->second.size()) {
-      error = "malformed reply: bad Content-Length";
-      return failed();
-    }
-    ok = in.exact(static_cast<size_t>(n), r.body);
-  } else {
-    ok = in.rest(r.body);
-  }
-  if (!ok) return failed();
+  if (!where.empty()) *location = resolve(u, where);
   conn.finish();
   return {std::move(r), {}};
 }

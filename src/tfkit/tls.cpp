@@ -19,19 +19,17 @@
 #include <memory>
 #include <string>
 
+#include "util/owned.h"
+
 namespace tfkit {
 namespace {
 
 using Bytes = std::string;
 
-template <typename T, void (*F)(T*)>
-struct Deleter {
-  void operator()(T* p) const { F(p); }
-};
-using Bn = std::unique_ptr<BIGNUM, Deleter<BIGNUM, BN_clear_free>>;
-using BnCtx = std::unique_ptr<BN_CTX, Deleter<BN_CTX, BN_CTX_free>>;
-using Group = std::unique_ptr<EC_GROUP, Deleter<EC_GROUP, EC_GROUP_free>>;
-using Point = std::unique_ptr<EC_POINT, Deleter<EC_POINT, EC_POINT_free>>;
+using Bn = util::Owned<BIGNUM, BN_clear_free>;
+using BnCtx = util::Owned<BN_CTX, BN_CTX_free>;
+using Group = util::Owned<EC_GROUP, EC_GROUP_free>;
+using Point = util::Owned<EC_POINT, EC_POINT_free>;
 
 // DER: a tag, its length, its content.
 Bytes tlv(unsigned char tag, const Bytes& content) {

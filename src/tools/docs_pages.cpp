@@ -39,7 +39,8 @@ std::map<std::string, std::string> render() {
     served.insert(t.name);
   }
   for (const auto& [type, a] : about)
-    if (!served.count(type)) throw std::runtime_error("a description of " + type + ", which the provider does not serve");
+    if (!served.count(type))
+      throw std::runtime_error("a description of " + type + ", which the provider does not serve");
   pages["index.md"] = docs::indexPage(docs::providerSettings(), docs::providerLimits(), docs::families());
   return pages;
 }

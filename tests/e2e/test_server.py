@@ -178,12 +178,12 @@ class Faults(unittest.TestCase):
             ws.apply()
             port = ws.sim.port
             item = "/zelto/v3/slb/server/web1"
-            cases = [  # where the appliance redirects to, and whether the provider follows
-                (f"https://{ws.sim.address}{item}-moved", True),
-                (f"https://localhost:{port}{item}-moved", False),
-                (f"http://{ws.sim.address}{item}-moved", False),
+            cases = [  # where the appliance redirects to, whether the provider follows, and why not
+                (f"https://{ws.sim.address}{item}-moved", True, ""),
+                (f"https://localhost:{port}{item}-moved", False, "it leads to another host or port"),
+                (f"http://{ws.sim.address}{item}-moved", False, "it leaves https"),
             ]
-            for location, followed in cases:
+            for location, followed, why in cases:
                 ws.sim.faults([{"method": "GET", "path_prefix": item, "status": 302, "location": location,
                                 "times": 1}])
                 mark = ws.mark()
@@ -196,6 +196,7 @@ class Faults(unittest.TestCase):
                 else:
                     self.assertEqual(p.returncode, 1, location)
                     self.assertIn("status 302 Found", flat(p.stderr), location)
+                    self.assertIn(f"the redirect to {location} was refused: {why}", flat(p.stderr), location)
 
     def test_404_on_delete_is_done(self):
         with Workspace(files={"main.tf": server()}) as ws:

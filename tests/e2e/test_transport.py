@@ -2,7 +2,9 @@
 and a reply that trickles past the per-request limit are transport errors; a
 create whose reply failed is tainted, a read that failed keeps the resource.
 The provider's limits are lowered through its environment so that the test
-needs neither 64 MiB nor 15 minutes."""
+needs neither 64 MiB nor 15 minutes. An answer the transport refuses (the
+appliance's certificate, a reply over the cap) says why and what to do, and
+never that no reply came."""
 
 import os
 import sys
@@ -34,7 +36,8 @@ class Bounds(unittest.TestCase):
         env = {"QBREVAND_MAX_REPLY_BYTES": str(CAP), "QBREVAND_REQUEST_TIMEOUT": str(LIMIT_S)}
         with Workspace(files={"main.tf": servers("a")}, env=env) as ws:
             collection, item = "/zelto/v3/slb/server", "/zelto/v3/slb/server/a"
-            too_large = f"the reply is larger than {CAP} bytes, the limit for one reply"
+            too_large = (f"the reply is larger than {CAP} bytes, the limit for one reply; "
+                         "set QBREVAND_MAX_REPLY_BYTES to allow more")
             too_slow = f"no complete reply within {LIMIT_S} s"
 
             # A create whose reply is too large: the object was sent, so it is tainted.
@@ -78,6 +81,29 @@ class Bounds(unittest.TestCase):
             ws.sim.clear_faults()
             ws.destroy()
             self.assertEqual(ws.state()["resources"], [])
+
+
+class RefusedAnswers(unittest.TestCase):
+    def test_the_error_says_why_and_what_to_do(self):
+        login = "/zelto/v3/auth"
+        cases = [  # environment, fault on the login, what the error says
+            ({"SSL_CERT_FILE": None}, None,
+             "was refused: its issuer is unknown; to trust the appliance's CA, set SSL_CERT_FILE to a PEM file"),
+            ({"QBREVAND_MAX_REPLY_BYTES": str(CAP)}, {"method": "POST", "path_prefix": login, "pad_bytes": 2 * CAP},
+             f"the reply is larger than {CAP} bytes, the limit for one reply; set QBREVAND_MAX_REPLY_BYTES"),
+        ]
+        for env, fault, says in cases:
+            with Workspace(files={"main.tf": servers("a")}, env=env) as ws:
+                if fault:
+                    ws.sim.faults([fault])
+                p = ws.run("plan", check=False)
+                self.assertEqual(p.returncode, 1, p.stdout)
+                err = flat(p.stderr)
+                self.assertIn(f"login to the appliance at {ws.sim.address} failed: "
+                              f'POST "https://{ws.sim.address}{login}": ', err)
+                self.assertIn(says, err)
+                self.assertNotIn("no reply", err)
+                self.assertEqual(ws.sim.requests(exclude_login=True), [])
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@
 
 #include "qbrevand_client/Http.h"
 #include "qbrevand_client/https.h"
+#include "qbrevand_client/reply_reader.h"
 
 namespace qbrevand_client {
 namespace {
@@ -165,15 +166,103 @@ TEST(Https, RelativeRedirectOnTheSameOriginIsFollowedAndAForeignOneIsNot) {
   r = get(server, "/x");
   ASSERT_TRUE(r.reply) << r.error;
   EXPECT_EQ(r.reply->statusText, "301 Moved Permanently");
+  EXPECT_EQ(r.error, "the redirect to https://localhost/x was refused: it leads to another host or port than the "
+                     "appliance's, and the request carries the appliance's credentials");
   EXPECT_EQ(server.requests(),
             (std::vector<std::string>{"GET /a/b HTTP/1.1", "GET /a/moved?q=1 HTTP/1.1", "GET /x HTTP/1.1"}));
 }
 
-TEST(Https, AnUntrustedCertificateIsATransportError) {
-  CannedServer server({"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"});
-  HttpResult r = DoHttp("GET", server.url("/x"), std::nullopt, {});
-  EXPECT_FALSE(r.reply);
-  EXPECT_NE(r.error.find("certificate verification failed"), std::string::npos) << r.error;
+TEST(Https, ARefusedCertificateSaysWhyAndWhatToDo) {
+  const std::string ok = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+  CannedServer server({ok, ok});
+  struct Case {
+    const char* name;
+    bool trusted;  // the server's certificate in SSL_CERT_FILE
+    std::string url, why;
+  } cases[] = {
+      {"untrusted", false, server.url("/x"),
+       "was refused: it is self-signed; to trust the appliance's CA, set SSL_CERT_FILE to a PEM file"},
+      {"another name", true, "https://localhost:" + server.url("").substr(server.url("").rfind(':') + 1) + "/x",
+       "was refused: it is not issued for localhost; give the provider the appliance's address"},
+  };
+  for (const Case& c : cases) {
+    if (c.trusted) setenv("SSL_CERT_FILE", server.caFile().c_str(), 1);
+    HttpResult r = DoHttp("GET", c.url, std::nullopt, {});
+    unsetenv("SSL_CERT_FILE");
+    EXPECT_FALSE(r.reply) << c.name;
+    EXPECT_TRUE(r.answered) << c.name;
+    EXPECT_NE(r.error.find("the certificate of "), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(c.why), std::string::npos) << r.error;
+  }
+}
+
+// The reply's framing off a buffer, handed over a few bytes at a time so that
+// every line and chunk also ends between two reads.
+class Pieces final : public https::ByteSource {
+ public:
+  Pieces(std::string bytes, size_t piece) : bytes_(std::move(bytes)), piece_(piece) {}
+  bool fill(std::string& buf, bool& eof, std::string&) override {
+    if (at_ == bytes_.size()) return !(eof = true);
+    size_t n = std::min(piece_, bytes_.size() - at_);
+    buf.append(bytes_, at_, n);
+    at_ += n;
+    return true;
+  }
+
+ private:
+  std::string bytes_;
+  size_t piece_, at_ = 0;
+};
+
+TEST(Https, FramingBoundsAndTheFirstErrorsText) {
+  std::string manyChunks = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+  for (int i = 0; i < 250000; ++i) manyChunks += "1\r\nx\r\n";
+  manyChunks += "0\r\n\r\n";
+  const std::string chunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+  struct Case {
+    const char* name;
+    std::string reply;
+    size_t bodySize;    // when it is read
+    std::string error;  // else
+  } cases[] = {
+      {"250,000 one-byte chunks", manyChunks, 250000, ""},
+      {"a header over its bound", "HTTP/1.1 200 OK\r\nX: " + std::string(1u << 20, 'a') + "\r\n\r\n", 0,
+       "the reply's header is larger than 1048576 bytes"},
+      {"interim replies share the header's bound",
+       [] {
+         std::string s;
+         for (int i = 0; i < 50000; ++i) s += "HTTP/1.1 100 Continue\r\n\r\n";
+         return s;
+       }(),
+       0, "the reply's header is larger than 1048576 bytes"},
+      {"a chunk-size line over its bound", chunkedHead + "1;" + std::string(20000, 'e') + "\r\nx\r\n0\r\n\r\n", 0,
+       "a chunk-size line of the reply is longer than 16384 bytes"},
+      {"trailer fields over their bound", chunkedHead + "0\r\n" + std::string(20000, 't') + "\r\n\r\n", 0,
+       "the reply's trailer fields are larger than 16384 bytes"},
+      {"closed after a chunk's data", chunkedHead + "2\r\nxy", 0, "the connection closed in the middle of the reply"},
+      {"closed after the header", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", 0,
+       "the connection closed in the middle of the reply"},
+      {"no line end after a chunk", chunkedHead + "2\r\nxyz\r\n0\r\n\r\n", 0, "malformed chunked reply"},
+      {"a body over the bound", "HTTP/1.1 200 OK\r\n\r\n" + std::string(5000, 'b'), 0,
+       "the reply is larger than 4096 bytes, the limit for one reply; set QBREVAND_MAX_REPLY_BYTES to allow more"},
+      {"nothing at all", "", 0, "empty reply from the server"},
+  };
+  for (const Case& c : cases) {
+    for (size_t piece : {size_t{1}, size_t{7}, size_t{16384}}) {
+      if (piece == 1 && c.reply.size() > 100000) continue;  // slow, and nothing new
+      Pieces in(c.reply, piece);
+      https::ReplyLimits limits;
+      limits.maxReply = c.bodySize > 4096 ? c.bodySize : 4096;
+      Reply r;
+      std::string error;
+      const bool ok = https::readReply(in, false, limits, r, nullptr, error);
+      EXPECT_EQ(ok, c.error.empty()) << c.name << " in pieces of " << piece << ": " << error;
+      EXPECT_EQ(error, c.error) << c.name << " in pieces of " << piece;
+      if (ok) {
+        EXPECT_EQ(r.body.size(), c.bodySize) << c.name;
+      }
+    }
+  }
 }
 
 TEST(Https, Urls) {

@@ -3,14 +3,20 @@
 namespace docs {
 namespace {
 
+// The example of the objects whose only setting is the list of counters they sample.
+constexpr std::string_view kSampleAll = R"(  sampling_enable {
+    counters1 = "all"
+  }
+)";
+
 // One file per family, each a table of its types.
-#include "tools/docs/about_slb_core.inc"
-#include "tools/docs/about_ssl_app.inc"
-#include "tools/docs/about_protocol.inc"
-#include "tools/docs/about_slb_global.inc"
 #include "tools/docs/about_firewall.inc"
 #include "tools/docs/about_interfaces.inc"
 #include "tools/docs/about_network_system.inc"
+#include "tools/docs/about_protocol.inc"
+#include "tools/docs/about_slb_core.inc"
+#include "tools/docs/about_slb_global.inc"
+#include "tools/docs/about_ssl_app.inc"
 
 }  // namespace
 

@@ -9,16 +9,16 @@
 namespace docs {
 
 struct Attr {
-  std::string name;   // attribute name
-  std::string json;   // JSON member it is sent as; empty: never sent
+  std::string name;                                     // attribute name
+  std::string json;                                     // JSON member it is sent as; empty: never sent
   enum Type { Text, Number, List, Block } type = Text;  // Block: a list of at most one
   bool required = false, computed = false, sensitive = false, replaces = false;
-  bool sentWhenSet = false;   // left out unless the configuration sets it
-  bool sentWhenEmpty = false; // sent even when 0 or ""
-  bool urlUserinfo = false;   // a URL whose user and password are masked in logs and the identifier
-  bool byItem = false;        // list items sent whole, each of the configuration's keys as a member
-  int maxItems = 0;           // 0: no limit
-  std::vector<Attr> nested;   // List and Block
+  bool sentWhenSet = false;    // left out unless the configuration sets it
+  bool sentWhenEmpty = false;  // sent even when 0 or ""
+  bool urlUserinfo = false;    // a URL whose user and password are masked in logs and the identifier
+  bool firstItemOnly = false;  // a list in the schema whose first item alone is sent, as one object
+  int maxItems = 0;            // 0: no limit
+  std::vector<Attr> nested;    // List and Block
 };
 
 enum class Kind {
@@ -32,14 +32,14 @@ enum class Kind {
 };
 
 struct Type {
-  std::string name;          // "qbrevand_server"
+  std::string name;  // "qbrevand_server"
   Kind kind = Kind::Keyed;
   std::vector<std::string> keys;  // key attributes, in identifier order
-  std::string keySeparator;  // between the key parts in the identifier and the item URL
-  std::string constantId;    // the identifier of a settings object without a key attribute
-  bool keepsMissing = false; // a read that finds nothing keeps the resource in state
-  std::string envelope;      // the member that holds the record in every body
-  std::string itemsAttr;     // the interface list's list attribute
+  std::string keySeparator;       // between the key parts in the identifier and the item URL
+  std::string constantId;         // the identifier of a settings object without a key attribute
+  bool keepsMissing = false;      // a read that finds nothing keeps the resource in state
+  std::string envelope;           // the member that holds the record in every body
+  std::string itemsAttr;          // the interface list's list attribute
   // Paths after the host, with the key parts as <attribute>.
   std::string postPath, itemPath, readPath;
   std::vector<Attr> attrs;

@@ -36,7 +36,7 @@ const Attr* findAttr(const std::vector<Attr>& attrs, const std::string& name) {
 
 // The identifier as the resource's `id` holds it.
 std::string identifierText(const Type& t) {
-  if (!t.constantId.empty()) return "always \"" + t.constantId + "\": there is one such object per appliance";
+  if (!t.constantId.empty()) return "always \"" + t.constantId + "\"";
   if (t.kind == Kind::InterfaceList)
     return "the `ifnum` of the first item of `" + t.itemsAttr + "`, in decimal (\"0\" for an empty list)";
   if (t.keys.empty()) return "empty";
@@ -96,33 +96,39 @@ std::string lifecycle(const Type& t) {
   out += "\n";
   switch (t.kind) {
     case Kind::Keyed:
-      out += "A keyed object: it lives in a collection under its key, a change updates it in place, and a "
-             "destroy deletes it. Changing the key replaces it: the old object is deleted and the new one "
-             "created.\n";
+      out +=
+          "A keyed object: it lives in a collection under its key, a change updates it in place, and a "
+          "destroy deletes it. Changing the key replaces it: the old object is deleted and the new one "
+          "created.\n";
       break;
     case Kind::CreateOnly:
-      out += "A create-only object: the appliance takes it with POST and offers no way to update or delete "
-             "it, so a change sends the record again and a destroy leaves it in place. Changing the key "
-             "replaces the resource: the new object is created and the old one stays on the appliance.\n";
+      out +=
+          "A create-only object: the appliance takes it with POST and offers no way to update or delete "
+          "it, so a change sends the record again and a destroy leaves it in place. Changing the key "
+          "replaces the resource: the new object is created and the old one stays on the appliance.\n";
       break;
     case Kind::SubObject:
-      out += "A block of settings below an interface, which must exist. A change sends the block again; a "
-             "destroy leaves it on the interface. Changing `ifnum` replaces the resource: the block is sent "
-             "to the new interface and the old interface keeps its own.\n";
+      out +=
+          "A block of settings below an interface, which must exist. A change sends the block again; a "
+          "destroy leaves it on the interface. Changing `ifnum` replaces the resource: the block is sent "
+          "to the new interface and the old interface keeps its own.\n";
       break;
     case Kind::Settings:
-      out += "Settings that exist once per appliance: create and every change send them, and a destroy "
-             "leaves them on the appliance as they are (there is no way to remove them).\n";
+      out +=
+          "Settings that exist once per appliance: create and every change send them, and a destroy "
+          "leaves them on the appliance as they are (there is no way to remove them).\n";
       break;
     case Kind::Status:
-      out += "A status object: its one request is sent when the resource is created. A later change sends "
-             "nothing; replace the resource (`terraform apply -replace=...`) to send it again.\n";
+      out +=
+          "A status object: its one request is sent when the resource is created. A later change sends "
+          "nothing; replace the resource (`terraform apply -replace=...`) to send it again.\n";
       break;
     case Kind::Action:
-      out += "An action: its one request makes the appliance act, once, when the resource is created. A "
-             "later change does not act again; replace the resource (`terraform apply -replace=...`) to act "
-             "anew. An action that the appliance refuses fails the apply and leaves no resource, so the "
-             "next apply asks again.\n";
+      out +=
+          "An action: its one request makes the appliance act, once, when the resource is created. A "
+          "later change does not act again; replace the resource (`terraform apply -replace=...`) to act "
+          "anew. An action that the appliance refuses fails the apply and leaves no resource, so the "
+          "next apply asks again.\n";
       break;
     case Kind::InterfaceList:
       out += "Several Ethernet ports' settings in one resource: each item of `" + t.itemsAttr +
@@ -131,10 +137,11 @@ std::string lifecycle(const Type& t) {
       break;
   }
   if (t.kind != Kind::Status && t.kind != Kind::Action)
-    out += "\nA member whose value is 0 or \"\" is left out of the body (unless the table below says it is "
-           "sent even then); on a change, a value set to 0 or \"\" where it held another is sent. An "
-           "attribute removed from the configuration is left out and the appliance keeps its value: set 0 "
-           "or \"\" to change it.\n";
+    out +=
+        "\nA member whose value is 0 or \"\" is left out of the body (unless the table below says it is "
+        "sent even then); on a change, a value set to 0 or \"\" where it held another is sent. An "
+        "attribute removed from the configuration is left out and the appliance keeps its value: set 0 "
+        "or \"\" to change it.\n";
   return out + "\n";
 }
 
@@ -158,7 +165,7 @@ std::string keys(const Type& t) {
     if (t.kind != Kind::Settings && t.kind != Kind::Status && t.kind != Kind::Action)
       out += std::string("A change of ") + (many ? "any part" : "it") + " replaces the object. ";
   } else {
-    out += "The object has no key. ";
+    out += "There is one such object per appliance, and it has no key. ";
   }
   out += "The identifier (`id`) is " + identifierText(t) + ".\n\n";
   return out;
@@ -185,12 +192,21 @@ std::string anchor(const std::string& path) {
 std::string typeText(const Attr& a) {
   std::string s;
   switch (a.type) {
-    case Attr::Text: s = "String"; break;
-    case Attr::Number: s = "Number"; break;
-    case Attr::List: s = "Block List"; break;
-    case Attr::Block: s = "Block List, Max: 1"; break;
+    case Attr::Text:
+      s = "String";
+      break;
+    case Attr::Number:
+      s = "Number";
+      break;
+    case Attr::List:
+      s = "Block List";
+      break;
+    case Attr::Block:
+      s = "Block List, Max: 1";
+      break;
   }
   if (a.sensitive) s += ", Sensitive";
+  if (a.computed) s += ", Computed";
   return "(" + s + ")";
 }
 
@@ -203,11 +219,15 @@ std::string attrLine(const Attr& a, const std::string& path, bool inUrl) {
   else
     line += "Sent as " + code("\"" + a.json + "\"") + ".";
   if (a.type == Attr::Block) line += " A single block.";
-  if (a.type == Attr::List) line += " A list of blocks" + std::string(a.byItem ? ", each item sent whole" : "") + ".";
-  if (a.sentWhenSet) line += " Sent only when the configuration sets it.";
-  if (a.sentWhenEmpty) line += " Sent even when 0 or empty.";
+  if (a.type == Attr::List)
+    line +=
+        a.firstItemOnly ? " A list of blocks of which only the first is sent, as one object." : " A list of blocks.";
+  if (!a.json.empty() && a.sentWhenSet) line += " Sent only when the configuration sets it.";
+  if (!a.json.empty() && a.sentWhenEmpty) line += " Sent even when 0 or empty.";
   if (a.urlUserinfo) line += " Its user and password are masked in logs and in the identifier.";
   if (a.replaces) line += " Changing it replaces the object.";
+  if (!a.name.empty() && a.name[0] >= '0' && a.name[0] <= '9')
+    line += " The native syntax cannot name it, as it starts with a digit: set it from a `.tf.json` file.";
   if (!a.nested.empty()) line += " See [below for nested schema](#" + anchor(path) + ").";
   return line + "\n";
 }
@@ -251,13 +271,20 @@ std::string schema(const Type& t) {
 
 std::string kindWord(Kind k) {
   switch (k) {
-    case Kind::Keyed: return "keyed object";
-    case Kind::CreateOnly: return "create-only object";
-    case Kind::SubObject: return "interface sub-object";
-    case Kind::Settings: return "settings";
-    case Kind::Status: return "status object";
-    case Kind::Action: return "action";
-    case Kind::InterfaceList: return "interface list";
+    case Kind::Keyed:
+      return "keyed object";
+    case Kind::CreateOnly:
+      return "create-only object";
+    case Kind::SubObject:
+      return "interface sub-object";
+    case Kind::Settings:
+      return "settings";
+    case Kind::Status:
+      return "status object";
+    case Kind::Action:
+      return "action";
+    case Kind::InterfaceList:
+      return "interface list";
   }
   return {};
 }
@@ -272,9 +299,8 @@ std::string pageName(const Type& t) {
 
 std::string typePage(const Type& t, const About& about, const Family& family) {
   std::string out = "---\npage_title: \"" + t.name + " Resource - qbrevand\"\nsubcategory: \"" +
-                    std::string(family.title) + "\"\ndescription: |-\n  " + std::string(about.summary) +
-                    "\n---\n\n# " + t.name + " (Resource)\n\n" + std::string(about.summary) + " Kind: " +
-                    kindWord(t.kind) + ".\n\n";
+                    std::string(family.title) + "\"\ndescription: |-\n  " + std::string(about.summary) + "\n---\n\n# " +
+                    t.name + " (Resource)\n\n" + std::string(about.summary) + " Kind: " + kindWord(t.kind) + ".\n\n";
   out += keys(t);
   out += lifecycle(t);
   out += example(t, about);
@@ -328,7 +354,8 @@ std::string indexPage(const std::vector<Setting>& settings, const Limits& limits
       "The provider writes its trace to `qbrevand.log` in the directory where Terraform runs: created with mode "
       "0600, never through a symbolic link, and emptied by each launch of the provider that writes to it "
       "(Terraform launches the provider several times in one command, so the file holds the latest launch's "
-      "lines). Errors also go to the standard log, which Terraform shows with `TF_LOG`. Passwords, the session "
+      "lines). A few lines, such as a failed delete, go to the provider's standard error instead, which "
+      "Terraform writes to its own log when `TF_LOG` is set. Passwords, the session "
       "signature and sensitive attributes are masked in every log line, output and diagnostic, as is the user "
       "and password part of a URL.\n\n"
       "## Limits\n\n"
@@ -336,10 +363,12 @@ std::string indexPage(const std::vector<Setting>& settings, const Limits& limits
       durationText(limits.connectSeconds) + " to connect, at most " + durationText(limits.idleSeconds) +
       " without a byte moving, and " + durationText(limits.requestSeconds) +
       " for the whole request, redirects included (`QBREVAND_REQUEST_TIMEOUT`, in seconds).\n"
-      "- A reply body may hold at most " + sizeText(limits.replyBytes) +
+      "- A reply body may hold at most " +
+      sizeText(limits.replyBytes) +
       " (`QBREVAND_MAX_REPLY_BYTES`, in bytes); a larger one ends the request with an error.\n"
       "- Redirects are followed only over https to the same host and port.\n"
-      "- The configuration, plan or stored state of one resource may hold at most " + sizeText(limits.valueBytes) +
+      "- The configuration, plan or stored state of one resource may hold at most " +
+      sizeText(limits.valueBytes) +
       " as Terraform encodes it; a larger one is refused with an error.\n"
       "- A request that fails (no reply, a status outside 2xx) fails the apply with the method, the URL path "
       "and the appliance's status and message; a failed read keeps the resource in state.\n\n"
@@ -361,8 +390,7 @@ std::string indexPage(const std::vector<Setting>& settings, const Limits& limits
     for (const About& a : f.types) {
       std::string_view n = a.type;
       n.remove_prefix(kPrefix.size());
-      out += "- [" + std::string(a.type) + "](resources/" + std::string(n) + ".md): " + std::string(a.summary) +
-             "\n";
+      out += "- [" + std::string(a.type) + "](resources/" + std::string(n) + ".md): " + std::string(a.summary) + "\n";
     }
     out += "\n";
   }

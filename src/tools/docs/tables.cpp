@@ -12,13 +12,19 @@ namespace {
 namespace qc = qbrevand_client;
 using qbrevand::Object;
 
-const qc::RecordType& instanceType(const Object& o) { return *o.client->envelope->fields.at(0).nested; }
+const qc::RecordType& instanceType(const Object& o) { return *o.client->envelope->fields.front().nested; }
+
+// The tables' texts, whether held as strings or as views.
+std::string str(std::string_view s) { return std::string(s); }
 
 Attr::Type typeOf(const tfkit::Attribute& a) {
   switch (a.kind) {
-    case tfkit::Attribute::String: return Attr::Text;
-    case tfkit::Attribute::Int: return Attr::Number;
-    case tfkit::Attribute::List: break;
+    case tfkit::Attribute::String:
+      return Attr::Text;
+    case tfkit::Attribute::Int:
+      return Attr::Number;
+    case tfkit::Attribute::List:
+      break;
   }
   return a.maxItems == 1 ? Attr::Block : Attr::List;
 }
@@ -28,7 +34,7 @@ std::vector<Attr> attrsOf(const qc::RecordType& record, const tfkit::Block& sche
   std::vector<Attr> out;
   for (const qc::Field& f : record.fields) {
     if (f.flags & qc::NoAttribute) continue;
-    const std::string name = qc::attributeName(f);
+    const std::string name = str(qc::attributeName(f));
     const tfkit::Attribute& s = schema.attrs.at(name);
     Attr a;
     a.name = name;
@@ -39,11 +45,11 @@ std::vector<Attr> attrsOf(const qc::RecordType& record, const tfkit::Block& sche
     a.replaces = s.forceNew;
     a.maxItems = s.maxItems;
     // Extra fields are no member of the record and Unread ones are never filled.
-    if (!(f.flags & (qc::Extra | qc::Unread))) a.json = f.key;
+    if (!(f.flags & (qc::Extra | qc::Unread))) a.json = str(f.key);
     a.sentWhenSet = (f.flags & qc::WhenSet) != 0;
     a.sentWhenEmpty = (f.flags & qc::AlwaysSent) || record.sendAll;
     a.urlUserinfo = (f.flags & qc::UrlUserinfo) != 0;
-    a.byItem = (f.flags & qc::ByMap) != 0;
+    a.firstItemOnly = (f.flags & qc::AnyCount) != 0;
     if (f.nested && s.elem) a.nested = attrsOf(*f.nested, *s.elem);
     out.push_back(std::move(a));
   }
@@ -52,10 +58,14 @@ std::vector<Attr> attrsOf(const qc::RecordType& record, const tfkit::Block& sche
 
 Kind kindOf(const Object& o) {
   switch (o.kind) {
-    case qbrevand::Kind::Keyed: return Kind::Keyed;
-    case qbrevand::Kind::CreateOnly: return o.client->block.empty() ? Kind::CreateOnly : Kind::SubObject;
-    case qbrevand::Kind::InterfaceList: return Kind::InterfaceList;
-    case qbrevand::Kind::Settings: break;
+    case qbrevand::Kind::Keyed:
+      return Kind::Keyed;
+    case qbrevand::Kind::CreateOnly:
+      return o.client->block.empty() ? Kind::CreateOnly : Kind::SubObject;
+    case qbrevand::Kind::InterfaceList:
+      return Kind::InterfaceList;
+    case qbrevand::Kind::Settings:
+      break;
   }
   if (!o.sendOnce) return Kind::Settings;
   return o.failedCreateLeavesNothing ? Kind::Action : Kind::Status;
@@ -67,7 +77,7 @@ std::string placeholder(const std::string& attr) { return "<" + attr + ">"; }
 // parts shown as placeholders.
 void pathsOf(const Object& o, const std::vector<std::string>& keys, Type& t) {
   const qc::ObjectClient& c = *o.client;
-  const std::string collection = "/zelto/v3/" + c.path;
+  const std::string collection = "/zelto/v3/" + str(c.path);
   if (o.kind == qbrevand::Kind::Settings) {
     bool slash = c.readAt == qc::ObjectClient::ReadAt::CollectionSlash ||
                  (c.readAt == qc::ObjectClient::ReadAt::Default && c.style == qc::Style::LogOnly);
@@ -76,7 +86,7 @@ void pathsOf(const Object& o, const std::vector<std::string>& keys, Type& t) {
     return;
   }
   if (!c.collectionBelow.empty()) {
-    std::string below = collection + "/" + placeholder(keys.back()) + "/" + c.collectionBelow;
+    std::string below = collection + "/" + placeholder(keys.back()) + "/" + str(c.collectionBelow);
     t.postPath = below;
     t.itemPath = below;
     for (size_t i = 0; i + 1 < keys.size(); ++i) t.itemPath += "/" + placeholder(keys[i]);
@@ -84,34 +94,33 @@ void pathsOf(const Object& o, const std::vector<std::string>& keys, Type& t) {
     return;
   }
   std::string tail;
-  for (size_t i = 0; i < keys.size(); ++i) tail += (i ? c.keySeparator : "") + placeholder(keys[i]);
+  for (size_t i = 0; i < keys.size(); ++i) tail += (i ? str(c.keySeparator) : "") + placeholder(keys[i]);
   t.itemPath = collection + "/" + tail;
-  t.readPath = c.block.empty() ? t.itemPath : t.itemPath + "/" + c.block + (c.readSlash ? "/" : "");
-  t.postPath = c.block.empty() ? collection + (c.postToCollectionSlash ? "/" : "") : t.itemPath + "/" + c.block;
+  const std::string block = str(c.block);
+  t.readPath = block.empty() ? t.itemPath : t.itemPath + "/" + block + (c.readSlash ? "/" : "");
+  t.postPath = block.empty() ? collection + (c.postToCollectionSlash ? "/" : "") : t.itemPath + "/" + block;
 }
 
 Type typeOf(const Object& o, const tfkit::Block& schema) {
   Type t;
-  t.name = o.type;
+  t.name = str(o.type);
   t.kind = kindOf(o);
-  if (!o.keyParts.empty())
-    t.keys = o.keyParts;
-  else if (!o.key.empty())
-    t.keys = {o.key};
-  t.keySeparator = o.client->keySeparator;
-  if (o.kind == qbrevand::Kind::Settings && o.key.empty()) t.constantId = o.constantId;
+  for (const auto& part : o.keyParts) t.keys.push_back(str(part));
+  if (t.keys.empty() && !o.key.empty()) t.keys = {str(o.key)};
+  t.keySeparator = str(o.client->keySeparator);
+  if (o.kind == qbrevand::Kind::Settings && o.key.empty()) t.constantId = str(o.constantId);
   t.keepsMissing = o.missing == qbrevand::Missing::Keep;
-  t.envelope = o.client->envelope->fields.at(0).key;
+  t.envelope = str(o.client->envelope->fields.front().key);
   pathsOf(o, t.keys, t);
   if (o.kind == qbrevand::Kind::InterfaceList) {
     // The list attribute holds the records; each item is one port's request.
-    const tfkit::Attribute& list = schema.attrs.at(o.items);
+    const tfkit::Attribute& list = schema.attrs.at(str(o.items));
     Attr items;
-    items.name = o.items;
+    items.name = str(o.items);
     items.type = Attr::List;
     items.required = list.required;
     items.nested = attrsOf(instanceType(o), *list.elem);
-    t.itemsAttr = o.items;
+    t.itemsAttr = items.name;
     t.attrs.push_back(std::move(items));
   } else {
     t.attrs = attrsOf(instanceType(o), schema);
