@@ -35,8 +35,11 @@ class Release(unittest.TestCase):
     def setUpClass(cls):
         cls.tmp = tempfile.TemporaryDirectory(prefix="qbrevand-release-")
         cls.out = Path(cls.tmp.name) / "out"
-        subprocess.run([str(REPO / "scripts" / "release.sh"), str(cls.out)], check=True, capture_output=True,
-                       text=True, timeout=1800, stdin=subprocess.DEVNULL)
+        p = subprocess.run([str(REPO / "scripts" / "release.sh"), str(cls.out)], capture_output=True, text=True,
+                           timeout=840, stdin=subprocess.DEVNULL)
+        if p.returncode != 0:
+            cls.tmp.cleanup()
+            raise AssertionError(f"scripts/release.sh failed ({p.returncode}):\n{p.stdout[-4000:]}\n{p.stderr[-4000:]}")
         cls.version = project_version()
         cls.zip = cls.out / f"{NAME}_{cls.version}_linux_amd64.zip"
 
