@@ -1,6 +1,5 @@
 #include "qbrevand_client/record.h"
 
-
 #include "util/utf8.h"
 
 namespace qbrevand_client {
