@@ -117,9 +117,9 @@ class RecordReader : public JsonEvents {
   std::string path(const Field* last = nullptr) const {
     std::string p;
     for (const Frame& f : frames_)
-      if (f.field && !f.list) p += (p.empty() ? "" : ".") + f.field->key;
-    if (!frames_.empty() && frames_.back().list) p += (p.empty() ? "" : ".") + frames_.back().field->key;
-    if (last) p += (p.empty() ? "" : ".") + last->key;
+      if (f.field && !f.list) p += (p.empty() ? "" : ".") + std::string(f.field->key);
+    if (!frames_.empty() && frames_.back().list) p += (p.empty() ? "" : ".") + std::string(frames_.back().field->key);
+    if (last) p += (p.empty() ? "" : ".") + std::string(last->key);
     return p;
   }
 
