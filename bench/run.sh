@@ -73,7 +73,7 @@ host_env_plain() { env -u PLUGIN_CLIENT_CERT TF_PLUGIN_MAGIC_COOKIE=$COOKIE PLUG
 # ---------------------------------------------------------------- tools
 section "tools"
 say "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
-apt_install gcc g++ openssl pkg-config protobuf-compiler libprotobuf-dev libgrpc++-dev ||
+apt_install gcc g++ openssl libssl-dev pkg-config protobuf-compiler libprotobuf-dev libgrpc++-dev ||
 	say "could not install the C/C++ tools; some figures will be missing"
 
 HANDSHAKE=$CACHE/handshake
@@ -86,7 +86,7 @@ PROBE=$CACHE/schema_probe
 if newer "$PROBE" "$BENCH/schema_probe.cc"; then
 	# shellcheck disable=SC2046
 	g++ -std=c++17 -O2 -Wall -Wextra -Werror -o "$PROBE" "$BENCH/schema_probe.cc" \
-		$(pkg-config --cflags --libs grpc++ protobuf) 2>"$CACHE/probe-build.log" || {
+		$(pkg-config --cflags --libs grpc++ protobuf openssl) 2>"$CACHE/probe-build.log" || {
 		say "gRPC probe did not build: $(grep -m1 error "$CACHE/probe-build.log")"
 		PROBE=
 	}
@@ -98,6 +98,19 @@ if newer "$WRAP" "$BENCH/rusage_wrap.c"; then
 	gcc -O2 -Wall -Wextra -Werror -o "$WRAP" "$BENCH/rusage_wrap.c" || WRAP=
 fi
 [ -n "$WRAP" ] && say "rusage wrapper: $WRAP"
+
+# The floor: exec of a static binary, an in-memory TLS context, one mutual
+# TLS 1.3 handshake and one message (bench/floor.c).
+FLOOR=$CACHE/floor
+if newer "$FLOOR" "$BENCH/floor.c"; then
+	# shellcheck disable=SC2046
+	gcc -O2 -Wall -Wextra -Werror -static -o "$FLOOR" "$BENCH/floor.c" $(pkg-config --cflags openssl) \
+		-lssl -lcrypto -lpthread >"$CACHE/floor-build.log" 2>&1 || {
+		say "floor did not build: $(grep -m1 error "$CACHE/floor-build.log")"
+		FLOOR=
+	}
+fi
+[ -n "$FLOOR" ] && say "floor program: $FLOOR"
 
 # One client identity for every start, shaped like the one go-plugin's client
 # makes: self-signed ECDSA P-521, CN and SAN localhost, both EKUs.
@@ -200,8 +213,12 @@ if [ -n "$PROBE" ] && [ -n "$PROVIDER" ]; then
 	fi
 	say " GetSchema (/tfplugin5.Provider/GetSchema), $CALLS calls after the first:"
 	if out=$(host_env "$PROBE" --calls "$CALLS" --cert "$CACHE/client-cert.pem" --key "$CACHE/client-key.pem" \
-		${DESC:+--descriptors "$DESC"} "$PROVIDER" 2>&1); then
+		--stderr "$CACHE/provider-stderr.txt" ${DESC:+--descriptors "$DESC"} "$PROVIDER" 2>&1); then
 		indent <<<"$out"
+		# The kit says whether gRPC's TLS set-up took its parsed objects and
+		# issues no tickets; a gRPC that reads its PEM text another way does not.
+		FIG[host_tls]=$(sed -n 's/^\[DEBUG\] host TLS: //p' "$CACHE/provider-stderr.txt" | head -n1)
+		say "  host TLS set-up: ${FIG[host_tls]:-no line from the provider}"
 		FIG[schema_tls]=$(kv "$out" tls)
 		FIG[schema_first]=$(kv "$out" first_call_us)
 		FIG[schema_median]=$(kv "$(grep '^calls=' <<<"$out")" median_us)
@@ -243,28 +260,42 @@ fi
 
 # The host dials as soon as the handshake line is out: the first answer
 # includes the server's start, the TLS handshake and the call. The launch's
-# CPU and peak memory come from the process's rusage after Shutdown.
-section "cold start: exec to the first RPC answered, $STARTS launches (median)"
+# CPU and peak memory come from the process's rusage after Shutdown. Our two
+# launches, the go-plugin server's and the floor's take turns, so that a
+# change in the machine's load falls on all of them alike.
+section "cold start: exec to the first RPC answered, $STARTS launches each, interleaved (median)"
 if [ -n "$PROBE" ] && [ -n "$PROVIDER" ]; then
 	med() { sort -n | awk '{a[NR]=$1} END{if (NR) print a[int((NR+1)/2)]}'; }
-	for what in health schema; do
-		args=(--method /grpc.health.v1.Health/Check --request-hex 0a06706c7567696e)
-		[ $what = schema ] && args=(--method /tfplugin5.Provider/GetSchema)
-		: >"$CACHE/cold.txt"
-		for _ in $(seq "$STARTS"); do
-			host_env "$PROBE" --cold --calls 1 "${args[@]}" --cert "$CACHE/client-cert.pem" \
-				--key "$CACHE/client-key.pem" "$PROVIDER" 2>&1 | tr '\n' ' ' >>"$CACHE/cold.txt"
-			echo >>"$CACHE/cold.txt"
+	health=(--method /grpc.health.v1.Health/Check --request-hex 0a06706c7567696e)
+	kinds=(health schema)
+	[ -n "$GOPLUGIN" ] && kinds+=(go)
+	[ -n "$FLOOR" ] && kinds+=(floor)
+	for what in "${kinds[@]}"; do : >"$CACHE/cold-$what.txt"; done
+	for _ in $(seq "$STARTS"); do
+		for what in "${kinds[@]}"; do
+			case $what in
+			health) args=("${health[@]}" "$PROVIDER") ;;
+			schema) args=(--method /tfplugin5.Provider/GetSchema "$PROVIDER") ;;
+			go) args=("${health[@]}" "$GOPLUGIN") ;;
+			floor) args=(--floor "$FLOOR") ;;
+			esac
+			host_env "$PROBE" --cold --calls 1 --cert "$CACHE/client-cert.pem" --key "$CACHE/client-key.pem" \
+				"${args[@]}" 2>&1 | tr '\n' ' ' >>"$CACHE/cold-$what.txt"
+			echo >>"$CACHE/cold-$what.txt"
 		done
-		col() { sed -n "s/.*\b$1=\([0-9]*\).*/\1/p" "$CACHE/cold.txt" | med; }
-		FIG[cold_${what}_first]=$(col exec_to_first_reply_us)
-		FIG[cold_${what}_call]=$(col first_call_us)
-		FIG[cold_${what}_cpu]=$(col launch_cpu_us)
-		FIG[cold_${what}_rss]=$(col launch_maxrss_kb)
-		say "  $what: exec_to_handshake_us=$(col exec_to_handshake_us) exec_to_first_reply_us=${FIG[cold_${what}_first]}" \
-			"first_call_us=${FIG[cold_${what}_call]} launch_cpu_us=${FIG[cold_${what}_cpu]}" \
-			"launch_maxrss_kb=${FIG[cold_${what}_rss]}"
 	done
+	col() { sed -n "s/.*\b$2=\([0-9]*\).*/\1/p" "$CACHE/cold-$1.txt" | med; }
+	for what in "${kinds[@]}"; do
+		FIG[cold_${what}_first]=$(col "$what" exec_to_first_reply_us)
+		FIG[cold_${what}_call]=$(col "$what" first_call_us)
+		FIG[cold_${what}_cpu]=$(col "$what" launch_cpu_us)
+		FIG[cold_${what}_rss]=$(col "$what" launch_maxrss_kb)
+		say "  $what: exec_to_handshake_us=$(col "$what" exec_to_handshake_us)" \
+			"exec_to_first_reply_us=${FIG[cold_${what}_first]} first_call_us=${FIG[cold_${what}_call]:-n/a}" \
+			"launch_cpu_us=${FIG[cold_${what}_cpu]} launch_maxrss_kb=${FIG[cold_${what}_rss]}" \
+			"($(grep -c exec_to_first_reply_us "$CACHE/cold-$what.txt") of $STARTS answered)"
+	done
+	say "  (health and schema: ours; go: the go-plugin server's health check; floor: $(basename "${FLOOR:-none}"))"
 fi
 
 # ---------------------------------------------------------------- apply
@@ -304,7 +335,7 @@ else
 	else
 		PORT=$(tr -d '[:space:]' <"$WORK/sim/port")
 		say "  provider source \"$SOURCE\", simulator on 127.0.0.1:$PORT"
-		tf() { (cd "$WORK/qs" && env TF_CLI_CONFIG_FILE="$WORK/cli.tfrc" TF_IN_AUTOMATION=1 TF_INPUT=0 \
+		tf() { (cd "$WORK/qs" && env CHECKPOINT_DISABLE=1 TF_CLI_CONFIG_FILE="$WORK/cli.tfrc" TF_IN_AUTOMATION=1 TF_INPUT=0 \
 			QBREVAND_HOST="127.0.0.1:$PORT" QBREVAND_USER=admin QBREVAND_PASSWORD="$PASSWORD" \
 			SSL_CERT_FILE="$WORK/sim/ca.pem" terraform "$@" -no-color); }
 		t0=$(date +%s%N)
@@ -334,6 +365,7 @@ elif [ -z "$PROVIDER" ] || [ ! -x "$SIM" ] || [ -z "$WRAP" ]; then
 	say "  skipped: needs the provider, $SIM and the rusage wrapper"
 else
 	say "  load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+	rm -f "$CACHE/scale.txt"
 	CHECKPOINT_DISABLE=1 python3 "$BENCH/scale.py" --build "$BUILD" --wrap "$WRAP" --sizes "$SCALE_SIZES" 2>&1 |
 		tee "$CACHE/scale.txt"
 fi
@@ -353,6 +385,10 @@ target() { # target NAME VALUE LIMIT TEXT
 	fi
 }
 
+# The peak RSS of any launch under -parallelism=50, from the scale section.
+peak50=$(awk '$1 ~ /@50$/ {print $NF}' "$CACHE/scale.txt" 2>/dev/null | sort -n | tail -n1)
+[ -n "$peak50" ] && FIG[peak50_kb]=$(awk -v m="$peak50" 'BEGIN{printf "%d", m * 1024}')
+
 section "summary (ratio = ours / go-plugin; below 1x is better)"
 row figure ours go-plugin ratio
 row "exec to handshake, mTLS (median)" "$(ms "${FIG[hs_tls_ours]:-}")" "$(ms "${FIG[hs_tls_go]:-}")" "$(ratio "${FIG[hs_tls_ours]:-}" "${FIG[hs_tls_go]:-}")"
@@ -360,20 +396,41 @@ row "exec to handshake, no TLS (median)" "$(ms "${FIG[hs_plain_ours]:-}")" "$(ms
 row "idle RSS" "$(mib "${FIG[rss_ours]:-}")" "$(mib "${FIG[rss_go]:-}")" "$(ratio "${FIG[rss_ours]:-}" "${FIG[rss_go]:-}")"
 row "TLS connect (client side)" "$(ms "${FIG[connect_ours]:-}")" "$(ms "${FIG[connect_go]:-}")" "$(ratio "${FIG[connect_ours]:-}" "${FIG[connect_go]:-}")"
 row "health check round trip (median)" "$(ms "${FIG[health_ours]:-}")" "$(ms "${FIG[health_go]:-}")" "$(ratio "${FIG[health_ours]:-}" "${FIG[health_go]:-}")"
-row "exec to first answer (health, cold)" "$(ms "${FIG[cold_health_first]:-}")" "n/a" "-"
-row "provider CPU, health launch" "$(ms "${FIG[cold_health_cpu]:-}")" "n/a" "-"
 row "provider CPU, schema launch" "$(ms "${FIG[cold_schema_cpu]:-}")" "n/a" "-"
 row "GetSchema, first call" "$(ms "${FIG[schema_first]:-}")" "n/a" "-"
 row "GetSchema, cached (median)" "$(ms "${FIG[schema_median]:-}")" "n/a" "-"
 row "GetSchema reply size" "${FIG[schema_bytes]:+${FIG[schema_bytes]} B}" "n/a" "-"
 row "terraform apply quickstart (wall)" "${FIG[apply_ms]:+${FIG[apply_ms]} ms}" "n/a" "-"
 row "terraform destroy quickstart (wall)" "${FIG[destroy_ms]:+${FIG[destroy_ms]} ms}" "n/a" "-"
+row "peak RSS of a launch, -parallelism=50" "$(mib "${FIG[peak50_kb]:-}")" "n/a" "-"
 [ -n "${FIG[schema_tls]:-}" ] && say "GetSchema measured with TLS ${FIG[schema_tls]}."
+[ -n "${FIG[host_tls]:-}" ] && say "host TLS set-up: ${FIG[host_tls]}"
 [ -n "$GOPLUGIN_WHY" ] && say "go-plugin: $GOPLUGIN_WHY"
+
+# A health launch of ours against the go-plugin server's and the floor's,
+# from the interleaved cold starts above.
+say ""
+printf '%-30s %10s %10s %10s %8s %8s\n' "cold launch (health, median)" ours go-plugin floor ours:go ours:floor
+# (No peak RSS here: a child started through vfork inherits its parent's
+# high-water mark at exec, so for a launch smaller than the probe it shows
+# the probe's. The idle RSS above is read from the running process.)
+for what in first cpu; do
+	case $what in
+	first) name="exec to first RPC answered" fmt=ms ;;
+	cpu) name="CPU per launch" fmt=ms ;;
+	esac
+	o=${FIG[cold_health_$what]:-} g=${FIG[cold_go_$what]:-} f=${FIG[cold_floor_$what]:-}
+	printf '%-30s %10s %10s %10s %8s %8s\n' "$name" "$($fmt "$o")" "$($fmt "$g")" "$($fmt "$f")" \
+		"$(ratio "$o" "$g")" "$(ratio "$o" "$f")"
+done
+
 say ""
 say "targets (ours):"
 target "handshake (mTLS median)" "${FIG[hs_tls_ours]:-}" 5000 "<= 5 ms"
 target "cached schema reply (median)" "${FIG[schema_median]:-}" 1000 "<= 1 ms"
-target "idle RSS" "${FIG[rss_ours]:-}" 10138 "<= 9.9 MiB"
-target "exec to first answer (cold)" "${FIG[cold_health_first]:-}" 10000 "<= 10 ms"
-target "schema launch CPU" "${FIG[cold_schema_cpu]:-}" 10000 "<= 10 ms"
+fraction() { [ -n "${1:-}" ] && [ -n "${2:-}" ] && awk -v a="$1" -v b="$2" 'BEGIN{printf "%.4f", a/b}'; }
+target "first RPC, to go-plugin" "$(fraction "${FIG[cold_health_first]:-}" "${FIG[cold_go_first]:-}")" 0.35 "<= 0.35x"
+target "first RPC, to the floor" "$(fraction "${FIG[cold_health_first]:-}" "${FIG[cold_floor_first]:-}")" 1.35 "<= 1.35x"
+target "CPU per launch, to go-plugin" "$(fraction "${FIG[cold_health_cpu]:-}" "${FIG[cold_go_cpu]:-}")" 0.35 "<= 0.35x"
+target "idle RSS, to go-plugin" "$(fraction "${FIG[rss_ours]:-}" "${FIG[rss_go]:-}")" 1.0 "<= 1.0x"
+target "peak RSS, -parallelism=50" "${FIG[peak50_kb]:-}" 17408 "<= 17 MiB"

@@ -9,11 +9,17 @@
 //
 //   schema_probe [--calls N] [--method /pkg.Svc/Method] [--request-hex HEX]
 //                [--cert CLIENT_CERT_PEM --key CLIENT_KEY_PEM]
-//                [--descriptors tfplugin5.desc] [--cold] BINARY
+//                [--descriptors tfplugin5.desc] [--cold] [--floor]
+//                [--stderr FILE] BINARY
 //
 // With --cold the client dials as soon as the handshake line is read, as the
 // host does, and reports the time from the spawn to the handshake line and to
 // the first reply (the server's start, the TLS handshake and the first call).
+// With --floor the plug-in is bench/floor.c, which speaks no gRPC: the probe
+// completes one mutual TLS handshake with it over the socket, sends one
+// message, and reports the same times and the launch's CPU.
+//
+// The plug-in's standard error goes to FILE (default /dev/null).
 //
 // The plug-in inherits this program's environment; whether it serves TLS is
 // its answer to PLUGIN_CLIENT_CERT, read off field 6 of the handshake line.
@@ -45,6 +51,11 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
+
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 extern char** environ;
 
@@ -106,6 +117,7 @@ long vmrss_kb(pid_t pid) {
 }
 
 struct Plugin {
+  std::string stderr_file = "/dev/null";
   pid_t pid = -1;
   int out_fd = -1;
   std::string line;
@@ -117,7 +129,7 @@ struct Plugin {
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&fa, fds[1], 1);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, stderr_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     char* argv[] = {const_cast<char*>(binary.c_str()), nullptr};
     int rc = posix_spawn(&pid, binary.c_str(), &fa, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&fa);
@@ -197,14 +209,72 @@ void summarize(grpc::ByteBuffer& reply, const std::string& desc_file) {
   }
 }
 
+// The launch's CPU and peak memory, from its exit status; waits up to 3 s.
+void report_launch(Plugin& plugin) {
+  struct rusage ru {};
+  int status = 0;
+  for (int i = 0; i < 300; i++) {
+    if (wait4(plugin.pid, &status, WNOHANG, &ru) == plugin.pid) {
+      std::cout << "launch_cpu_us="
+                << (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000000LL + ru.ru_utime.tv_usec + ru.ru_stime.tv_usec
+                << " launch_user_us=" << ru.ru_utime.tv_sec * 1000000LL + ru.ru_utime.tv_usec
+                << " launch_maxrss_kb=" << ru.ru_maxrss << "\n";
+      plugin.pid = -1;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+// One mutual TLS handshake and one message with bench/floor.c.
+void floor_launch(Plugin& plugin, const std::string& path, const std::string& cert_b64, const std::string& cert_file,
+                  const std::string& key_file, Clock::time_point spawned, Clock::time_point handshake) {
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
+  if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    plugin.stop();
+    die("cannot connect to " + path);
+  }
+  SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+  std::string pem = der_b64_to_pem(cert_b64);
+  BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+  X509* server = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+  BIO_free(bio);
+  if (!ctx || !server || !X509_STORE_add_cert(SSL_CTX_get_cert_store(ctx), server) ||
+      SSL_CTX_use_certificate_file(ctx, cert_file.c_str(), SSL_FILETYPE_PEM) != 1 ||
+      SSL_CTX_use_PrivateKey_file(ctx, key_file.c_str(), SSL_FILETYPE_PEM) != 1) {
+    plugin.stop();
+    die("cannot set up the client's TLS");
+  }
+  SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+  SSL* ssl = SSL_new(ctx);
+  SSL_set_fd(ssl, fd);
+  SSL_set1_host(ssl, "localhost");
+  char buf[16];
+  if (SSL_connect(ssl) != 1 || SSL_write(ssl, "ping", 4) != 4 || SSL_read(ssl, buf, sizeof buf) != 4) {
+    plugin.stop();
+    die("no answer from the floor over TLS");
+  }
+  const auto answered = Clock::now();
+  std::cout << "exec_to_handshake_us=" << micros(handshake - spawned)
+            << " exec_to_first_reply_us=" << micros(answered - spawned) << "\n";
+  report_launch(plugin);
+  SSL_free(ssl);
+  SSL_CTX_free(ctx);
+  X509_free(server);
+  close(fd);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int calls = 20;
   std::string method = "/tfplugin5.Provider/GetSchema";
   std::string request;
-  std::string cert_file, key_file, desc_file, binary;
-  bool cold = false;
+  std::string cert_file, key_file, desc_file, binary, stderr_file = "/dev/null";
+  bool cold = false, floor = false;
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -225,6 +295,10 @@ int main(int argc, char** argv) {
       desc_file = next();
     else if (a == "--cold")
       cold = true;
+    else if (a == "--floor")
+      floor = cold = true;
+    else if (a == "--stderr")
+      stderr_file = next();
     else if (binary.empty())
       binary = a;
     else
@@ -233,6 +307,7 @@ int main(int argc, char** argv) {
   if (binary.empty() || calls < 1) die("usage: schema_probe [options] BINARY");
 
   Plugin plugin;
+  plugin.stderr_file = stderr_file;
   const auto spawned = Clock::now();
   plugin.start(binary);
   const auto handshake = Clock::now();
@@ -252,6 +327,15 @@ int main(int argc, char** argv) {
   }
   bool tls = f.size() >= 6 && f[5].size() > 50;
   std::cout << "network=" << f[2] << " tls=" << (tls ? "on" : "off") << "\n";
+  if (floor) {
+    if (!tls || f[2] != "unix" || cert_file.empty() || key_file.empty()) {
+      plugin.stop();
+      die("--floor needs a unix socket, TLS, --cert and --key");
+    }
+    floor_launch(plugin, f[3], f[5], cert_file, key_file, spawned, handshake);
+    plugin.stop();
+    return 0;
+  }
 
   if (!cold) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -325,19 +409,7 @@ int main(int argc, char** argv) {
     grpc::ByteBuffer empty(&none, 1), ignored;
     grpc::internal::BlockingUnaryCall<grpc::ByteBuffer, grpc::ByteBuffer>(channel.get(), shutdown, &ctx, empty,
                                                                          &ignored);
-    struct rusage ru {};
-    int status = 0;
-    for (int i = 0; i < 300; i++) {
-      if (wait4(plugin.pid, &status, WNOHANG, &ru) == plugin.pid) {
-        std::cout << "launch_cpu_us="
-                  << (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000000LL + ru.ru_utime.tv_usec + ru.ru_stime.tv_usec
-                  << " launch_user_us=" << ru.ru_utime.tv_sec * 1000000LL + ru.ru_utime.tv_usec
-                  << " launch_maxrss_kb=" << ru.ru_maxrss << "\n";
-        plugin.pid = -1;
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    report_launch(plugin);
   }
   plugin.stop();
   if (method == "/tfplugin5.Provider/GetSchema" && !desc_file.empty()) summarize(reply, desc_file);

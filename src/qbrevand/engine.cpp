@@ -1,5 +1,6 @@
 #include "qbrevand/engine.h"
 
+#include "qbrevand/object_keys.h"
 #include "qbrevand/qbrevand.h"
 #include "util/customlogger.h"
 
@@ -8,38 +9,6 @@ namespace {
 
 using qbrevand_client::Field;
 using tfkit::errorDiag;
-
-const RecordType& instanceType(const Object& o) { return *o.client->envelope->fields.at(0).nested; }
-
-const Field* fieldOf(const Object& o, const std::string& attr) {
-  for (const Field& f : instanceType(o).fields)
-    if (qbrevand_client::attributeName(f) == attr) return &f;
-  return nullptr;
-}
-
-const Field* keyField(const Object& o) { return fieldOf(o, o.key); }
-
-bool isIntKey(const Object& o, const std::string& attr) {
-  const Field* f = fieldOf(o, attr);
-  return f && f->kind == qbrevand_client::Int;
-}
-
-std::string partText(const Object& o, const ResourceData& d, const std::string& attr) {
-  return isIntKey(o, attr) ? std::to_string(d.getInt(attr)) : d.getString(attr);
-}
-
-std::string keyText(const Object& o, const ResourceData& d) {
-  if (o.keyParts.empty()) {
-    std::string text = partText(o, d, o.key);
-    // A URL held as a key that names no URL of ours: its password stays out of the identifier.
-    const Field* f = keyField(o);
-    return f && (f->flags & qbrevand_client::UrlUserinfo) ? qbrevand_client::maskUserinfo(text) : text;
-  }
-  std::string id;
-  for (size_t i = 0; i < o.keyParts.size(); ++i)
-    id += (i ? o.client->keySeparator : "") + partText(o, d, o.keyParts[i]);
-  return id;
-}
 
 const Rec* instance(const Rec* envelope) {
   if (!envelope || envelope->slots.empty() || envelope->slots[0].items.empty()) return nullptr;
@@ -87,41 +56,6 @@ std::string outcome(const Result& r) {
 Diagnostics callFailed(const Object& o, const char* action, const char* method, const Result& r) {
   std::string detail = method + std::string(" ") + pathOf(r.url) + " failed: " + outcome(r);
   return errorDiag(std::string("Cannot ") + action + " " + o.type, detail);
-}
-
-// Keys go into URLs; a key that cannot name an item is refused before anything is sent.
-Diagnostics checkKey(const Object& o, const ResourceData& d, const std::string& key, bool fromConfig) {
-  auto invalid = [&](const std::string& attr, const std::string& why) {
-    return errorDiag("Invalid key of " + o.type,
-                     "The value of \"" + attr + "\" cannot be used to address the object: " + why + ".");
-  };
-  if (o.keyParts.empty()) {
-    if (fromConfig && (!d.isSet(o.key) || (!isIntKey(o, o.key) && key.empty())))
-      return errorDiag("Missing key of " + o.type,
-                       "The attribute \"" + o.key + "\" names the object on the appliance and must be set.");
-    std::string why = qbrevand_client::checkKeyPart(key);
-    return why.empty() ? Diagnostics{} : invalid(o.key, why);
-  }
-  const std::string& sep = o.client->keySeparator;
-  if (fromConfig) {
-    for (const std::string& attr : o.keyParts) {
-      std::string part = partText(o, d, attr);
-      if (!d.isSet(attr) || part.empty())
-        return errorDiag("Missing key of " + o.type,
-                         "The attribute \"" + attr + "\" is part of the object's name on the appliance and must be set.");
-      std::string why = qbrevand_client::checkKeyPart(part);
-      if (why.empty() && !sep.empty() && part.find(sep) != std::string::npos)
-        why = "it holds \"" + sep + "\", which separates the parts of the name";
-      if (!why.empty()) return invalid(attr, why);
-    }
-    return {};
-  }
-  // An identifier from state that does not split into its parts names nothing.
-  std::vector<std::string> parts = qbrevand_client::splitKey(key, sep);
-  if (!sep.empty() && parts.size() != o.keyParts.size()) return invalid("id", "it does not split into its parts");
-  for (const std::string& part : parts)
-    if (std::string why = qbrevand_client::checkKeyPart(part); !why.empty()) return invalid("id", why);
-  return {};
 }
 
 }  // namespace
@@ -231,6 +165,7 @@ tfkit::Resource resource(const Object& o) {
       return !planned.isKnown(first) || std::to_string(planned.getInt(first)) != prior.Id();
     };
   }
+  r.validate = [&o](const ResourceData& config) { return validateConfig(o, config); };
   r.create = [&o](ResourceData& d, const Meta& m) { return create(o, d, m); };
   r.read = [&o](ResourceData& d, const Meta& m) { return read(o, d, m); };
   r.update = [&o](ResourceData& d, const Meta& m) { return update(o, d, m); };
@@ -242,13 +177,54 @@ namespace {
 
 bool keyless(const Object& o) { return o.kind == Kind::Settings; }
 
+// Read, with what its GET got in r.
+Diagnostics fetch(const Object& o, ResourceData& d, const Meta& m, Result& r) {
+  trace(o.trace.read, d, o);
+  const qBrevand* h = handle(m);
+  if (!h) return notConfigured(o);
+  if (h->Host.empty()) return {};
+  trace(o.trace.fetching, d, o);
+  std::string id = d.Id();
+  if (!keyless(o) && !refusedIdentifier(o, id).empty()) {
+    d.SetId("");  // an identifier that cannot name an item names nothing
+    return {};
+  }
+  r = keyless(o) ? o.client->getKeyless(h->Token, h->Host) : o.client->get(h->Token, id, h->Host);
+  if (r.ok()) return {};  // there, whether or not the body said more
+  // An error reply that decoded brought a record back, for which the read
+  // writes no not-found line.
+  bool decodedError = r.envelope && !(r.replied && r.status == 404);
+  if (o.missing != Missing::ClearSilently && !decodedError) trace(o.trace.notFound, d, o);
+  if (r.replied && r.status == 404) {
+    if (o.missing != Missing::Keep) d.SetId("");
+    return {};
+  }
+  // A network fault or an appliance error says nothing about existence:
+  // the resource stays in state and Terraform hears of the failure.
+  return callFailed(o, "read", "GET", r);
+}
+
+// The Read that ends a Create or an Update. An object that the appliance took
+// but the read then finds nothing of would vanish from state while it may be
+// there: the identifier stays, the host taints the resource, and the next
+// apply creates it again.
+Diagnostics readBack(const Object& o, ResourceData& d, const Meta& m, bool creating) {
+  std::string id = d.Id();
+  Result r;
+  Diagnostics diags = fetch(o, d, m, r);
+  if (!creating || !r.replied || r.status != 404 || o.missing == Missing::Keep) return diags;
+  d.SetId(id);
+  return errorDiag("Cannot create " + o.type,
+                   "The appliance took the request, but the read that follows found nothing: GET " + pathOf(r.url) +
+                       " answered " + outcome(r) + ". The resource is kept as tainted; the next apply creates it again.");
+}
+
 // The request that Create sends; settings, create-only objects and their
 // kin send it again on Update so that a changed configuration arrives.
 Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta& m, bool creating) {
   const bool put = !creating && o.kind == Kind::Keyed;
   std::string key = keyless(o) && o.key.empty() ? o.constantId : keyText(o, d);
-  if (!keyless(o) || !o.key.empty())
-    if (Diagnostics bad = checkKey(o, d, key, true); !bad.empty()) return bad;
+  if (Diagnostics bad = refusedKeys(o, d); !bad.empty()) return bad;
   const Line& before = creating ? o.trace.create : o.trace.update;
   const Line& after = creating ? o.trace.createConverted : o.trace.updateConverted;
   if (!(creating && o.createBeforeHostCheck)) trace(before, d, o);
@@ -262,10 +238,15 @@ Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta
   Result r = put ? o.client->put(h.Token, key, env, h.Host) : o.client->post(h.Token, env, h.Host, key);
   if (!r.ok()) {
     if (creating && o.failedCreateLeavesNothing) d.SetId("");
-    return callFailed(o, creating ? "create" : "update", put ? "PUT" : "POST", r);
+    Diagnostics failed = callFailed(o, creating ? "create" : "update", put ? "PUT" : "POST", r);
+    // Unanswered is not refused: the appliance may have acted, and the next apply asks again.
+    if (creating && o.failedCreateLeavesNothing && r.sent && !r.replied)
+      failed[0].detail +=
+          ". The appliance may have acted on the request before the connection failed; the next apply sends it again.";
+    return failed;
   }
   if (o.idAfterPost) d.SetId(key);
-  return read(o, d, m);
+  return readBack(o, d, m, creating);
 }
 
 // The interface list: one PUT per distinct item key, in ascending key order
@@ -293,35 +274,14 @@ Diagnostics sendItems(const Object& o, ResourceData& d, const qBrevand& h, const
       for (tfkit::Diagnostic& x : callFailed(o, creating ? "create" : "update", "PUT", r)) failed.push_back(std::move(x));
   }
   if (!failed.empty()) return failed;
-  return read(o, d, m);
+  return readBack(o, d, m, creating);
 }
 
 }  // namespace
 
 Diagnostics read(const Object& o, ResourceData& d, const Meta& m) {
-  trace(o.trace.read, d, o);
-  const qBrevand* h = handle(m);
-  if (!h) return notConfigured(o);
-  if (h->Host.empty()) return {};
-  trace(o.trace.fetching, d, o);
-  std::string id = d.Id();
-  if (!keyless(o) && !checkKey(o, d, id, false).empty()) {
-    d.SetId("");  // an identifier that cannot name an item names nothing
-    return {};
-  }
-  Result r = keyless(o) ? o.client->getKeyless(h->Token, h->Host) : o.client->get(h->Token, id, h->Host);
-  if (r.ok()) return {};  // there, whether or not the body said more
-  // An error reply that decoded brought a record back, for which the read
-  // writes no not-found line.
-  bool decodedError = r.envelope && !(r.replied && r.status == 404);
-  if (o.missing != Missing::ClearSilently && !decodedError) trace(o.trace.notFound, d, o);
-  if (r.replied && r.status == 404) {
-    if (o.missing != Missing::Keep) d.SetId("");
-    return {};
-  }
-  // A network fault or an appliance error says nothing about existence:
-  // the resource stays in state and Terraform hears of the failure.
-  return callFailed(o, "read", "GET", r);
+  Result r;
+  return fetch(o, d, m, r);
 }
 
 Diagnostics create(const Object& o, ResourceData& d, const Meta& m) {
@@ -354,7 +314,7 @@ Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
   if (h->Host.empty()) return {};
   if (!o.deleteBeforeHostCheck) trace(o.trace.del, d, o);
   std::string id = d.Id();
-  if (Diagnostics bad = checkKey(o, d, id, false); !bad.empty()) {
+  if (Diagnostics bad = refusedIdentifier(o, id); !bad.empty()) {
     d.SetId("");
     return {};
   }

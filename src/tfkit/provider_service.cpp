@@ -238,7 +238,10 @@ std::string encodeSchemaReply(const Provider& p) {
   full.mutable_server_capabilities()->set_get_provider_schema_optional(true);
   auto* schemas = full.mutable_resource_schemas();
   for (const auto& [name, registered] : p.resources) {
-    const Resource& res = registered.make ? registered.make() : registered;
+    // Not a conditional expression: GCC 12 at -O2 calls the empty `make` of its copy.
+    Resource made;
+    if (registered.make) made = registered.make();
+    const Resource& res = registered.make ? made : registered;
     (*schemas)[name] = toProtoSchema(*withIdAttribute(res.schema ? *res.schema : Block{}), res.schemaVersion);
   }
   // Deterministic, so that the bytes made with the binary equal what a launch would make.
@@ -301,7 +304,9 @@ grpc::Status ProviderService::ValidateResourceTypeConfig(Ctx*, const tfplugin5::
       return grpc::Status::OK;
     }
     std::vector<std::string> path;
-    addDiagnostics(checkIntegers(*e->block, cfg.value, path), resp->mutable_diagnostics());
+    Diagnostics d = checkIntegers(*e->block, cfg.value, path);
+    if (d.empty() && e->resource->validate) d = e->resource->validate(ResourceData(e->block, cfg.value));
+    addDiagnostics(d, resp->mutable_diagnostics());
     return grpc::Status::OK;
   });
 }
@@ -420,11 +425,12 @@ grpc::Status ProviderService::PlanResourceChange(Ctx*, const tfplugin5::PlanReso
       return grpc::Status::OK;
     }
     std::vector<std::string> path;
-    Diagnostics ints = checkIntegers(*e->block, config.value, path);
-    if (!ints.empty()) {
-      addDiagnostics(ints, resp->mutable_diagnostics());
-      return grpc::Status::OK;
-    }
+    // What validation could not judge while values were unknown is judged
+    // here, before an apply could act on it (and replace an object by one it must refuse).
+    Diagnostics refused = checkIntegers(*e->block, config.value, path);
+    if (refused.empty() && e->resource->validate) refused = e->resource->validate(ResourceData(e->block, config.value));
+    addDiagnostics(refused, resp->mutable_diagnostics());
+    if (hasError(refused)) return grpc::Status::OK;
     Value planned = proposed.value;
     auto markComputedUnknown = [&] {
       for (const auto& [name, attr] : e->block->attrs) {

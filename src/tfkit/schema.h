@@ -81,6 +81,11 @@ struct Resource {
   // An update that may give the object another identifier: when it says so
   // from the prior and the planned state, the plan marks `id` unknown.
   std::function<bool(const ResourceData& prior, const ResourceData& planned)> idChanges;
+  // Refuses what a configuration may not say, as errors on their attribute
+  // paths. Asked when the host validates the configuration and again when it
+  // plans, as values become known; a value still unknown reads as unknown
+  // (ResourceData::isKnown) and is left for the apply.
+  std::function<Diagnostics(const ResourceData& config)> validate;
   int schemaVersion = 0;
   // Where set, the resource is made by this when the type is first used,
   // and every other member here is unused.

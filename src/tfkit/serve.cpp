@@ -24,6 +24,7 @@
 
 #include "plugin.grpc.pb.h"
 #include "tfkit/provider_service.h"
+#include "tfkit/host_tls.h"
 #include "tfkit/tls.h"
 #include "util/leak_check.h"
 
@@ -67,12 +68,14 @@ namespace {
 
 // Whatever the process writes to standard output after the handshake travels
 // to the host through the stdio stream, which the host logs; it can never
-// fill a pipe and block us.
+// fill a pipe and block us. The reader thread ends with the object: stop()
+// points standard output at /dev/null, which closes the pipe's last writer.
 class StdioRelay final : public plugin::GRPCStdio::Service {
  public:
+  ~StdioRelay() override { stop(); }
   void start() {
     int fds[2];
-    if (pipe(fds) != 0) return;
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
     fflush(stdout);
     dup2(fds[1], STDOUT_FILENO);
     close(fds[1]);
@@ -80,6 +83,7 @@ class StdioRelay final : public plugin::GRPCStdio::Service {
       char buf[16384];
       while (true) {
         ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         std::lock_guard<std::mutex> lock(mu_);
         chunks_.emplace_back(buf, static_cast<size_t>(n));
@@ -90,13 +94,23 @@ class StdioRelay final : public plugin::GRPCStdio::Service {
         }
         cv_.notify_all();
       }
+      close(fd);
     });
-    reader_.detach();
   }
   void stop() {
-    std::lock_guard<std::mutex> lock(mu_);
-    stopped_ = true;
-    cv_.notify_all();
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      stopped_ = true;
+      cv_.notify_all();
+    }
+    if (!reader_.joinable()) return;
+    std::fflush(stdout);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+      dup2(null, STDOUT_FILENO);
+      close(null);
+    }
+    reader_.join();
   }
   grpc::Status StreamStdio(grpc::ServerContext* ctx, const google::protobuf::Empty*,
                            grpc::ServerWriter<plugin::StdioData>* writer) override {
@@ -322,6 +336,33 @@ void removeSocketAndExit(int) {
   _exit(0);
 }
 
+// The host is our parent process. The kernel's parent-death signal fires
+// when the thread that started us ends, which in a Go host need not be the
+// host's end; only a change of parent (we are handed to init or a
+// subreaper) is. The signal is kept for this check alone, so that a host
+// thread's end never stops us in the middle of an apply.
+//
+// Standard input is no sign of the host's life: the host passes on its own
+// (a terminal, /dev/null, or a pipe such as `echo yes | terraform apply`,
+// whose end comes while the host works on), so it is neither read nor
+// watched.
+constexpr int kParentGoneSignal = SIGUSR2;
+pid_t gHostPid;
+
+void endIfParentChanged(int) {
+  if (getppid() != gHostPid) removeSocketAndExit(0);
+}
+
+void watchParent() {
+  struct sigaction sa {};
+  sa.sa_handler = endIfParentChanged;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(kParentGoneSignal, &sa, nullptr);
+  prctl(PR_SET_PDEATHSIG, kParentGoneSignal);
+  endIfParentChanged(0);  // the host may have gone before the signal was set
+}
+
 void writeAll(int fd, const std::string& s) {
   size_t off = 0;
   while (off < s.size()) {
@@ -334,6 +375,7 @@ void writeAll(int fd, const std::string& s) {
 }  // namespace
 
 int Serve(std::function<Provider()> providerFunc) {
+  gHostPid = getppid();  // first, before the host could be gone
   signal(SIGPIPE, SIG_IGN);  // a closed stream must never end the process
   // abseil as packaged keeps its debug-build default: every lock taken
   // records an edge in a global deadlock-detection graph, on every call.
@@ -364,7 +406,6 @@ int Serve(std::function<Provider()> providerFunc) {
   // interrupt from the terminal reaches the whole process group and must not
   // end us in the middle of an apply.
   signal(SIGINT, SIG_IGN);
-  prctl(PR_SET_PDEATHSIG, SIGTERM);
 
   ServerCert cert;
   const char* clientCert = std::getenv("PLUGIN_CLIENT_CERT");
@@ -384,6 +425,7 @@ int Serve(std::function<Provider()> providerFunc) {
   std::memcpy(gSocketPath, listener.path.c_str(), listener.path.size() + 1);
   signal(SIGTERM, removeSocketAndExit);
   signal(SIGHUP, removeSocketAndExit);
+  watchParent();
   // The host starts us for nearly every command and waits for this line, so
   // it goes out as soon as the socket listens; everything below runs while
   // the host is already dialling.
@@ -393,6 +435,11 @@ int Serve(std::function<Provider()> providerFunc) {
 
   std::shared_ptr<grpc::ServerCredentials> creds;
   if (tls) {
+    // Parsed here rather than before the handshake line: the first use of
+    // OpenSSL's providers loads its configuration, which the host need not
+    // wait for.
+    std::string offered = offerHostTlsObjects(cert, clientCert);
+    if (!offered.empty()) std::fprintf(stderr, "[DEBUG] %s; gRPC reads the PEM text instead\n", offered.c_str());
     grpc::SslServerCredentialsOptions opts(GRPC_SSL_REQUEST_AND_REQUIRE_CLIENT_CERTIFICATE_AND_VERIFY);
     opts.pem_root_certs = clientCert;
     opts.pem_key_cert_pairs.push_back({cert.keyPem, cert.certPem});
@@ -428,6 +475,7 @@ int Serve(std::function<Provider()> providerFunc) {
     unlink(listener.path.c_str());
     return 1;
   }
+  if (tls) std::fprintf(stderr, "[DEBUG] %s\n", describeHostTlsUse(hostTlsUse()).c_str());
   Acceptor acceptor(listener.fd, std::move(external));
   std::thread warm([&service] { service.warmUp(); });
 

@@ -191,6 +191,9 @@ ServerCert makeServerCert() {
   Bytes key = seq(integer(Bytes(1, '\x01')) + octets(bnBytes(secret.get(), 32)) + tlv(0xa0, prime256v1) +
                   tlv(0xa1, bits(point)));
   ServerCert out;
+  out.certDer = cert;
+  out.keySecret = bnBytes(secret.get(), 32);
+  out.keyPoint = point;
   out.certPem = pem("CERTIFICATE", cert);
   out.keyPem = pem("EC PRIVATE KEY", key);
   OPENSSL_cleanse(key.data(), key.size());

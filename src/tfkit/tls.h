@@ -7,6 +7,8 @@ namespace tfkit {
 
 struct ServerCert {
   std::string certPem, keyPem;
+  std::string certDer;
+  std::string keySecret, keyPoint;  // the P-256 scalar (32 bytes) and public point (65, uncompressed)
   std::string derBase64;  // standard alphabet, no padding: the handshake's last field
   std::string error;      // set when generation failed
 };

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace tfkit {
@@ -449,6 +450,11 @@ const std::vector<Value> kNoItems;
 const std::map<std::string, Value> kNoAttrs;
 const TypePtr kNoType;
 
+const char* kindName(Value::Kind k) {
+  static const char* const names[] = {"null", "unknown", "string", "number", "bool", "list", "map", "object"};
+  return names[k];
+}
+
 }  // namespace
 
 const std::string& Value::str() const {
@@ -474,11 +480,7 @@ const std::vector<Value>& Value::items() const {
 }
 
 std::vector<Value>& Value::items() {
-  if (kind_ != List) {
-    thread_local std::vector<Value> scratch;
-    scratch.clear();
-    return scratch;
-  }
+  if (kind_ != List) throw std::logic_error(std::string("the items of a value of kind ") + kindName(kind()));
   return static_cast<ListRep*>(ownUntyped().rep_)->items;
 }
 
@@ -488,11 +490,8 @@ const std::map<std::string, Value>& Value::attrs() const {
 }
 
 std::map<std::string, Value>& Value::attrs() {
-  if (kind_ != Map && kind_ != Object) {
-    thread_local std::map<std::string, Value> scratch;
-    scratch.clear();
-    return scratch;
-  }
+  if (kind_ != Map && kind_ != Object)
+    throw std::logic_error(std::string("the attributes of a value of kind ") + kindName(kind()));
   return static_cast<MapRep*>(ownUntyped().rep_)->attrs;
 }
 

@@ -105,8 +105,9 @@ class Value {
   // The number of a number, 0 for any other kind.
   tfkit::Number num() const;
   bool boolean() const;
-  // Items of a list and attributes or entries of a map or object, empty for
-  // any other kind (where changes made through the mutable forms are lost).
+  // Items of a list and attributes or entries of a map or object. The const
+  // forms give an empty collection for any other kind; the mutable forms
+  // throw std::logic_error there, so that a write can never be lost.
   const std::vector<Value>& items() const;
   std::vector<Value>& items();
   const std::map<std::string, Value>& attrs() const;

@@ -622,6 +622,11 @@ class Keys(unittest.TestCase):
             err = flat(p.stderr)
             self.assertIn("Missing key of qbrevand_fw_server", err)
             self.assertIn("Missing key of qbrevand_fw_template_logging", err)
+            self.assertEqual(ws.calls(), [])  # refused by the plan: nothing sent, not even the good one
+            self.assertIsNone(ws.state())
+
+            ws.write("main.tf", HEADER + KEYS[KEYS.index('resource "qbrevand_fw_server" "slash"'):])
+            ws.apply()
             item = API + "fw/server/web%2F1"
             self.assertEqual([(m, path) for m, path, _ in ws.calls()], [("POST", API + "fw/server"), ("GET", item)])
             self.assertEqual([r["type"] for r in ws.state()["resources"]], ["qbrevand_fw_server"])

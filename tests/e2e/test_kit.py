@@ -1,11 +1,20 @@
 """The plug-in kit seen from the real host: installation by filesystem mirror,
-provider settings and their environment defaults, the schema, the stdio relay."""
+provider settings and their environment defaults, the schema, the stdio relay;
+and seen from a client of our own: the host's mutual TLS, and the end of a
+launch whose host is gone."""
 
+import base64
 import json
 import os
 import shutil
+import socket
+import ssl
+import subprocess
 import sys
+import tempfile
+import time
 import unittest
+from pathlib import Path
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tf import BUILD, HEADER, Workspace, flat, main  # noqa: E402
@@ -143,6 +152,132 @@ class Streams(unittest.TestCase):
             self.assertNotEqual(p.returncode, 0)
             self.assertIn("not a whole number within the signed 64-bit range", flat(p.stderr))
             self.assertEqual([c for c in ws.calls() if c[0] != "GET"], [])
+
+
+COOKIE = "d602bf8f470bc67ca7faa0386276bbdd4330efaf76d1a219cb4d6991ca9872b2"
+PROVIDER = str(BUILD / "terraform-provider-qbrevand")
+
+
+def client_identity(directory, name):
+    """A client certificate and key shaped like the host's: self-signed P-521 for localhost."""
+    cert, key = Path(directory) / f"{name}.pem", Path(directory) / f"{name}-key.pem"
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:secp521r1",
+                    "-sha512", "-nodes", "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=localhost",
+                    "-addext", "subjectAltName=DNS:localhost", "-addext", "basicConstraints=critical,CA:TRUE",
+                    "-addext", "keyUsage=digitalSignature,keyCertSign",
+                    "-addext", "extendedKeyUsage=clientAuth,serverAuth"], check=True, capture_output=True)
+    return cert, key
+
+
+def host_env(client_cert):
+    env = {k: v for k, v in os.environ.items() if not k.startswith(("TF_", "PLUGIN_"))}
+    env.update({"TF_PLUGIN_MAGIC_COOKIE": COOKIE, "PLUGIN_PROTOCOL_VERSIONS": "5",
+                "PLUGIN_CLIENT_CERT": Path(client_cert).read_text()})
+    return env
+
+
+def read_handshake(stream):
+    fields = stream.readline().decode().strip().split("|")
+    assert fields[:3] == ["1", "5", "unix"] and len(fields) == 6, fields
+    return fields[3], base64.b64decode(fields[5] + "=" * (-len(fields[5]) % 4))
+
+
+def talk_tls(path, server_der, cert, key):
+    """Mutual TLS to the provider's socket as the host does it; returns what the
+    server sent first (its HTTP/2 settings), whether a session ticket came, and
+    the protocol and ALPN agreed."""
+    ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
+    ctx.load_verify_locations(cadata=server_der)
+    ctx.load_cert_chain(cert, key)
+    ctx.set_alpn_protocols(["h2"])
+    with socket.socket(socket.AF_UNIX) as raw:
+        raw.settimeout(10)
+        raw.connect(path)
+        with ctx.wrap_socket(raw, server_hostname="localhost") as tls:
+            try:  # a refused client certificate shows on the first write or read
+                tls.sendall(b"PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n" + bytes([0, 0, 0, 4, 0, 0, 0, 0, 0]))
+                first = tls.recv(9)
+            except (ssl.SSLError, ConnectionError):
+                first = b""
+            session = tls.session
+            return first, bool(session and session.has_ticket), tls.version(), tls.selected_alpn_protocol()
+
+
+class HostTls(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="qbrevand-tls-")
+        self.addCleanup(shutil.rmtree, self.dir, True)
+        self.host_cert, self.host_key = client_identity(self.dir, "host")
+        self.proc = subprocess.Popen([PROVIDER], env=host_env(self.host_cert), stdin=subprocess.DEVNULL,
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.addCleanup(self.proc.stdout.close)
+        self.addCleanup(self.proc.wait)
+        self.addCleanup(self.proc.terminate)
+        self.path, self.server_der = read_handshake(self.proc.stdout)
+
+    def test_the_host_is_served_h2_over_tls13_without_session_tickets(self):
+        first, ticket, version, alpn = talk_tls(self.path, self.server_der, self.host_cert, self.host_key)
+        self.assertEqual(first[3:4], b"\x04", "an HTTP/2 SETTINGS frame comes first")
+        self.assertEqual((version, alpn), ("TLSv1.3", "h2"))
+        self.assertFalse(ticket)
+        # and again on a second connection: the context is built once and kept
+        self.assertEqual(talk_tls(self.path, self.server_der, self.host_cert, self.host_key)[0][3:4], b"\x04")
+
+    def test_a_client_without_the_hosts_certificate_is_refused(self):
+        stranger_cert, stranger_key = client_identity(self.dir, "stranger")
+        first, _, _, _ = talk_tls(self.path, self.server_der, stranger_cert, stranger_key)
+        self.assertEqual(first, b"")
+        self.assertEqual(talk_tls(self.path, self.server_der, self.host_cert, self.host_key)[0][3:4], b"\x04")
+
+
+# Starts the provider from a thread, with a standard input that ends at once
+# (as `echo yes | terraform apply` gives it); the thread ends once told (the
+# provider has written its handshake line by then) and the launcher lives on.
+LAUNCHER = r"""
+import subprocess, sys, threading, time
+def start():
+    p = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=sys.stdout, stderr=subprocess.DEVNULL)
+    p.stdin.close()
+    print(p.pid, file=sys.stderr, flush=True)
+    sys.stdin.readline()
+t = threading.Thread(target=start)
+t.start()
+t.join()
+time.sleep(120)
+"""
+
+
+class HostGone(unittest.TestCase):
+    def test_serves_while_the_host_lives_and_ends_when_it_is_gone(self):
+        with tempfile.TemporaryDirectory(prefix="qbrevand-gone-") as d:
+            cert, key = client_identity(d, "host")
+            host = subprocess.Popen([sys.executable, "-c", LAUNCHER, PROVIDER], env=host_env(cert),
+                                    stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            try:
+                pid = int(host.stderr.readline())
+                path, der = read_handshake(host.stdout)
+                host.stdin.write(b"end the starting thread\n")
+                host.stdin.close()
+                time.sleep(0.5)  # the starting thread's end and the input's end have been seen
+                self.assertEqual(talk_tls(path, der, cert, key)[0][3:4], b"\x04", "still serving")
+            finally:
+                host.kill()
+                host.wait()
+                host.stdout.close()
+                host.stderr.close()
+            deadline = time.monotonic() + 10
+            while time.monotonic() < deadline and (os.path.exists(path) or alive(pid)):
+                time.sleep(0.05)
+            self.assertFalse(os.path.exists(path), "the socket is removed")
+            self.assertFalse(alive(pid), "the provider has ended")
+
+
+def alive(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
 
 
 if __name__ == "__main__":

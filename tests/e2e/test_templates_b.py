@@ -112,17 +112,12 @@ class MonitorNumber(unittest.TestCase):
             self.assertIn('"id2"', flat(p.stdout + p.stderr))
             self.assertEqual(calls_to(ws, MONITOR), [])
 
-            # 0 is a number like any other: the record carries no "id", the URL ends in "/0"
+            # 0 is left out of the record, so the POST would carry no number: refused the same way
             ws.write("main.tf", monitor_config("  id2 = 0\n"))
-            ws.sim.faults([{"method": "GET", "path_prefix": MONITOR + "/0", "status": 200, "body": '{"monitor":{}}'}])
-            mark = ws.mark()
-            ws.apply()
-            self.assertEqual(calls_to(ws, MONITOR, mark), [("POST", MONITOR), ("GET", MONITOR + "/0")])
-            self.assertEqual(sent(ws, "POST", MONITOR, mark), [monitor_body(0).replace(',"id":0', "")])
-            mark = ws.mark()
-            ws.destroy()
-            self.assertEqual(calls_to(ws, MONITOR, mark)[-1], ("DELETE", MONITOR + "/0"))
-            ws.sim.clear_faults()
+            p = ws.apply(check=False)
+            self.assertNotEqual(p.returncode, 0)
+            self.assertIn('"id2"', flat(p.stdout + p.stderr))
+            self.assertEqual(calls_to(ws, MONITOR), [])
 
             # a new number replaces the template: the old one is deleted, none is left behind
             ws.write("main.tf", monitor_config("  id2 = 7\n"))

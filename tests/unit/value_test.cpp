@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <stdexcept>
+#include <utility>
 
 using namespace tfkit;
 
@@ -550,6 +552,22 @@ TEST(Value, EqualityKnownnessAndNullOf) {
   EXPECT_EQ(*v.get("a"), str("1"));
   EXPECT_FALSE(v.get("b"));
   EXPECT_FALSE(str("a").get("a"));
+}
+
+TEST(Value, WritesThroughTheWrongKindAreRefusedNotLost) {
+  Value typedList = lst({num(1)});
+  typedList.setDynamicType(L(N));
+  typedList.items().push_back(num(2));  // a dynamic value's collection is writable
+  EXPECT_EQ(typedList.items().size(), 2u);
+
+  for (Value v : {nul, unk, str("a"), num(1), Value::boolean(true), obj({})}) {
+    EXPECT_THROW(v.items().push_back(num(1)), std::logic_error) << v.kind();
+    EXPECT_TRUE(std::as_const(v).items().empty());
+  }
+  for (Value v : {nul, unk, str("a"), num(1), Value::boolean(true), lst({})}) {
+    EXPECT_THROW(v.attrs()["a"] = num(1), std::logic_error) << v.kind();
+    EXPECT_TRUE(std::as_const(v).attrs().empty());
+  }
 }
 
 }  // namespace

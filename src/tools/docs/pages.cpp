@@ -103,9 +103,9 @@ std::string lifecycle(const Type& t) {
       break;
     case Kind::CreateOnly:
       out +=
-          "A create-only object: the appliance takes it with POST and offers no way to update or delete "
-          "it, so a change sends the record again and a destroy leaves it in place. Changing the key "
-          "replaces the resource: the new object is created and the old one stays on the appliance.\n";
+          "A create-only object: the provider only ever POSTs it, so a change sends the record again and a "
+          "destroy sends no DELETE and leaves it in place. Changing the key replaces the resource: the new "
+          "object is created and the old one stays on the appliance.\n";
       break;
     case Kind::SubObject:
       out +=
@@ -116,7 +116,7 @@ std::string lifecycle(const Type& t) {
     case Kind::Settings:
       out +=
           "Settings that exist once per appliance: create and every change send them, and a destroy "
-          "leaves them on the appliance as they are (there is no way to remove them).\n";
+          "leaves them on the appliance as they are: they can only be changed.\n";
       break;
     case Kind::Status:
       out +=
@@ -373,17 +373,25 @@ std::string indexPage(const std::vector<Setting>& settings, const Limits& limits
       "- A request that fails (no reply, a status outside 2xx) fails the apply with the method, the URL path "
       "and the appliance's status and message; a failed read keeps the resource in state.\n\n"
       "## What the provider does not do\n\n"
-      "- A destroy deletes only keyed objects (servers, groups, templates, routes, interfaces, VRIDs, "
-      "partitions ...). Settings, statistics, status and action objects, interface sub-objects, create-only "
-      "objects and the interface list stay on the appliance as they are: the appliance has no way to remove "
-      "them.\n"
-      "- Actions act once, when created; a later change does not act again (replace the resource to act "
+      "- A destroy deletes nothing but keyed objects (servers, groups, templates, routes, interfaces, VRIDs, "
+      "partitions ...); everything else stays on the appliance as it was last sent. Settings and statistics "
+      "objects exist once per appliance and can only be changed; status and action objects are one-time "
+      "requests that leave nothing to delete; interface sub-objects and the interface list set blocks and "
+      "ports of interfaces that go on existing; and the create-only objects send no DELETE. Remove what is no "
+      "longer wanted on the appliance itself.\n"
+      "- Actions do not act again on a later change: they act once, when created (replace the resource to act "
       "anew).\n"
-      "- No import and no data sources: this provider's resources offer neither.\n"
-      "- A refresh checks that an object exists and never copies the appliance's values back, so changes "
-      "made on the appliance outside Terraform are not detected (only an object that is gone is).\n"
+      "- No import and no data sources: this provider's resources do not offer them. A refresh only checks "
+      "that an object exists and copies none of its values back, so there is nothing from which to build an "
+      "imported state or a data source's result.\n"
+      "- Changes made on the appliance outside Terraform are not detected (only an object that is gone is), "
+      "for the same reason.\n"
       "- An attribute removed from the configuration is left out of the next request and the appliance keeps "
-      "its value; setting it to 0 or \"\" is how to change it.\n\n"
+      "its value; setting it to 0 or \"\" is how to change it.\n"
+      "- A security update of the system's OpenSSL does not reach the provider without a rebuild: the binary "
+      "links gRPC, protobuf and OpenSSL statically, so that the host, which starts it for nearly every "
+      "command, waits for it far less (configure with `-DQBREVAND_STATIC_OPENSSL=OFF` to use the system's "
+      "OpenSSL).\n\n"
       "## Resource types\n\n";
   for (const Family& f : families) {
     out += "### " + std::string(f.title) + "\n\n" + std::string(f.intro) + "\n\n";

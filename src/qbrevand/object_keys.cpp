@@ -1,0 +1,108 @@
+#include "qbrevand/object_keys.h"
+
+#include <optional>
+
+namespace qbrevand {
+namespace {
+
+using qbrevand_client::Field;
+
+bool isInt(const Field* f) { return f && f->kind == qbrevand_client::Int; }
+
+std::string partText(const Object& o, const ResourceData& d, const std::string& attr) {
+  return isInt(fieldOf(o, attr)) ? std::to_string(d.getInt(attr)) : d.getString(attr);
+}
+
+// The attributes that name the object, in identifier order.
+std::vector<std::string> keyAttributes(const Object& o) {
+  if (o.kind == Kind::InterfaceList) return {};  // its items' keys are the items' own
+  if (!o.keyParts.empty()) return o.keyParts;
+  if (o.key.empty()) return {};
+  return {o.key};
+}
+
+tfkit::Diagnostic refusal(const Object& o, const std::string& attr, const std::string& summary,
+                          const std::string& detail) {
+  return {tfkit::Diagnostic::Error, summary + " of " + o.type, detail, {attr}};
+}
+
+// Why the configured value of one key attribute cannot name the object, if it cannot.
+std::optional<tfkit::Diagnostic> refusedKey(const Object& o, const ResourceData& d, const std::string& attr) {
+  const Field* f = fieldOf(o, attr);
+  const bool composite = !o.keyParts.empty();
+  std::string names = composite ? "is part of the object's name on the appliance" : "names the object on the appliance";
+  std::string value = composite ? partText(o, d, attr) : keyText(o, d);
+  if (!d.isSet(attr) || (!isInt(f) && value.empty()))
+    return refusal(o, attr, "Missing key", "The attribute \"" + attr + "\" " + names + " and must be set.");
+  // A key that the record leaves out when 0 would reach the appliance as no
+  // key at all: the object would be created unnamed and never found again.
+  // A key that names the object in the URL alone, or a settings object's, may be 0.
+  const bool zeroLeftOut = isInt(f) && !(f->flags & (qbrevand_client::Extra | qbrevand_client::AlwaysSent)) &&
+                           !instanceType(o).sendAll && o.kind != Kind::Settings;
+  if (zeroLeftOut && d.getInt(attr) == 0)
+    return refusal(o, attr, "Missing key",
+                   "The attribute \"" + attr + "\" " + names +
+                       ", and the request leaves 0 out, so that it would name no object: set another number.");
+  std::string why = qbrevand_client::checkKeyPart(value);
+  const std::string& sep = o.client->keySeparator;
+  if (why.empty() && composite && !sep.empty() && value.find(sep) != std::string::npos)
+    why = "it holds \"" + sep + "\", which separates the parts of the name";
+  if (why.empty()) return std::nullopt;
+  return refusal(o, attr, "Invalid key", "The value of \"" + attr + "\" cannot be used to address the object: " + why + ".");
+}
+
+}  // namespace
+
+const RecordType& instanceType(const Object& o) { return *o.client->envelope->fields.at(0).nested; }
+
+const Field* fieldOf(const Object& o, const std::string& attr) {
+  for (const Field& f : instanceType(o).fields)
+    if (qbrevand_client::attributeName(f) == attr) return &f;
+  return nullptr;
+}
+
+std::string keyText(const Object& o, const ResourceData& d) {
+  if (o.keyParts.empty()) {
+    std::string text = partText(o, d, o.key);
+    // A URL held as a key that names no URL of ours: its password stays out of the identifier.
+    const Field* f = fieldOf(o, o.key);
+    return f && (f->flags & qbrevand_client::UrlUserinfo) ? qbrevand_client::maskUserinfo(text) : text;
+  }
+  std::string id;
+  for (size_t i = 0; i < o.keyParts.size(); ++i)
+    id += (i ? o.client->keySeparator : "") + partText(o, d, o.keyParts[i]);
+  return id;
+}
+
+Diagnostics refusedKeys(const Object& o, const ResourceData& d) {
+  Diagnostics out;
+  for (const std::string& attr : keyAttributes(o))
+    if (d.isKnown(attr))
+      if (std::optional<tfkit::Diagnostic> bad = refusedKey(o, d, attr)) out.push_back(std::move(*bad));
+  return out;
+}
+
+Diagnostics refusedIdentifier(const Object& o, const std::string& id) {
+  auto invalid = [&](const std::string& why) {
+    return Diagnostics{refusal(o, "id", "Invalid key", "The identifier cannot be used to address the object: " + why + ".")};
+  };
+  const std::string& sep = o.client->keySeparator;
+  std::vector<std::string> parts = qbrevand_client::splitKey(id, sep);
+  if (!sep.empty() && parts.size() != o.keyParts.size()) return invalid("it does not split into its parts");
+  for (const std::string& part : parts)
+    if (std::string why = qbrevand_client::checkKeyPart(part); !why.empty()) return invalid(why);
+  return {};
+}
+
+Diagnostics validateConfig(const Object& o, const ResourceData& config) {
+  Diagnostics out;
+  if (config.isSet("id") || !config.isKnown("id"))
+    out.push_back(refusal(o, "id", "Configured identifier",
+                          "The identifier \"id\" is set by the provider from the object's key; "
+                          "remove it from the configuration."));
+  Diagnostics keys = refusedKeys(o, config);
+  out.insert(out.end(), keys.begin(), keys.end());
+  return out;
+}
+
+}  // namespace qbrevand

@@ -1,0 +1,33 @@
+// The host-facing TLS context: our key and certificate and the host's
+// certificate parsed once, from memory, and handed to gRPC's TLS set-up as
+// objects; no session tickets. See host_tls.cpp for the seam this takes.
+#pragma once
+
+#include <string>
+
+#include "tfkit/tls.h"
+
+namespace tfkit {
+
+// What gRPC's TLS set-up took from us instead of parsing it: our
+// certificate, our key, the host's certificate, and the contexts built on
+// our key, each of which issues no session tickets.
+struct HostTlsUse {
+  int certificate = 0, key = 0, hostCertificate = 0, contextsWithoutTickets = 0;
+  bool engaged() const { return certificate > 0 && key > 0 && hostCertificate > 0 && contextsWithoutTickets > 0; }
+};
+
+// Parses `cert` and the host's certificate (`hostPem`, PLUGIN_CLIENT_CERT as
+// the host gave it) and offers them to the TLS set-up that reads these same
+// texts. Returns an error text, or "" when the objects are in place. Text
+// that is not one plain certificate is left to gRPC to read (the host's
+// certificate then only costs what it did before). Call once, before the
+// gRPC server is built.
+std::string offerHostTlsObjects(const ServerCert& cert, const std::string& hostPem);
+
+HostTlsUse hostTlsUse();
+
+// One line for the log: whether the set-up took the objects.
+std::string describeHostTlsUse(const HostTlsUse& use);
+
+}  // namespace tfkit

@@ -1,0 +1,107 @@
+// The kit hands gRPC's TLS set-up objects parsed once: a PEM read of exactly
+// an offered text gives the offered object, any other read is OpenSSL's,
+// and a context on our key issues no session tickets. (The unit tests link
+// the kit's seam as the provider does; gRPC itself reaches it only where it
+// is linked statically, which the end-to-end tests cover.)
+#include <gtest/gtest.h>
+#include <openssl/bio.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+
+#include <memory>
+#include <string>
+
+#include "tfkit/host_tls.h"
+#include "tfkit/tls.h"
+
+namespace {
+
+struct Bio {
+  explicit Bio(const std::string& text) : bio(BIO_new_mem_buf(text.data(), static_cast<int>(text.size()))) {}
+  ~Bio() { BIO_free(bio); }
+  BIO* bio;
+};
+using X509Ptr = std::unique_ptr<X509, void (*)(X509*)>;
+using KeyPtr = std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)>;
+
+X509Ptr readCert(const std::string& text, bool aux = false) {
+  Bio b(text);
+  X509* x = aux ? PEM_read_bio_X509_AUX(b.bio, nullptr, nullptr, nullptr)
+                : PEM_read_bio_X509(b.bio, nullptr, nullptr, nullptr);
+  EXPECT_FALSE(x && PEM_read_bio_X509(b.bio, nullptr, nullptr, nullptr)) << "one block, read as one";
+  return {x, X509_free};
+}
+
+KeyPtr readKey(const std::string& text) {
+  Bio b(text);
+  return {PEM_read_bio_PrivateKey(b.bio, nullptr, nullptr, nullptr), EVP_PKEY_free};
+}
+
+std::string der(X509* x) {
+  unsigned char* p = nullptr;
+  int n = i2d_X509(x, &p);
+  std::string out(reinterpret_cast<char*>(p), n > 0 ? static_cast<size_t>(n) : 0);
+  OPENSSL_free(p);
+  return out;
+}
+
+size_t ticketsOf(EVP_PKEY* key, X509* cert) {
+  std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> ctx(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+  EXPECT_EQ(SSL_CTX_use_certificate(ctx.get(), cert), 1);
+  EXPECT_EQ(SSL_CTX_use_PrivateKey(ctx.get(), key), 1);
+  return SSL_CTX_get_num_tickets(ctx.get());
+}
+
+TEST(HostTls, OfferedTextsReadAsTheObjectsParsedOnce) {
+  tfkit::ServerCert ours = tfkit::makeServerCert(), host = tfkit::makeServerCert();
+  ASSERT_TRUE(ours.error.empty() && host.error.empty());
+  const std::string hostText = "\n" + host.certPem + "\r\n";  // as an environment may carry it
+  ASSERT_EQ(tfkit::offerHostTlsObjects(ours, hostText), "");
+  const tfkit::HostTlsUse before = tfkit::hostTlsUse();
+
+  X509Ptr cert = readCert(ours.certPem, true), again = readCert(ours.certPem);
+  ASSERT_TRUE(cert);
+  EXPECT_EQ(cert.get(), again.get()) << "both reads give the one parsed object";
+  EXPECT_EQ(der(cert.get()), ours.certDer);
+  KeyPtr key = readKey(ours.keyPem);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(key.get(), readKey(ours.keyPem).get());
+  EXPECT_EQ(X509_check_private_key(cert.get(), key.get()), 1);
+  X509Ptr hostCert = readCert(hostText, true);
+  ASSERT_TRUE(hostCert);
+  EXPECT_EQ(der(hostCert.get()), host.certDer);
+
+  // Any other text is parsed by OpenSSL: a fresh object, same content.
+  X509Ptr plainHost = readCert(host.certPem, true);
+  ASSERT_TRUE(plainHost);
+  EXPECT_NE(plainHost.get(), hostCert.get());
+  EXPECT_EQ(der(plainHost.get()), host.certDer);
+  KeyPtr otherKey = readKey(ours.keyPem + "\n");
+  ASSERT_TRUE(otherKey);
+  EXPECT_NE(otherKey.get(), key.get());
+
+  EXPECT_EQ(ticketsOf(key.get(), cert.get()), 0u) << "a context on our key";
+  EXPECT_EQ(ticketsOf(otherKey.get(), cert.get()), 2u) << "OpenSSL's default elsewhere";
+
+  const tfkit::HostTlsUse after = tfkit::hostTlsUse();
+  EXPECT_EQ(after.certificate - before.certificate, 2);
+  EXPECT_EQ(after.key - before.key, 2);
+  EXPECT_EQ(after.hostCertificate - before.hostCertificate, 1);
+  EXPECT_EQ(after.contextsWithoutTickets - before.contextsWithoutTickets, 1);
+  EXPECT_TRUE(after.engaged());
+  EXPECT_NE(tfkit::describeHostTlsUse(after).find("no session tickets"), std::string::npos);
+  EXPECT_NE(tfkit::describeHostTlsUse({}).find("took from the kit: nothing"), std::string::npos);
+}
+
+TEST(HostTls, AHostTextThatIsNotOneCertificateIsLeftToOpenSsl) {
+  tfkit::ServerCert ours = tfkit::makeServerCert(), a = tfkit::makeServerCert(), b = tfkit::makeServerCert();
+  for (const std::string& text : {a.certPem + b.certPem, "junk\n" + a.certPem, a.keyPem}) {
+    ASSERT_EQ(tfkit::offerHostTlsObjects(ours, text), "");
+    const int before = tfkit::hostTlsUse().hostCertificate;
+    Bio bio(text);
+    X509Ptr first(PEM_read_bio_X509_AUX(bio.bio, nullptr, nullptr, nullptr), X509_free);
+    EXPECT_EQ(tfkit::hostTlsUse().hostCertificate, before) << text;
+  }
+}
+
+}  // namespace
