@@ -21,8 +21,8 @@ using namespace qbrevand_client;
 
 constexpr Record kThing({{"name", Text, Key}, {"size", Int}});
 constexpr Record kEnvelope({BlockOf("thing", kThing)});
-constexpr ObjectClient kLogOnly{.style = Style::LogOnly, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
-constexpr ObjectClient kEchoing{.style = Style::Echoing, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
+constexpr ObjectClient kLogOnly{.style = Style::LogOnly, .urls = {.post = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
+constexpr ObjectClient kEchoing{.style = Style::Echoing, .urls = {.post = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
 
 // Every request answered with the thing, unless a test scripts otherwise.
 struct FakeAppliance : unit::FakeAppliance {
