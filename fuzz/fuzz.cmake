@@ -8,7 +8,9 @@ set(FUZZ_VALUE_SRCS ${CMAKE_SOURCE_DIR}/src/tfkit/value.cpp ${CMAKE_SOURCE_DIR}/
     ${CMAKE_SOURCE_DIR}/src/tfkit/json_codec.cpp)
 foreach(t msgpack state_json reply reply_framing)
   if(t STREQUAL reply)
-    set(srcs ${CMAKE_SOURCE_DIR}/src/qbrevand_client/record.cpp ${CMAKE_SOURCE_DIR}/src/util/utf8.cpp)
+    set(srcs ${CMAKE_SOURCE_DIR}/src/qbrevand_client/record.cpp ${CMAKE_SOURCE_DIR}/src/qbrevand_client/record_decode.cpp
+        ${CMAKE_SOURCE_DIR}/src/qbrevand_client/raw_reply.cpp ${CMAKE_SOURCE_DIR}/src/qbrevand_client/secrets.cpp
+        ${CMAKE_SOURCE_DIR}/src/util/utf8.cpp)
   elseif(t STREQUAL reply_framing)
     set(srcs ${CMAKE_SOURCE_DIR}/src/qbrevand_client/reply_reader.cpp)
   else()

@@ -3,6 +3,7 @@
 #include "qbrevand/qbrevand.h"
 #include "qbrevand_client/Http.h"
 #include "qbrevand_client/record.h"
+#include "qbrevand_client/secrets.h"
 #include "util/customlogger.h"
 
 namespace qbrevand {
@@ -39,6 +40,9 @@ LoginResult getAuthHeader(const std::string& address, const std::string& user, c
       return {"QZ7 " + it->second.token, {}};
     }
   }
+  // The appliance may quote the password back, in this reply or a later
+  // one: every text taken from a reply masks it.
+  RequestSecrets secrets({password});
   Rec creds(kCredentials);
   creds.slot("username")->s = user;
   creds.slot("password")->s = password;
@@ -50,6 +54,7 @@ LoginResult getAuthHeader(const std::string& address, const std::string& user, c
   log.Print("[INFO] host+uri - " + address + uri);
   HttpResult r = DoHttp("POST", "https://" + address + uri, body.json,
                         {{"Accept", "application/json"}, {"Content-Type", "application/json"}});
+  r.error = shownText(r.error);  // it may quote a Location the appliance sent
   if (!r.reply) {
     util::StdOut("The HTTP request failed with error " + r.error + "\n");
     log.Print("[INFO] IThe HTTP request failed with error ");
@@ -67,6 +72,7 @@ LoginResult getAuthHeader(const std::string& address, const std::string& user, c
   }
   const Rec::Slot* auth = d.rec.slot("authresponse");
   std::string signature = auth && !auth->items.empty() ? auth->items[0].text("signature") : std::string();
+  rememberLogin(signature, password);
   if (r.reply->status < 200 || r.reply->status > 299)
     return {"QZ7 ", "the appliance refused the login with status " + r.reply->statusText};
   if (signature.empty()) return {"QZ7 ", "the login reply holds no signature"};

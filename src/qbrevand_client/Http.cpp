@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "qbrevand_client/https.h"
+#include "qbrevand_client/secrets.h"
 #include "util/customlogger.h"
 
 namespace qbrevand_client {
@@ -104,8 +105,12 @@ HttpResult DoHttp(const std::string& method, const std::string& url, const std::
     }
     r = send(method, url, parsed, body, headers);
   }
-  if (r.reply)
+  if (r.reply) {
+    // The reason phrase is the appliance's text: it may quote a secret or
+    // hold control characters.
+    r.reply->statusText = shownText(r.reply->statusText);
     log.Print("[INFO] status -" + r.reply->statusText);
+  }
   else
     log.Print("[INFO] error ");
   return r;

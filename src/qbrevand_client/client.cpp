@@ -1,42 +1,14 @@
 #include "qbrevand_client/client.h"
 
 #include <cctype>
-#include <functional>
-#include <nlohmann/json.hpp>
 
 #include "qbrevand_client/Http.h"
+#include "qbrevand_client/raw_reply.h"
+#include "qbrevand_client/secrets.h"
 #include "util/customlogger.h"
 #include "util/utf8.h"
 
 namespace qbrevand_client {
-namespace {
-
-// The first message-like text in an appliance's reply, masked.
-std::string applianceMessage(const std::string& body, const RecordType& type) {
-  auto v = nlohmann::json::parse(maskRaw(body, type), nullptr, false);
-  if (v.is_discarded()) return {};
-  std::string found;
-  std::function<void(const nlohmann::json&, int)> walk = [&](const nlohmann::json& j, int depth) {
-    if (!found.empty() || depth > 16) return;
-    if (j.is_object()) {
-      for (const char* k : {"msg", "message", "error", "description"}) {
-        auto it = j.find(k);
-        if (it != j.end() && it->is_string()) {
-          found = it->get<std::string>();
-          return;
-        }
-      }
-      for (const auto& [k, x] : j.items()) walk(x, depth + 1);
-    } else if (j.is_array()) {
-      for (const auto& x : j) walk(x, depth + 1);
-    }
-  };
-  walk(v, 0);
-  return found.substr(0, util::utf8Prefix(found, 500));  // never half a character
-}
-
-}  // namespace
-
 std::string collectionUrl(const std::string& host, const std::string& path) {
   return "https://" + host + "/zelto/v3/" + path;
 }
@@ -81,6 +53,17 @@ Result call(const Call& c) {
   Headers headers{{"Accept", "application/json"}, {"Content-Type", "application/json"}, {"Authorization", c.token}};
   Result res;
   res.url = c.url;
+  // What the appliance says back may quote what it was sent: the session
+  // signature, the password it was obtained with and the request's secrets
+  // are masked in every text of the reply.
+  std::vector<std::string> secrets = c.body ? secretValues(*c.body) : std::vector<std::string>{};
+  std::string signature = c.token.substr(c.token.find(' ') + 1);  // after "QZ7 ", or the whole value
+  if (!signature.empty()) {
+    secrets.push_back(c.token);
+    secrets.push_back(signature);
+    secrets.push_back(loginPassword(signature));
+  }
+  RequestSecrets scope(std::move(secrets));
 
   if (!echo) log.Print("[INFO] Inside " + c.op);
   for (const std::string& line : c.before) log.Print(line);
@@ -101,21 +84,23 @@ Result call(const Call& c) {
   res.sent = true;
   HttpResult h = DoHttp(c.method, c.url, body, headers);
   if (!h.reply) {
-    res.error = h.error;
+    res.error = shownText(h.error);  // it may quote a Location the appliance sent
     if (echo) {
-      util::StdOut("The HTTP request failed with error " + h.error + "\n");
-      log.Print(util::items({"The HTTP request failed with error \n", h.error}));
+      util::StdOut("The HTTP request failed with error " + res.error + "\n");
+      log.Print(util::items({"The HTTP request failed with error \n", res.error}));
     } else {
-      log.Print(util::items({"The HTTP request failed with error ", h.error}));
+      log.Print(util::items({"The HTTP request failed with error ", res.error}));
     }
     return res;
   }
   res.replied = true;
   res.status = h.reply->status;
-  res.statusText = h.reply->statusText;
-  res.message = applianceMessage(h.reply->body, *c.envelope);
-  if (!h.error.empty())  // a redirect that was not followed, and why
-    res.message = res.message.empty() ? h.error : res.message + " (" + h.error + ")";
+  res.statusText = shownText(h.reply->statusText);
+  res.message = replyMessage(h.reply->body, *c.envelope);
+  if (!h.error.empty()) {  // a redirect that was not followed, and why (it may quote the Location)
+    std::string why = shownText(h.error);
+    res.message = res.message.empty() ? why : res.message + " (" + why + ")";
+  }
   if (!c.rawReply.empty()) {
     log.Print(util::items({c.rawReply, maskRaw(h.reply->body, *c.envelope)}));
     return res;
@@ -129,7 +114,7 @@ Result call(const Call& c) {
     if (!c.undecodedLine.empty()) log.Print(c.undecodedLine + d.error);
     return res;
   }
-  std::string text = textForm(d.rec);
+  std::string text = shownText(textForm(d.rec));
   if (echo && hasBody) {
     std::string raw = maskRaw(h.reply->body, *c.envelope);
     util::StdOut("response Body: " + raw + "\n");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <nlohmann/json.hpp>
 
 #include "util/utf8.h"
 
@@ -22,8 +21,6 @@ Field BlockOf(std::string_view key, const RecordType& r, unsigned flags, std::st
 const char* const kMask = "********";
 
 namespace {
-
-using ojson = nlohmann::ordered_json;
 
 bool sendsAll(const RecordType& t, const Field& f) { return t.sendAll || (f.flags & AlwaysSent); }
 
@@ -110,90 +107,6 @@ bool encodeInto(const Rec& r, bool mask, std::string& out, std::string& error) {
   return true;
 }
 
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
-const char* jsonKind(const ojson& v) {
-  switch (v.type()) {
-    case ojson::value_t::string: return "string";
-    case ojson::value_t::boolean: return "bool";
-    case ojson::value_t::array: return "array";
-    case ojson::value_t::object: return "object";
-    case ojson::value_t::null: return "null";
-    default: return "number";
-  }
-}
-
-bool decodeInto(const ojson& obj, Rec& r, const std::string& where, std::string& error) {
-  for (auto it = obj.begin(); it != obj.end(); ++it) {
-    const std::string& k = it.key();
-    int match = -1;
-    for (size_t i = 0; i < r.type->fields.size() && match < 0; ++i)
-      if (!(r.type->fields[i].flags & (Extra | NotDecoded)) && r.type->fields[i].key == k) match = static_cast<int>(i);
-    for (size_t i = 0; i < r.type->fields.size() && match < 0; ++i)
-      if (!(r.type->fields[i].flags & (Extra | NotDecoded)) && iequals(r.type->fields[i].key, k))
-        match = static_cast<int>(i);
-    if (match < 0) continue;
-    const Field& f = r.type->fields[match];
-    Rec::Slot& s = r.slots[match];
-    const ojson& v = it.value();
-    std::string path = where.empty() ? f.key : where + "." + f.key;
-    auto mismatch = [&](const char* want) {
-      error = "json: cannot unmarshal " + std::string(jsonKind(v)) + " into \"" + path + "\" of kind " + want;
-      return false;
-    };
-    if (v.is_null()) {
-      s = Rec::Slot{};
-      continue;
-    }
-    switch (f.kind) {
-      case Text:
-        if (!v.is_string()) return mismatch("text");
-        s.s = v.get<std::string>();
-        break;
-      case Int:
-        if (v.is_number_integer() && !v.is_number_unsigned()) {
-          s.i = v.get<int64_t>();
-        } else if (v.is_number_unsigned() && v.get<uint64_t>() <= static_cast<uint64_t>(INT64_MAX)) {
-          s.i = static_cast<int64_t>(v.get<uint64_t>());
-        } else if (v.is_number()) {
-          error = "json: a number in \"" + path + "\" is not a whole number within the signed 64-bit range";
-          return false;
-        } else {
-          return mismatch("integer");
-        }
-        break;
-      case Block: {
-        if (!v.is_object()) return mismatch("record");
-        Rec nested(*f.nested);
-        if (!decodeInto(v, nested, path, error)) return false;
-        s.items.assign(1, std::move(nested));
-        break;
-      }
-      case List: {
-        if (!v.is_array()) return mismatch("list");
-        s.items.clear();
-        for (const ojson& item : v) {
-          Rec nested(*f.nested);
-          if (item.is_object()) {
-            if (!decodeInto(item, nested, path, error)) return false;
-          } else if (!item.is_null()) {
-            error = "json: cannot unmarshal " + std::string(jsonKind(item)) + " into an item of \"" + path + "\"";
-            return false;
-          }
-          s.items.push_back(std::move(nested));
-        }
-        break;
-      }
-    }
-  }
-  return true;
-}
-
 void textInto(const Rec& r, std::string& out) {
   out += '{';
   bool first = true;
@@ -226,58 +139,6 @@ void textInto(const Rec& r, std::string& out) {
   out += '}';
 }
 
-// Masking walks the parsed body recursively; replies nested deeper than any
-// record are not shown rather than walked.
-constexpr int kMaxDepth = 64;
-
-int nestingDepth(std::string_view body) {
-  int depth = 0, max = 0;
-  bool inString = false, escaped = false;
-  for (char c : body) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
-      max = std::max(max, ++depth);
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-  return max;
-}
-
-void sensitiveKeys(const RecordType& t, std::set<std::string>& keys, int depth = 0, unsigned flag = Sensitive) {
-  if (depth > 32) return;
-  for (const Field& f : t.fields) {
-    if (f.flags & flag) {
-      std::string lower;
-      for (char c : f.key) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      keys.insert(lower);
-    }
-    if (f.nested) sensitiveKeys(*f.nested, keys, depth + 1, flag);
-  }
-}
-
-void maskJson(ojson& v, const std::set<std::string>& keys, const std::set<std::string>& urls) {
-  if (v.is_object()) {
-    for (auto it = v.begin(); it != v.end(); ++it) {
-      std::string lower;
-      for (char c : it.key()) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (keys.count(lower) && !it.value().is_null())
-        it.value() = kMask;  // whatever stands under a secret's key, object or list included
-      else if (urls.count(lower) && it.value().is_string())
-        it.value() = maskUserinfo(it.value().get<std::string>());
-      else
-        maskJson(it.value(), keys, urls);
-    }
-  } else if (v.is_array()) {
-    for (ojson& x : v) maskJson(x, keys, urls);
-  }
-}
-
 }  // namespace
 
 Rec::Slot* Rec::slot(std::string_view key) {
@@ -295,17 +156,50 @@ int64_t Rec::integer(std::string_view key) const {
   return s ? s->i : 0;
 }
 
-std::string maskUserinfo(std::string_view url) {
-  // The authority runs from after "://" (or from the start, as in
-  // "user:pass@host:/file") to the first "/", "?" or "#"; its user part ends
-  // at the last "@".
+std::string_view urlUserinfo(std::string_view url) {
+  // The user information runs from after "://" (or from the start, as in
+  // "user:pass@host:/file") to the last "@": a password may hold "/", "?",
+  // "#" and "@" alike, so no earlier character can be taken to end it.
   size_t scheme = url.find("://");
   size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
-  size_t end = url.find_first_of("/?#", start);
-  std::string_view authority = url.substr(start, end == std::string_view::npos ? url.npos : end - start);
-  size_t at = authority.rfind('@');
-  if (at == std::string_view::npos) return std::string(url);
-  return std::string(url.substr(0, start)) + kMask + std::string(url.substr(start + at));
+  size_t at = url.rfind('@');
+  if (at == std::string_view::npos || at < start) return {};
+  return url.substr(start, at - start);
+}
+
+std::string maskUserinfo(std::string_view url) {
+  std::string_view user = urlUserinfo(url);
+  if (user.data() == nullptr) return std::string(url);
+  size_t start = static_cast<size_t>(user.data() - url.data());
+  return std::string(url.substr(0, start)) + kMask + std::string(url.substr(start + user.size()));
+}
+
+namespace {
+
+void secretsInto(const Rec& r, std::vector<std::string>& out) {
+  for (size_t i = 0; i < r.type->fields.size(); ++i) {
+    const Field& f = r.type->fields[i];
+    const Rec::Slot& s = r.slots[i];
+    if (f.kind == Text && !s.s.empty()) {
+      if (f.flags & Sensitive) out.push_back(s.s);
+      if (f.flags & UrlUserinfo) {
+        std::string_view user = urlUserinfo(s.s);
+        out.emplace_back(user);
+        size_t colon = user.find(':');
+        if (colon != std::string_view::npos) out.emplace_back(user.substr(colon + 1));  // the password alone
+      }
+    }
+    for (const Rec& item : s.items) secretsInto(item, out);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> secretValues(const Rec& r) {
+  std::vector<std::string> out;
+  secretsInto(r, out);
+  std::erase_if(out, [](const std::string& v) { return v.empty(); });
+  return out;
 }
 
 std::string attributeName(const Field& f) {
@@ -324,54 +218,10 @@ Encoded encode(const Rec& r, bool mask) {
   return e;
 }
 
-Decoded decode(std::string_view body, const RecordType& type) {
-  Decoded d{false, Rec(type), {}};
-  ojson v;
-  try {
-    v = ojson::parse(body.begin(), body.end());
-  } catch (const ojson::parse_error& e) {
-    d.error = body.find_first_not_of(" \t\r\n") == std::string_view::npos
-                  ? "unexpected end of JSON input"
-                  : "invalid JSON in the reply body at byte " + std::to_string(e.byte);
-    return d;
-  } catch (const ojson::out_of_range&) {
-    // A number beyond a double's range ("1e999"): the parser refuses it as
-    // out of range rather than as a syntax error.
-    d.error = "json: a number in the reply body is beyond the range of a double";
-    return d;
-  } catch (const std::exception&) {
-    d.error = "the reply body could not be parsed";
-    return d;
-  }
-  if (v.is_null()) {
-    d.ok = true;
-    return d;
-  }
-  if (!v.is_object()) {
-    d.error = std::string("json: cannot unmarshal ") + jsonKind(v) + " into the reply record";
-    return d;
-  }
-  d.ok = decodeInto(v, d.rec, "", d.error);
-  if (!d.ok) d.rec = Rec(type);
-  return d;
-}
-
 std::string textForm(const Rec& r) {
   std::string out;
   textInto(r, out);
   return out;
-}
-
-std::string maskRaw(std::string_view body, const RecordType& type) {
-  std::set<std::string> keys, urls;
-  sensitiveKeys(type, keys);
-  sensitiveKeys(type, urls, 0, UrlUserinfo);
-  if (keys.empty() && urls.empty()) return std::string(body);
-  if (nestingDepth(body) > kMaxDepth) return "(reply body not shown)";
-  ojson v = ojson::parse(body.begin(), body.end(), nullptr, false);
-  if (v.is_discarded()) return "(reply body not shown)";
-  maskJson(v, keys, urls);
-  return v.dump(-1, ' ', false, ojson::error_handler_t::replace);
 }
 
 }  // namespace qbrevand_client

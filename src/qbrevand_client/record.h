@@ -100,13 +100,24 @@ Decoded decode(std::string_view body, const RecordType& type);
 // The text form used in log lines: "{a b {c} [d]}", secrets masked.
 std::string textForm(const Rec& r);
 
-// A raw reply body with the values of every key that the record type marks
-// sensitive, at any depth, masked.
+// A raw reply body as it may be shown: the values of every key that the
+// record type marks sensitive masked at any depth, the user information of
+// its URLs masked, the secrets in force (see secrets.h) masked wherever they
+// stand, and no control character left raw. A body that is not JSON is shown
+// only where the record type holds no secret key.
 std::string maskRaw(std::string_view body, const RecordType& type);
 
 extern const char* const kMask;
 
-// The user and password of a URL ("scp://user:pass@host/f") replaced by the mask.
+// The user information of a URL ("user:pass" in "scp://user:pass@host/f"):
+// from after "://" (or the start) to the last "@"; a null view when none.
+std::string_view urlUserinfo(std::string_view url);
+// The user information of a URL replaced by the mask; the rest as it is.
 std::string maskUserinfo(std::string_view url);
+
+// The values of a record that must never be shown, at any depth: its
+// non-empty sensitive texts, and the user information of its URLs with the
+// password in it on its own.
+std::vector<std::string> secretValues(const Rec& r);
 
 }  // namespace qbrevand_client

@@ -45,24 +45,48 @@ size_t utf8Prefix(std::string_view s, size_t max) {
   return i;
 }
 
-std::string utf8Escaped(std::string_view s) {
-  if (isUtf8(s)) return std::string(s);
+namespace {
+
+void appendHex(std::string& out, std::string_view bytes) {
   static const char* hex = "0123456789ABCDEF";
+  for (unsigned char c : bytes) {
+    out += "\\x";
+    out += hex[c >> 4];
+    out += hex[c & 15];
+  }
+}
+
+bool isControl(std::string_view s, size_t i, size_t n) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  if (n == 1) return c < 0x20 || c == 0x7f;
+  return n == 2 && c == 0xc2 && static_cast<unsigned char>(s[i + 1]) < 0xa0;  // U+0080..U+009F
+}
+
+std::string escaped(std::string_view s, bool controls) {
   std::string out;
   out.reserve(s.size() + 16);
   for (size_t i = 0; i < s.size();) {
     size_t n = charLength(s, i);
-    if (n) {
-      out.append(s.substr(i, n));
-      i += n;
+    if (n == 0) {
+      appendHex(out, s.substr(i++, 1));
     } else {
-      unsigned char c = static_cast<unsigned char>(s[i++]);
-      out += "\\x";
-      out += hex[c >> 4];
-      out += hex[c & 15];
+      if (controls && isControl(s, i, n))
+        appendHex(out, s.substr(i, n));
+      else
+        out.append(s.substr(i, n));
+      i += n;
     }
   }
   return out;
 }
+
+}  // namespace
+
+std::string utf8Escaped(std::string_view s) {
+  if (isUtf8(s)) return std::string(s);
+  return escaped(s, false);
+}
+
+std::string printable(std::string_view s) { return escaped(s, true); }
 
 }  // namespace util

@@ -19,4 +19,9 @@ size_t utf8Prefix(std::string_view s, size_t max);
 // "\xNN"; valid text comes back unchanged.
 std::string utf8Escaped(std::string_view s);
 
+// As utf8Escaped, and control characters too (C0, DEL and C1, whose bytes
+// each become "\xNN"): a text from outside that is written to a terminal or
+// a log line can then neither move the cursor nor start a line of its own.
+std::string printable(std::string_view s);
+
 }  // namespace util

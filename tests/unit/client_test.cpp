@@ -25,6 +25,7 @@
 #include "qbrevand_client/client.h"
 #include "qbrevand_client/object_client.h"
 #include "qbrevand_client/record.h"
+#include "qbrevand_client/secrets.h"
 #include "util/customlogger.h"
 #include "fake_appliance.h"
 
@@ -377,6 +378,54 @@ TEST_F(ClientCall, ResultCarriesTheStatusAndTheAppliancesMaskedMessage) {
   EXPECT_EQ(r.message, "bad token");
   ASSERT_TRUE(r.envelope.has_value());  // a decodable refusal is still an envelope
 
+}
+
+// The appliance may quote back what it was sent, under any key and in its
+// reason phrase: the login password of the signature, the signature, and the
+// request's secrets (a sensitive member, the user information of a URL) are
+// masked by value in every text taken from the reply, and its control
+// characters are written as "\xNN".
+TEST_F(ClientCall, SecretsTheApplianceQuotesBackAreMaskedByValue) {
+  rememberLogin("sig-Authz-77", "login-pw-9");
+  const std::string quoted = "login-pw-9 sig-Authz-77 pw-123 " + kToken;
+  const Rec body = thing("n", kPassword, 0);
+  struct Case {
+    const char* what;
+    Style style;
+    const char* method;
+    HttpResult reply;
+    std::string rawReply;
+  };
+  const std::string echoed = R"({"thing":{"name":")" + quoted + R"(\u001b[2J\r"}})";
+  const std::vector<Case> cases = {
+      {"a refusal's message and reason phrase", Style::LogOnly, "POST",
+       replyWith(400, "400 " + quoted + "\x1b]0;forged\a\r",
+                 R"({"response":{"msg":")" + quoted + R"( \u001b[31mforged\r"}})"),
+       ""},
+      {"an echoed reply body", Style::Echoing, "POST", replyWith(200, "200 OK", echoed), ""},
+      {"a read's text form and raw body", Style::LogOnly, "GET", replyWith(200, "200 OK", echoed), ""},
+      {"a reply logged raw", Style::LogOnly, "PUT", replyWith(200, "200 OK", echoed), "raw reply:"},
+      {"a body that is no JSON", Style::Echoing, "GET", replyWith(500, "500 x", "<p>" + quoted + "\x1b[2J</p>"), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    reply = c.reply;
+    const bool hasBody = std::string(c.method) != "GET";
+    Result r = run({.style = c.style, .op = "Thing", .method = c.method, .url = "https://h/x", .token = kToken,
+                    .envelope = &kThingEnv, .body = hasBody ? &body : nullptr, .rawTitle = "raw:",
+                    .rawReply = c.rawReply});
+    std::string shown = out + r.message + r.statusText;
+    for (const std::string& l : log) shown += l + "\n";
+    // A read sends no secret of its own; the session's are masked all the same.
+    std::vector<std::string> secrets = {"login-pw-9", "sig-Authz-77"};
+    if (hasBody) secrets.push_back(kPassword);
+    for (const std::string& secret : secrets) EXPECT_EQ(shown.find(secret), std::string::npos) << shown;
+    for (char control : {'\x1b', '\r', '\a'}) EXPECT_EQ(shown.find(control), std::string::npos) << shown;
+    if (c.reply.reply->status == 400) {
+      EXPECT_EQ(r.message, "******** ******** ******** ******** \\x1B[31mforged\\x0D");
+      EXPECT_EQ(r.statusText, "400 ******** ******** ******** ********\\x1B]0;forged\\x07\\x0D");
+    }
+  }
 }
 
 // Nothing half-encoded leaves the process; the payload line is still written

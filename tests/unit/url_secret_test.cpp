@@ -19,9 +19,14 @@ TEST(UrlUserinfo, MaskedWhereverAUserOrPasswordStands) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"scp://user:pw@10.0.0.9/cfg/a.txt", "scp://********@10.0.0.9/cfg/a.txt"},
       {"ftp://user@host:21/f", "ftp://********@host:21/f"},
-      {"sftp://us@r:p@ss@host/f?x=a@b", "sftp://********@host/f?x=a@b"},  // the last "@" before the path ends it
-      {"user:pw@host:/f", "********@host:/f"},                              // no scheme
-      {"tftp://host/f@x", "tftp://host/f@x"},                               // an "@" in the path is no user
+      {"sftp://us@r:p@ss@host/f", "sftp://********@host/f"},  // the last "@" ends it
+      // a password may hold "/", "?", "#" and "@": none of them ends it
+      {"scp://backup:Pa/ss#9@10.0.0.9/cfg", "scp://********@10.0.0.9/cfg"},
+      {"ftp://u:a?b/c@host/f", "ftp://********@host/f"},
+      {"user:pw@host:/f", "********@host:/f"},  // no scheme
+      // so an "@" after a "/" cannot be told from one in a password: masked
+      // too much rather than too little
+      {"tftp://host/f@x", "tftp://********@x"},
       {"https://host/f", "https://host/f"},
       {"", ""},
   };
