@@ -14,9 +14,9 @@ namespace {
 
 using namespace qbrevand_client;
 
-const RecordType kItem{{"counters1", Text}, {"key", Text, Sensitive}};
-const RecordType kInner{{"a", Int}, {"b", Text}};
-const RecordType kInst{
+constexpr Record kItem({{"counters1", Text}, {"key", Text, Sensitive}});
+constexpr Record kInner({{"a", Int}, {"b", Text}});
+constexpr Record kInst({
     {"name", Text},
     {"port", Int},
     {"password", Text, Sensitive},
@@ -25,8 +25,8 @@ const RecordType kInst{
     BlockOf("inner", kInner),
     ListOf("skipped", kItem, NotDecoded),
     {"local", Text, SchemaOnly},
-};
-const RecordType kEnv{BlockOf("obj", kInst)};
+});
+constexpr Record kEnv({BlockOf("obj", kInst)});
 
 bool isSecretKey(std::string key) {
   for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -8,6 +8,9 @@
 #include "http.hpp"
 #include "store.hpp"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -198,6 +201,9 @@ class Simulator {
     std::fflush(journal_file_);
     std::error_code ec;
     fs::remove(port_file, ec);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_recoverable_leak_check();
+#endif
     std::_Exit(0);
   }
 

@@ -15,10 +15,10 @@ namespace {
 
 using namespace qbrevand_client;
 
-const RecordType kCredentials({{"username", Text}, {"password", Text, nullptr, Sensitive}}, true);
-const RecordType kPayload({BlockOf("credentials", kCredentials)}, true);
-const RecordType kAuth({{"signature", Text, nullptr, Sensitive}, {"description", Text}});
-const RecordType kRes({BlockOf("authresponse", kAuth)});
+constexpr Record kCredentials({{"username", Text}, {"password", Text, nullptr, Sensitive}}, true);
+constexpr Record kPayload({BlockOf("credentials", kCredentials)}, true);
+constexpr Record kAuth({{"signature", Text, nullptr, Sensitive}, {"description", Text}});
+constexpr Record kRes({BlockOf("authresponse", kAuth)});
 
 bool headerSafe(const std::string& s) {
   for (unsigned char c : s)

@@ -18,10 +18,11 @@ const Rec* instance(const Rec* envelope) {
 void trace(const Line& line, const ResourceData& d, const Object& o, const Rec* envelope = nullptr) {
   if (line.text.empty()) return;
   std::string value;
+  const std::string text = lineText(o, line);
   const Rec* rec = instance(envelope);
   switch (line.arg) {
     case Arg::None:
-      util::GetLoggerInstance().Print(util::Msg(line.text));
+      util::GetLoggerInstance().Print(util::Msg(text));
       return;
     case Arg::Key: value = keyText(o, d); break;
     case Arg::Id: value = d.Id(); break;
@@ -29,14 +30,14 @@ void trace(const Line& line, const ResourceData& d, const Object& o, const Rec* 
     case Arg::RecName: value = rec ? rec->text("name") : ""; break;
     case Arg::RecNameUuid: value = rec ? rec->text("name") + ",--" + rec->text("uuid") : ",--"; break;
   }
-  util::GetLoggerInstance().Print(line.join == Join::Direct ? line.text + value : util::items({line.text, value}));
+  util::GetLoggerInstance().Print(line.join == Join::Direct ? text + value : util::items({text, value}));
 }
 
 const qBrevand* handle(const Meta& m) { return std::any_cast<qBrevand>(&m); }
 
 Diagnostics notConfigured(const Object& o) {
   return errorDiag("Provider not configured",
-                   "The resource " + o.type + " was called without the provider's client handle; "
+                   "The resource " + std::string(o.type) + " was called without the provider's client handle; "
                    "the provider configuration must succeed first.");
 }
 
@@ -55,7 +56,7 @@ std::string outcome(const Result& r) {
 
 Diagnostics callFailed(const Object& o, const char* action, const char* method, const Result& r) {
   std::string detail = method + std::string(" ") + pathOf(r.url) + " failed: " + outcome(r);
-  return errorDiag(std::string("Cannot ") + action + " " + o.type, detail);
+  return errorDiag(std::string("Cannot ") + action + " " + std::string(o.type), detail);
 }
 
 }  // namespace
@@ -153,19 +154,14 @@ tfkit::Block schemaOf(const RecordType& record) {
   return b;
 }
 
-std::string lineText(const Object&, const Line& line) { return line.text; }
-
-Trace stemTrace(const std::string& word, const std::string& callbacks, Join notFound, Join del) {
-  return Trace{
-      .create = {"[INFO] Creating " + word + " (Inside " + callbacks + "Create) "},
-      .createConverted = {"[INFO] received formatted data from method data to " + word + " --"},
-      .read = {"[INFO] Reading " + word + " (Inside " + callbacks + "Read)"},
-      .fetching = direct("[INFO] Fetching service Read", Arg::Id),
-      .notFound = {"[INFO] No data found ", Arg::Id, notFound},
-      .update = {"[INFO] Modifying " + word + "   (Inside " + callbacks + "Update) "},
-      .updateConverted = {"[INFO] received formatted data from method data to " + word + " "},
-      .del = {"[INFO] Deleting instance (Inside " + callbacks + "Delete) ", Arg::Id, del},
+std::string lineText(const Object& o, const Line& line) {
+  std::string text(line.text);
+  auto fill = [&text](std::string_view mark, std::string_view by) {
+    for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), by);
   };
+  fill("{word}", o.trace.word);
+  fill("{callbacks}", o.trace.callbacks.empty() ? "resource" + std::string(o.trace.word) : std::string(o.trace.callbacks));
+  return text;
 }
 
 tfkit::Resource resource(const Object& o) {
@@ -178,13 +174,13 @@ tfkit::Resource resource(const Object& o) {
     list.optional = true;
     list.elem = block;
     auto top = std::make_shared<tfkit::Block>();
-    top->attrs.emplace(o.items, std::move(list));
+    top->attrs.emplace(std::string(o.items), std::move(list));
     return top;
   });
   if (o.kind == Kind::InterfaceList) {
     // The identifier follows the first item: the plan cannot promise it when that item's key may change.
     r.idChanges = [&o](const ResourceData& prior, const ResourceData& planned) {
-      std::string first = o.items + ".0." + o.key;
+      std::string first = std::string(o.items) + ".0." + std::string(o.key);
       return !planned.isKnown(first) || std::to_string(planned.getInt(first)) != prior.Id();
     };
   }
@@ -237,7 +233,7 @@ Diagnostics readBack(const Object& o, ResourceData& d, const Meta& m, bool creat
   Diagnostics diags = fetch(o, d, m, r);
   if (!creating || !r.replied || r.status != 404 || o.missing == Missing::Keep) return diags;
   d.SetId(id);
-  return errorDiag("Cannot create " + o.type,
+  return errorDiag("Cannot create " + std::string(o.type),
                    "The appliance took the request, but the read that follows found nothing: GET " + pathOf(r.url) +
                        " answered " + outcome(r) + ". The resource is kept as tainted; the next apply creates it again.");
 }
@@ -257,7 +253,7 @@ Diagnostics readAfterFailure(const Object& o, ResourceData& d, const Meta& m, Di
 // kin send it again on Update so that a changed configuration arrives.
 Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta& m, bool creating) {
   const bool put = !creating && o.kind == Kind::Keyed;
-  std::string key = keyless(o) && o.key.empty() ? o.constantId : keyText(o, d);
+  std::string key = keyless(o) && o.key.empty() ? std::string(o.constantId) : keyText(o, d);
   if (Diagnostics bad = refusedKeys(o, d); !bad.empty()) return bad;
   const Line& before = creating ? o.trace.create : o.trace.update;
   const Line& after = creating ? o.trace.createConverted : o.trace.updateConverted;
@@ -289,16 +285,17 @@ Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta
 // A failed PUT does not keep the others from being sent.
 Diagnostics sendItems(const Object& o, ResourceData& d, const qBrevand& h, const Meta& m, bool creating) {
   if (creating) trace(o.trace.create, d, o);
-  std::string id = std::to_string(d.getInt(o.items + ".0." + o.key));
+  const std::string items(o.items), key(o.key);
+  std::string id = std::to_string(d.getInt(items + ".0." + key));
   std::map<int64_t, Rec> byKey;
-  for (int64_t k = 0, n = d.getInt(o.items + ".#"); k < n; ++k) {
-    std::string at = o.items + "." + std::to_string(k) + ".";
+  for (int64_t k = 0, n = d.getInt(items + ".#"); k < n; ++k) {
+    std::string at = items + "." + std::to_string(k) + ".";
     Rec rec(instanceType(o));
     fill(rec, d, at);
     markCleared(rec, d, at);
     Rec env(*o.client->envelope);
     env.slots[0].items.push_back(std::move(rec));
-    byKey.insert_or_assign(d.getInt(at + o.key), std::move(env));
+    byKey.insert_or_assign(d.getInt(at + key), std::move(env));
   }
   if (!d.readErrors().empty()) return d.readErrors();
   d.SetId(id);
@@ -361,7 +358,7 @@ Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
   }
   std::string failure = o.deleteFailureLine
                             ? o.deleteFailureLine(id, outcome(r))
-                            : "[ERROR] Unable to Delete " + o.deleteFailureSubject + "  (" + id + ") (" + outcome(r) + ")";
+                            : "[ERROR] Unable to Delete " + std::string(o.deleteFailureSubject) + "  (" + id + ") (" + outcome(r) + ")";
   if (o.deleteFailureInSharedLog)
     util::GetLoggerInstance().Print(failure);
   else

@@ -2,9 +2,10 @@
 // converter and callbacks that every object of a kind shares.
 #pragma once
 
-#include <functional>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qbrevand_client/client.h"
@@ -34,18 +35,21 @@ enum class Kind { Keyed, CreateOnly, Settings, InterfaceList };
 // IdHead: the identifier's first part (of a composite key).
 enum class Arg { None, Key, Id, IdHead, RecName, RecNameUuid };
 enum class Join { Item, Direct };  // one blank between, or nothing
+// A trace line's text is constant: "{word}" and "{callbacks}" in it stand for
+// the trace's word and callbacks' stem, filled in when the line is written.
 struct Line {
-  std::string text;  // empty: the object writes no such line
+  std::string_view text;  // empty: the object writes no such line
   Arg arg = Arg::None;
   Join join = Join::Item;
 };
-inline Line direct(std::string text, Arg arg) { return Line{std::move(text), arg, Join::Direct}; }
-inline Line item(std::string text, Arg arg) { return Line{std::move(text), arg, Join::Item}; }
-
-struct Object;
+constexpr Line direct(std::string_view text, Arg arg) { return Line{text, arg, Join::Direct}; }
+constexpr Line item(std::string_view text, Arg arg) { return Line{text, arg, Join::Item}; }
 
 // Trace lines of the callbacks, in the shared log.
 struct Trace {
+  // The word an object names itself by in its lines ("TemplatePort") and its
+  // callbacks' stem (by default "resource" followed by the word).
+  std::string_view word, callbacks;
   Line create, createConverted;
   Line read, fetching, notFound;
   Line update, updateConverted;
@@ -55,8 +59,23 @@ struct Trace {
 // The trace lines that most log-only objects write, from the word they name
 // themselves by ("TemplatePort") and their callbacks' stem ("resourceTemplatePort").
 // Some join the identifier to their not-found and Deleting lines directly.
-Trace stemTrace(const std::string& word, const std::string& callbacks, Join notFound = Join::Item,
-                Join del = Join::Item);
+constexpr Trace stemTrace(std::string_view word, std::string_view callbacks = {}, Join notFound = Join::Item,
+                          Join del = Join::Item) {
+  return Trace{
+      .word = word,
+      .callbacks = callbacks,
+      .create = {"[INFO] Creating {word} (Inside {callbacks}Create) "},
+      .createConverted = {"[INFO] received formatted data from method data to {word} --"},
+      .read = {"[INFO] Reading {word} (Inside {callbacks}Read)"},
+      .fetching = direct("[INFO] Fetching service Read", Arg::Id),
+      .notFound = {"[INFO] No data found ", Arg::Id, notFound},
+      .update = {"[INFO] Modifying {word}   (Inside {callbacks}Update) "},
+      .updateConverted = {"[INFO] received formatted data from method data to {word} "},
+      .del = {"[INFO] Deleting instance (Inside {callbacks}Delete) ", Arg::Id, del},
+  };
+}
+
+struct Object;
 
 // A trace line's text as the object writes it, before the value that follows it.
 std::string lineText(const Object& o, const Line& line);
@@ -64,18 +83,19 @@ std::string lineText(const Object& o, const Line& line);
 // What Read does when the object is not there.
 enum class Missing { Clear, ClearSilently, Keep };
 
+// An object's descriptor: constant data, like its record tables.
 struct Object {
-  std::string type;                    // "qbrevand_server"
+  std::string_view type;               // "qbrevand_server"
   Kind kind = Kind::Keyed;
-  std::string key;                     // the key attribute; a settings object may have none
-  std::string constantId = "1";        // the identifier of a settings object without a key
+  std::string_view key;                // the key attribute; a settings object may have none
+  std::string_view constantId = "1";   // the identifier of a settings object without a key
   const qbrevand_client::ObjectClient* client = nullptr;  // path, envelope, style and operations
 
   Trace trace;
   bool createBeforeHostCheck = false;
   bool deleteBeforeHostCheck = false;
   Missing missing = Missing::Clear;
-  std::string deleteFailureSubject = "resource instance";
+  std::string_view deleteFailureSubject = "resource instance";
   bool deleteFailureInSharedLog = false;
   // Status and action objects: their one POST makes the appliance act, so
   // only Create sends it and a later change only reads.
@@ -85,18 +105,19 @@ struct Object {
   bool failedCreateLeavesNothing = false;
   // A key made of several attributes, in identifier order; the client's
   // keySeparator stands between them. Every part is checked and escaped on its own.
-  std::vector<std::string> keyParts;
+  std::span<const std::string_view> keyParts;
   // The identifier is set once the POST succeeded rather than before it is sent.
   bool idAfterPost = false;
   // Lines of an object's own: before anything else in Create, and as the
   // converter reads the resource data.
-  std::function<void(const ResourceData&)> beforeCreate, whileConverting;
+  void (*beforeCreate)(const ResourceData&) = nullptr;
+  void (*whileConverting)(const ResourceData&) = nullptr;
   // The Delete-failure line from the identifier and the error, where the
   // object words it otherwise than "[ERROR] Unable to Delete <subject>  (id) (error)".
-  std::function<std::string(const std::string& id, const std::string& error)> deleteFailureLine;
+  std::string (*deleteFailureLine)(const std::string& id, const std::string& error) = nullptr;
   // The interface list: the list attribute whose items are each one object
   // record, keyed by `key`; the first item's key is the identifier.
-  std::string items;
+  std::string_view items;
 };
 
 // The resource definition of an object: its schema from the record table and

@@ -4,6 +4,8 @@
 // of an echoing one that keeps it, and of a system action.
 #pragma once
 
+#include <string_view>
+
 #include "qbrevand/engine.h"
 #include "qbrevand/slb_global.h"
 
@@ -12,18 +14,20 @@ namespace qbrevand {
 // "[INFO] Creating W (Inside <callbacks>Create) ",
 // "[INFO] received V from method data to W --" and
 // "[INFO] Reading W (Inside <callbacks>Read)".
-inline Trace ipSettingsTrace(const std::string& word, const std::string& callbacks) {
+constexpr Trace ipSettingsTrace(std::string_view word, std::string_view callbacks) {
   return Trace{
-      .create = {"[INFO] Creating " + word + " (Inside " + callbacks + "Create) "},
-      .createConverted = {"[INFO] received V from method data to " + word + " --"},
-      .read = {"[INFO] Reading " + word + " (Inside " + callbacks + "Read)"},
+      .word = word,
+      .callbacks = callbacks,
+      .create = {"[INFO] Creating {word} (Inside {callbacks}Create) "},
+      .createConverted = {"[INFO] received V from method data to {word} --"},
+      .read = {"[INFO] Reading {word} (Inside {callbacks}Read)"},
   };
 }
 
-inline Object ipSettings(std::string type, const qbrevand_client::ObjectClient& client, const std::string& word,
-                         const std::string& callbacks) {
+constexpr Object ipSettings(std::string_view type, const qbrevand_client::ObjectClient& client,
+                            std::string_view word, std::string_view callbacks) {
   return Object{
-      .type = std::move(type),
+      .type = type,
       .kind = Kind::Settings,
       .client = &client,
       .trace = ipSettingsTrace(word, callbacks),
@@ -33,19 +37,19 @@ inline Object ipSettings(std::string type, const qbrevand_client::ObjectClient& 
 
 // An echoing settings object that stays in state when a read gets nothing
 // back, saying only "[INFO] No <word> found".
-inline Object keptSettings(std::string type, const qbrevand_client::ObjectClient& client, const std::string& word,
-                           const std::string& callbacks) {
-  Object o = echoingSettings(std::move(type), client, word, callbacks);
-  o.trace.notFound = {"[INFO] No " + word + " found"};
+constexpr Object keptSettings(std::string_view type, const qbrevand_client::ObjectClient& client,
+                              std::string_view word, std::string_view callbacks) {
+  Object o = echoingSettings(type, client, word, callbacks);
+  o.trace.notFound = {"[INFO] No {word} found"};
   o.missing = Missing::Keep;
   return o;
 }
 
 // An object whose one POST makes the appliance act (a sync, a reboot): it is
 // sent once, on create, and becomes a resource only once the appliance took it.
-inline Object systemAction(std::string type, const qbrevand_client::ObjectClient& client, const std::string& word,
-                           const std::string& callbacks) {
-  Object o = keptSettings(std::move(type), client, word, callbacks);
+constexpr Object systemAction(std::string_view type, const qbrevand_client::ObjectClient& client,
+                              std::string_view word, std::string_view callbacks) {
+  Object o = keptSettings(type, client, word, callbacks);
   o.sendOnce = true;
   o.failedCreateLeavesNothing = true;
   o.idAfterPost = true;

@@ -16,14 +16,14 @@ std::string partText(const Object& o, const ResourceData& d, const std::string& 
 // The attributes that name the object, in identifier order.
 std::vector<std::string> keyAttributes(const Object& o) {
   if (o.kind == Kind::InterfaceList) return {};  // its items' keys are the items' own
-  if (!o.keyParts.empty()) return o.keyParts;
+  if (!o.keyParts.empty()) return {o.keyParts.begin(), o.keyParts.end()};
   if (o.key.empty()) return {};
-  return {o.key};
+  return {std::string(o.key)};
 }
 
 tfkit::Diagnostic refusal(const Object& o, const std::string& attr, const std::string& summary,
                           const std::string& detail) {
-  return {tfkit::Diagnostic::Error, summary + " of " + o.type, detail, {attr}};
+  return {tfkit::Diagnostic::Error, summary + " of " + std::string(o.type), detail, {attr}};
 }
 
 // Why the configured value of one key attribute cannot name the object, if it cannot.
@@ -44,7 +44,7 @@ std::optional<tfkit::Diagnostic> refusedKey(const Object& o, const ResourceData&
                    "The attribute \"" + attr + "\" " + names +
                        ", and the request leaves 0 out, so that it would name no object: set another number.");
   std::string why = qbrevand_client::checkKeyPart(value);
-  const std::string& sep = o.client->keySeparator;
+  const std::string sep(o.client->keySeparator);
   if (why.empty() && composite && !sep.empty() && value.find(sep) != std::string::npos)
     why = "it holds \"" + sep + "\", which separates the parts of the name";
   if (why.empty()) return std::nullopt;
@@ -53,7 +53,7 @@ std::optional<tfkit::Diagnostic> refusedKey(const Object& o, const ResourceData&
 
 }  // namespace
 
-const RecordType& instanceType(const Object& o) { return *o.client->envelope->fields.at(0).nested; }
+const RecordType& instanceType(const Object& o) { return *o.client->envelope->fields[0].nested; }
 
 const Field* fieldOf(const Object& o, const std::string& attr) {
   for (const Field& f : instanceType(o).fields)
@@ -63,14 +63,14 @@ const Field* fieldOf(const Object& o, const std::string& attr) {
 
 std::string keyText(const Object& o, const ResourceData& d) {
   if (o.keyParts.empty()) {
-    std::string text = partText(o, d, o.key);
+    std::string text = partText(o, d, std::string(o.key));
     // A URL held as a key that names no URL of ours: its password stays out of the identifier.
-    const Field* f = fieldOf(o, o.key);
+    const Field* f = fieldOf(o, std::string(o.key));
     return f && (f->flags & qbrevand_client::UrlUserinfo) ? qbrevand_client::maskUserinfo(text) : text;
   }
   std::string id;
   for (size_t i = 0; i < o.keyParts.size(); ++i)
-    id += (i ? o.client->keySeparator : "") + partText(o, d, o.keyParts[i]);
+    id += std::string(i ? o.client->keySeparator : "") + partText(o, d, std::string(o.keyParts[i]));
   return id;
 }
 
@@ -86,7 +86,7 @@ Diagnostics refusedIdentifier(const Object& o, const std::string& id) {
   auto invalid = [&](const std::string& why) {
     return Diagnostics{refusal(o, "id", "Invalid key", "The identifier cannot be used to address the object: " + why + ".")};
   };
-  const std::string& sep = o.client->keySeparator;
+  const std::string sep(o.client->keySeparator);
   std::vector<std::string> parts = qbrevand_client::splitKey(id, sep);
   if (!sep.empty() && parts.size() != o.keyParts.size()) return invalid("it does not split into its parts");
   for (const std::string& part : parts)

@@ -26,13 +26,10 @@ tfkit::Provider Provider() {
   setting("username", "Username with API access to the QBREVAND", "QBREVAND_USER", false);
   setting("password", "The user's password", "QBREVAND_PASSWORD", true);
   p.schema = settings;
-  // Each type is made when first used, its tables with it.
+  // Each type's resource is made when first used; its tables are constant data.
   for (const RegistryEntry& e : registry()) {
     tfkit::Resource r;
-    r.make = [descriptor = e.descriptor] {
-      initObjectTables();
-      return resource(descriptor());
-    };
+    r.make = [descriptor = e.descriptor] { return resource(descriptor()); };
     p.resources.emplace(e.name, std::move(r));
   }
   p.configure = providerConfigure;

@@ -1,7 +1,5 @@
 #include "qbrevand/registry.h"
 
-#include <mutex>
-
 namespace qbrevand {
 
 // Every type is one QBREVAND_TYPE(name, builder) line in the file of its
@@ -29,21 +27,6 @@ const std::vector<RegistryEntry>& registry() {
 #undef QBREVAND_TYPE
   };
   return entries;
-}
-
-using TableInit = void (*)();
-extern "C" {
-// Bounds of the section that holds the objects' initialisers (the linker
-// defines them when the section exists).
-extern const TableInit __start_qbrevand_tables[] __attribute__((weak));
-extern const TableInit __stop_qbrevand_tables[] __attribute__((weak));
-}
-
-void initObjectTables() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    for (const TableInit* f = __start_qbrevand_tables; f && f != __stop_qbrevand_tables; ++f) (*f)();
-  });
 }
 
 }  // namespace qbrevand

@@ -7,7 +7,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kProfile = [] {
+constexpr Object kProfile = [] {
   Object o = echoingSettings("qbrevand_brisane_controller_profile", qbrevand_client::BrisaneControllerProfileClient,
                              "Profile", "resourceProfile");
   o.key = "user_name";

@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kConfigureSync = systemAction("qbrevand_configure_sync", qbrevand_client::ConfigureSyncClient, "ConfigureSync", "resourceConfigureSync");
+constexpr Object kConfigureSync = systemAction("qbrevand_configure_sync", qbrevand_client::ConfigureSyncClient, "ConfigureSync", "resourceConfigureSync");
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace qbrevand {
 namespace {
 
 // The identifier is set once the POST is through.
-const Object kDnsPrimary = [] {
+constexpr Object kDnsPrimary = [] {
   Object o = keptSettings("qbrevand_dns_primary", qbrevand_client::DnsPrimaryClient, "DnsPrimary", "resourceDnsPrimary");
   o.idAfterPost = true;
   return o;

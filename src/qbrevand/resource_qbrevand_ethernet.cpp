@@ -7,7 +7,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kEthernet{
+constexpr Object kEthernet{
     .type = "qbrevand_ethernet",
     .kind = Kind::InterfaceList,
     .key = "ifnum",

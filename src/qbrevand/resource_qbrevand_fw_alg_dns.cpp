@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwAlgDns =
+constexpr Object kFwAlgDns =
     firewallObject("qbrevand_fw_alg_dns", FwKind::Settings, "FwAlgDns", qbrevand_client::FwAlgDnsClient);
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwAlgFtp =
+constexpr Object kFwAlgFtp =
     firewallObject("qbrevand_fw_alg_ftp", FwKind::Settings, "FwAlgFtp", qbrevand_client::FwAlgFtpClient);
 
 }  // namespace

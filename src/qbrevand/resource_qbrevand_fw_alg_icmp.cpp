@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwAlgIcmp =
+constexpr Object kFwAlgIcmp =
     firewallObject("qbrevand_fw_alg_icmp", FwKind::Settings, "FwAlgIcmp", qbrevand_client::FwAlgIcmpClient);
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwAlgPptp =
+constexpr Object kFwAlgPptp =
     firewallObject("qbrevand_fw_alg_pptp", FwKind::Settings, "FwAlgPptp", qbrevand_client::FwAlgPptpClient);
 
 }  // namespace

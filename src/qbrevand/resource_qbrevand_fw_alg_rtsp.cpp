@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwAlgRtsp =
+constexpr Object kFwAlgRtsp =
     firewallObject("qbrevand_fw_alg_rtsp", FwKind::Settings, "FwAlgRtsp", qbrevand_client::FwAlgRtspClient);
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwAlgSip =
+constexpr Object kFwAlgSip =
     firewallObject("qbrevand_fw_alg_sip", FwKind::Settings, "FwAlgSip", qbrevand_client::FwAlgSipClient);
 
 }  // namespace

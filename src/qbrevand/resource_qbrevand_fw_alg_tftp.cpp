@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwAlgTftp =
+constexpr Object kFwAlgTftp =
     firewallObject("qbrevand_fw_alg_tftp", FwKind::Settings, "FwAlgTftp", qbrevand_client::FwAlgTftpClient);
 
 }  // namespace

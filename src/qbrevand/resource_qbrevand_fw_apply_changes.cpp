@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwApplyChanges = firewallObject("qbrevand_fw_apply_changes", FwKind::Action, "FwApplyChanges",
+constexpr Object kFwApplyChanges = firewallObject("qbrevand_fw_apply_changes", FwKind::Action, "FwApplyChanges",
                                               qbrevand_client::FwApplyChangesClient);
 
 }  // namespace

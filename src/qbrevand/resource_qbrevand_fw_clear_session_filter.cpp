@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwClearSessionFilter =
+constexpr Object kFwClearSessionFilter =
     firewallObject("qbrevand_fw_clear_session_filter", FwKind::Action, "FwClearSessionFilter",
                    qbrevand_client::FwClearSessionFilterClient);
 

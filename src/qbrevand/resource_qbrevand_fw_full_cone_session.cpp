@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwFullConeSession = firewallObject("qbrevand_fw_full_cone_session", FwKind::Status, "FwFullConeSession",
+constexpr Object kFwFullConeSession = firewallObject("qbrevand_fw_full_cone_session", FwKind::Status, "FwFullConeSession",
                                                  qbrevand_client::FwFullConeSessionClient);
 
 }  // namespace

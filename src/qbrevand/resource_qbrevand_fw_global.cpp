@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwGlobal =
+constexpr Object kFwGlobal =
     firewallObject("qbrevand_fw_global", FwKind::Settings, "FwGlobal", qbrevand_client::FwGlobalClient);
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwGtp = firewallObject("qbrevand_fw_gtp", FwKind::Settings, "FwGtp", qbrevand_client::FwGtpClient);
+constexpr Object kFwGtp = firewallObject("qbrevand_fw_gtp", FwKind::Settings, "FwGtp", qbrevand_client::FwGtpClient);
 
 }  // namespace
 

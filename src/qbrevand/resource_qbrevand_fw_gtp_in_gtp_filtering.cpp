@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwGtpInGtpFiltering = firewallObject("qbrevand_fw_gtp_in_gtp_filtering", FwKind::Settings,
+constexpr Object kFwGtpInGtpFiltering = firewallObject("qbrevand_fw_gtp_in_gtp_filtering", FwKind::Settings,
                                                    "FwGtpInGtpFiltering", qbrevand_client::FwGtpInGtpFilteringClient);
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwGtpV0 =
+constexpr Object kFwGtpV0 =
     firewallObject("qbrevand_fw_gtp_v0", FwKind::Settings, "FwGtpV0", qbrevand_client::FwGtpV0Client);
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwHelperSessions = firewallObject("qbrevand_fw_helper_sessions", FwKind::Settings, "FwHelperSessions",
+constexpr Object kFwHelperSessions = firewallObject("qbrevand_fw_helper_sessions", FwKind::Settings, "FwHelperSessions",
                                                 qbrevand_client::FwHelperSessionsClient);
 
 }  // namespace

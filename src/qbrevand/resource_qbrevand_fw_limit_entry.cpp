@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwLimitEntry =
+constexpr Object kFwLimitEntry =
     firewallObject("qbrevand_fw_limit_entry", FwKind::Status, "FwLimitEntry", qbrevand_client::FwLimitEntryClient);
 
 }  // namespace

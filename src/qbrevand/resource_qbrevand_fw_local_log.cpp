@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwLocalLog =
+constexpr Object kFwLocalLog =
     firewallObject("qbrevand_fw_local_log", FwKind::Settings, "FwLocalLog", qbrevand_client::FwLocalLogClient);
 
 }  // namespace

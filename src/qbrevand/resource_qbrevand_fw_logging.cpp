@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwLogging =
+constexpr Object kFwLogging =
     firewallObject("qbrevand_fw_logging", FwKind::Settings, "FwLogging", qbrevand_client::FwLoggingClient);
 
 }  // namespace

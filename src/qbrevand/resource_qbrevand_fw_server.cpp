@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwServer =
+constexpr Object kFwServer =
     firewallObject("qbrevand_fw_server", FwKind::Keyed, "FwServer", qbrevand_client::FwServerClient);
 
 }  // namespace

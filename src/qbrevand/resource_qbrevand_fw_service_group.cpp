@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwServiceGroup =
+constexpr Object kFwServiceGroup =
     firewallObject("qbrevand_fw_service_group", FwKind::Keyed, "FwServiceGroup", qbrevand_client::FwServiceGroupClient);
 
 }  // namespace

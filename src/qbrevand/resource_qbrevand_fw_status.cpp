@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwStatus =
+constexpr Object kFwStatus =
     firewallObject("qbrevand_fw_status", FwKind::Status, "FwStatus", qbrevand_client::FwStatusClient);
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwSystemStatus = firewallObject("qbrevand_fw_system_status", FwKind::Status, "FwSystemStatus",
+constexpr Object kFwSystemStatus = firewallObject("qbrevand_fw_system_status", FwKind::Status, "FwSystemStatus",
                                               qbrevand_client::FwSystemStatusClient);
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwTapMonitor =
+constexpr Object kFwTapMonitor =
     firewallObject("qbrevand_fw_tap_monitor", FwKind::Settings, "FwTapMonitor", qbrevand_client::FwTapMonitorClient);
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwTcpMssClamp = firewallObject("qbrevand_fw_tcp_mss_clamp", FwKind::Settings, "FwTcpMssClamp",
+constexpr Object kFwTcpMssClamp = firewallObject("qbrevand_fw_tcp_mss_clamp", FwKind::Settings, "FwTcpMssClamp",
                                              qbrevand_client::FwTcpMssClampClient);
 
 }  // namespace

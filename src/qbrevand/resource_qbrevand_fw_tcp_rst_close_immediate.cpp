@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwTcpRstCloseImmediate =
+constexpr Object kFwTcpRstCloseImmediate =
     firewallObject("qbrevand_fw_tcp_rst_close_immediate", FwKind::Settings, "FwTcpRstCloseImmediate",
                    qbrevand_client::FwTcpRstCloseImmediateClient);
 

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwTcpWindowCheck = firewallObject("qbrevand_fw_tcp_window_check", FwKind::Settings, "FwTcpWindowCheck",
+constexpr Object kFwTcpWindowCheck = firewallObject("qbrevand_fw_tcp_window_check", FwKind::Settings, "FwTcpWindowCheck",
                                                 qbrevand_client::FwTcpWindowCheckClient);
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwTemplateLogging = firewallObject("qbrevand_fw_template_logging", FwKind::CreateOnly,
+constexpr Object kFwTemplateLogging = firewallObject("qbrevand_fw_template_logging", FwKind::CreateOnly,
                                                  "FwTemplateLogging", qbrevand_client::FwTemplateLoggingClient);
 
 }  // namespace

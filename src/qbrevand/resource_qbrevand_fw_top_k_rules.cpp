@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kFwTopKRules =
+constexpr Object kFwTopKRules =
     firewallObject("qbrevand_fw_top_k_rules", FwKind::Status, "FwTopKRules", qbrevand_client::FwTopKRulesClient);
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace qbrevand {
 namespace {
 
 // Named by the file it fetches, which no URL of ours carries.
-const Object kImport = [] {
+constexpr Object kImport = [] {
   Object o = keptSettings("qbrevand_import", qbrevand_client::ImportClient, "Import", "resourceImport");
   o.key = "remote_file";
   o.trace.fetching = direct("[INFO] Fetching Import Read - ", Arg::Id);

@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kInterfaceEthernet{
+constexpr Object kInterfaceEthernet{
     .type = "qbrevand_interface_ethernet",
     .kind = Kind::Keyed,
     .key = "ifnum",

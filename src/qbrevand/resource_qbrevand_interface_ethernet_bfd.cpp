@@ -7,7 +7,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kInterfaceEthernetBFD{
+constexpr Object kInterfaceEthernetBFD{
     .type = "qbrevand_interface_ethernet_bfd",
     .kind = Kind::CreateOnly,
     .key = "ifnum",

@@ -7,7 +7,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kInterfaceEthernetIPv6{
+constexpr Object kInterfaceEthernetIPv6{
     .type = "qbrevand_interface_ethernet_ipv6",
     .kind = Kind::CreateOnly,
     .key = "ifnum",

@@ -7,7 +7,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kInterfaceEthernetLLDP{
+constexpr Object kInterfaceEthernetLLDP{
     .type = "qbrevand_interface_ethernet_lldp",
     .kind = Kind::CreateOnly,
     .key = "ifnum",

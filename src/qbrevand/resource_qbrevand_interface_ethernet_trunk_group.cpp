@@ -8,19 +8,22 @@ namespace qbrevand {
 namespace {
 
 // The lines about one trunk group name its trunk number alone.
-Trace trunkGroupTrace() {
+constexpr Trace trunkGroupTrace() {
   Trace t = interfaceTrace("InterfaceEthernetTrunkGroup", "resourceInterfaceEthernetTrunkGroup");
   t.fetching.arg = t.notFound.arg = t.del.arg = Arg::IdHead;
   return t;
 }
 
-const Object kInterfaceEthernetTrunkGroup{
+// The key's attributes, in the order the identifier holds them.
+constexpr std::string_view kKeyParts[]{"trunk_number", "ifnum"};
+
+constexpr Object kInterfaceEthernetTrunkGroup{
     .type = "qbrevand_interface_ethernet_trunk_group",
     .kind = Kind::Keyed,
     .client = &qbrevand_client::InterfaceEthernetTrunkGroupClient,
     .trace = trunkGroupTrace(),
     .deleteFailureInSharedLog = true,
-    .keyParts = {"trunk_number", "ifnum"},
+    .keyParts = kKeyParts,
     .deleteFailureLine =
         [](const std::string& id, const std::string& error) {
           std::string trunk = id.substr(0, id.find(','));

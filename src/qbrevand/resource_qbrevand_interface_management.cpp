@@ -8,7 +8,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kInterfaceManagement{
+constexpr Object kInterfaceManagement{
     .type = "qbrevand_interface_management",
     .kind = Kind::Settings,
     .client = &qbrevand_client::InterfaceManagementClient,

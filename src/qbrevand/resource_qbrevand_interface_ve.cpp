@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kInterfaceVE{
+constexpr Object kInterfaceVE{
     .type = "qbrevand_interface_ve",
     .kind = Kind::Keyed,
     .key = "ifnum",

@@ -7,7 +7,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kInterfaceVeBFD{
+constexpr Object kInterfaceVeBFD{
     .type = "qbrevand_interface_ve_bfd",
     .kind = Kind::CreateOnly,
     .key = "ifnum",

@@ -7,7 +7,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kInterfaceVeIP{
+constexpr Object kInterfaceVeIP{
     .type = "qbrevand_interface_ve_ip",
     .kind = Kind::CreateOnly,
     .key = "ifnum",

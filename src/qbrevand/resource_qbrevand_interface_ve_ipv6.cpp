@@ -7,7 +7,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kInterfaceVeIPv6{
+constexpr Object kInterfaceVeIPv6{
     .type = "qbrevand_interface_ve_ipv6",
     .kind = Kind::CreateOnly,
     .key = "ifnum",

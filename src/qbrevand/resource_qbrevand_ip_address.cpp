@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-Object ipAddress() {
+constexpr Object ipAddress() {
   Object o = ipSettings("qbrevand_ip_address", qbrevand_client::IPAddressClient, "IPAddress", "resourceIPAddress");
   o.trace.fetching = direct("[INFO] Fetching service Read", Arg::Id);
   o.trace.notFound = direct("[INFO] No data found ", Arg::Id);
@@ -14,7 +14,7 @@ Object ipAddress() {
   return o;
 }
 
-const Object kIPAddress = ipAddress();
+constexpr Object kIPAddress = ipAddress();
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kIpDnsPrimary = ipSettings("qbrevand_ip_dns_primary", qbrevand_client::IpDnsPrimaryClient, "IpDnsPrimary", "resourceIpDnsPrimary");
+constexpr Object kIpDnsPrimary = ipSettings("qbrevand_ip_dns_primary", qbrevand_client::IpDnsPrimaryClient, "IpDnsPrimary", "resourceIpDnsPrimary");
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kIpDnsSecondary = ipSettings("qbrevand_ip_dns_secondary", qbrevand_client::IpDnsSecondaryClient, "IpDnsSecondary", "resourceIpDnsSecondary");
+constexpr Object kIpDnsSecondary = ipSettings("qbrevand_ip_dns_secondary", qbrevand_client::IpDnsSecondaryClient, "IpDnsSecondary", "resourceIpDnsSecondary");
 
 }  // namespace
 

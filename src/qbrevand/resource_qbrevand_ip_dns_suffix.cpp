@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kIpDnsSuffix = ipSettings("qbrevand_ip_dns_suffix", qbrevand_client::IpDnsSuffixClient, "IpDnsSuffix", "resourceIpDnsSuffix");
+constexpr Object kIpDnsSuffix = ipSettings("qbrevand_ip_dns_suffix", qbrevand_client::IpDnsSuffixClient, "IpDnsSuffix", "resourceIpDnsSuffix");
 
 }  // namespace
 

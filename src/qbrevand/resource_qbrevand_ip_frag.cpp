@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kIpFrag = ipSettings("qbrevand_ip_frag", qbrevand_client::IpFragClient, "IpFrag", "resourceIpFrag");
+constexpr Object kIpFrag = ipSettings("qbrevand_ip_frag", qbrevand_client::IpFragClient, "IpFrag", "resourceIpFrag");
 
 }  // namespace
 

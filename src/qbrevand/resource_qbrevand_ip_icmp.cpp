@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kIpIcmp = ipSettings("qbrevand_ip_icmp", qbrevand_client::IpIcmpClient, "IpIcmp", "resourceIpIcmp");
+constexpr Object kIpIcmp = ipSettings("qbrevand_ip_icmp", qbrevand_client::IpIcmpClient, "IpIcmp", "resourceIpIcmp");
 
 }  // namespace
 

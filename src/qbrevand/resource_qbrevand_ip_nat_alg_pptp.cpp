@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kIpNatAlgPptp = ipSettings("qbrevand_ip_nat_alg_pptp", qbrevand_client::IpNatAlgPptpClient, "IpNatAlgPptp", "resourceIpNatAlgPptp");
+constexpr Object kIpNatAlgPptp = ipSettings("qbrevand_ip_nat_alg_pptp", qbrevand_client::IpNatAlgPptpClient, "IpNatAlgPptp", "resourceIpNatAlgPptp");
 
 }  // namespace
 

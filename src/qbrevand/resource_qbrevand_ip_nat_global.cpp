@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kIpNatGlobal = ipSettings("qbrevand_ip_nat_global", qbrevand_client::IpNatGlobalClient, "IpNatGlobal", "resourceIpNatGlobal");
+constexpr Object kIpNatGlobal = ipSettings("qbrevand_ip_nat_global", qbrevand_client::IpNatGlobalClient, "IpNatGlobal", "resourceIpNatGlobal");
 
 }  // namespace
 

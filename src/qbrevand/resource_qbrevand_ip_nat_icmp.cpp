@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kIpNatIcmp = ipSettings("qbrevand_ip_nat_icmp", qbrevand_client::IpNatIcmpClient, "IpNatIcmp", "resourceIpNatIcmp");
+constexpr Object kIpNatIcmp = ipSettings("qbrevand_ip_nat_icmp", qbrevand_client::IpNatIcmpClient, "IpNatIcmp", "resourceIpNatIcmp");
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kIpPrefixList{
+constexpr Object kIpPrefixList{
     .type = "qbrevand_ip_prefix_list",
     .kind = Kind::CreateOnly,
     .key = "name",

@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kIpReroute = ipSettings("qbrevand_ip_reroute", qbrevand_client::IpRerouteClient, "IpReroute", "resourceIpReroute");
+constexpr Object kIpReroute = ipSettings("qbrevand_ip_reroute", qbrevand_client::IpRerouteClient, "IpReroute", "resourceIpReroute");
 
 }  // namespace
 

@@ -6,7 +6,10 @@
 namespace qbrevand {
 namespace {
 
-const Object kIPRouteStaticBfd{
+// The key's attributes, in the order the identifier holds them.
+constexpr std::string_view kKeyParts[]{"local_ip", "nexthop_ip"};
+
+constexpr Object kIPRouteStaticBfd{
     .type = "qbrevand_ip_route_static_bfd",
     .kind = Kind::Keyed,
     .client = &qbrevand_client::IPRouteStaticBfdClient,
@@ -22,7 +25,7 @@ const Object kIPRouteStaticBfd{
             .del = direct("[INFO] Deleting instance (Inside resourceIPRouteStaticBfdDelete) ", Arg::Id),
         },
     .deleteFailureInSharedLog = true,
-    .keyParts = {"local_ip", "nexthop_ip"},
+    .keyParts = kKeyParts,
 };
 
 }  // namespace

@@ -8,14 +8,14 @@
 namespace qbrevand {
 namespace {
 
-Object ipTcp() {
+constexpr Object ipTcp() {
   Object o = ipSettings("qbrevand_ip_tcp", qbrevand_client::IpTcpClient, "IpTcp", "resourceIpTcp");
   o.beforeCreate = [](const ResourceData& d) { util::GetLoggerInstance().Print(d.render()); };
   o.whileConverting = [](const ResourceData& d) { util::GetLoggerInstance().Print(d.get("syn_cookie").render()); };
   return o;
 }
 
-const Object kIpTcp = ipTcp();
+constexpr Object kIpTcp = ipTcp();
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kIpv6Frag = ipSettings("qbrevand_ipv6_frag", qbrevand_client::Ipv6FragClient, "Ipv6Frag", "resourceIpv6Frag");
+constexpr Object kIpv6Frag = ipSettings("qbrevand_ipv6_frag", qbrevand_client::Ipv6FragClient, "Ipv6Frag", "resourceIpv6Frag");
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kIpv6Icmpv6 = ipSettings("qbrevand_ipv6_icmpv6", qbrevand_client::Ipv6Icmpv6Client, "Ipv6Icmpv6", "resourceIpv6Icmpv6");
+constexpr Object kIpv6Icmpv6 = ipSettings("qbrevand_ipv6_icmpv6", qbrevand_client::Ipv6Icmpv6Client, "Ipv6Icmpv6", "resourceIpv6Icmpv6");
 
 }  // namespace
 

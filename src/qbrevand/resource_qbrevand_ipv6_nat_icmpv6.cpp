@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kIpv6NatIcmpv6 = ipSettings("qbrevand_ipv6_nat_icmpv6", qbrevand_client::Ipv6NatIcmpv6Client, "Ipv6NatIcmpv6", "resourceIpv6NatIcmpv6");
+constexpr Object kIpv6NatIcmpv6 = ipSettings("qbrevand_ipv6_nat_icmpv6", qbrevand_client::Ipv6NatIcmpv6Client, "Ipv6NatIcmpv6", "resourceIpv6NatIcmpv6");
 
 }  // namespace
 

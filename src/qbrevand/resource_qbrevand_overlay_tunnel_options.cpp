@@ -7,7 +7,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kOverlayTunnelOptions = keptSettings("qbrevand_overlay_tunnel_options",
+constexpr Object kOverlayTunnelOptions = keptSettings("qbrevand_overlay_tunnel_options",
                                                   qbrevand_client::OverlayTunnelOptionsClient, "options",
                                                   "resourceOverlayTunnelOptions");
 

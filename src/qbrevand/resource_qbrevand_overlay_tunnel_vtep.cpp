@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kVtep{
+constexpr Object kVtep{
     .type = "qbrevand_overlay_tunnel_vtep",
     .kind = Kind::Keyed,
     .key = "id2",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kPartition{
+constexpr Object kPartition{
     .type = "qbrevand_partition",
     .kind = Kind::Keyed,
     .key = "id2",

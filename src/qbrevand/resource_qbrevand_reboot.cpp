@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kReboot = systemAction("qbrevand_reboot", qbrevand_client::RebootClient, "Reboot", "resourceReboot");
+constexpr Object kReboot = systemAction("qbrevand_reboot", qbrevand_client::RebootClient, "Reboot", "resourceReboot");
 
 }  // namespace
 

@@ -18,7 +18,10 @@ void nextHopLines(const ResourceData& d) {
   }
 }
 
-const Object kRibRoute{
+// The key's attributes, in the order the identifier holds them.
+constexpr std::string_view kKeyParts[]{"ip_dest_addr", "ip_mask"};
+
+constexpr Object kRibRoute{
     .type = "qbrevand_rib_route",
     .kind = Kind::Keyed,
     .client = &qbrevand_client::RibRouteClient,
@@ -33,7 +36,7 @@ const Object kRibRoute{
             .del = direct("[INFO] Deleting route (Inside resourceRibRouteDelete) ", Arg::Id),
         },
     .deleteFailureInSharedLog = true,
-    .keyParts = {"ip_dest_addr", "ip_mask"},
+    .keyParts = kKeyParts,
     .whileConverting = nextHopLines,
     .deleteFailureLine =
         [](const std::string& id, const std::string& error) {

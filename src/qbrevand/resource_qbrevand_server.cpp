@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kServer{
+constexpr Object kServer{
     .type = "qbrevand_server",
     .kind = Kind::Keyed,
     .key = "name",

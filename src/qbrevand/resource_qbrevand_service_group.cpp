@@ -7,7 +7,7 @@ namespace {
 
 // Plain "followed by" joins a value to its text with one blank, also after a
 // text that already ends in blanks; only the Fetching line joins directly.
-const Object kServiceGroup{
+constexpr Object kServiceGroup{
     .type = "qbrevand_service_group",
     .kind = Kind::Keyed,
     .key = "name",

@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kCommon =
+constexpr Object kCommon =
     echoingSettings("qbrevand_slb_common", qbrevand_client::SlbCommonClient, "common", "resourceSlbCommon");
 
 }  // namespace

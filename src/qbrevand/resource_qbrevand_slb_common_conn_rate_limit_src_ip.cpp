@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSrcIP{
+constexpr Object kSrcIP{
     .type = "qbrevand_slb_common_conn_rate_limit_src_ip",
     .kind = Kind::Keyed,
     .key = "protocol",

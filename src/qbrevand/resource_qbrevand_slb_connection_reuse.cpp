@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_connection_reuse", qbrevand_client::SlbConnectionReuseClient,
+constexpr Object kStatistics = echoingSettings("qbrevand_slb_connection_reuse", qbrevand_client::SlbConnectionReuseClient,
                                            "connection-reuse", "resourceSlbConnectionReuse");
 
 }  // namespace

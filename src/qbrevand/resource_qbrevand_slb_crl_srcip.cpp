@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics =
+constexpr Object kStatistics =
     echoingSettings("qbrevand_slb_crl_srcip", qbrevand_client::SlbCrlSrcipClient, "crl-srcip", "resourceSlbCrlSrcip");
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_dns", qbrevand_client::SlbDNSClient, "dns", "resourceSlbDNS");
+constexpr Object kStatistics = echoingSettings("qbrevand_slb_dns", qbrevand_client::SlbDNSClient, "dns", "resourceSlbDNS");
 
 }  // namespace
 

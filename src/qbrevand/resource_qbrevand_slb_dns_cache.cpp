@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics =
+constexpr Object kStatistics =
     echoingSettings("qbrevand_slb_dns_cache", qbrevand_client::SlbDNSCacheClient, "DNSCache", "resourceSlbDNSCache");
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics =
+constexpr Object kStatistics =
     echoingSettings("qbrevand_slb_dns_response_rate_limiting", qbrevand_client::SlbDNSResponseRateLimitingClient,
                     "DNS Response Rate Limiting", "resourceSlbDNSResponseRateLimiting");
 

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics =
+constexpr Object kStatistics =
     echoingSettings("qbrevand_slb_dovex", qbrevand_client::SlbDovexClient, "dovex", "resourceSlbDovex");
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_fast_http_proxy", qbrevand_client::SlbFastHttpProxyClient,
+constexpr Object kStatistics = echoingSettings("qbrevand_slb_fast_http_proxy", qbrevand_client::SlbFastHttpProxyClient,
                                            "fast-http-proxy", "resourceSlbFastHttpProxy");
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_fix", qbrevand_client::SlbFixClient, "fix", "resourceSlbFix");
+constexpr Object kStatistics = echoingSettings("qbrevand_slb_fix", qbrevand_client::SlbFixClient, "fix", "resourceSlbFix");
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics =
+constexpr Object kStatistics =
     echoingSettings("qbrevand_slb_ftp_data", qbrevand_client::SlbFtpDataClient, "FTPData", "resourceSlbFTPData");
 
 }  // namespace

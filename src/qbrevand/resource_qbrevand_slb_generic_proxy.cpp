@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_generic_proxy", qbrevand_client::SlbGenericProxyClient,
+constexpr Object kStatistics = echoingSettings("qbrevand_slb_generic_proxy", qbrevand_client::SlbGenericProxyClient,
                                            "generic-proxy", "resourceSlbGenericProxy");
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_health_gateway", qbrevand_client::SlbHealthGatewayClient,
+constexpr Object kStatistics = echoingSettings("qbrevand_slb_health_gateway", qbrevand_client::SlbHealthGatewayClient,
                                            "health_gateway", "resourceSlbHealthGateway");
 
 }  // namespace

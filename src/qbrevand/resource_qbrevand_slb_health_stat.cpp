@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_health_stat", qbrevand_client::SlbHealthStatClient,
+constexpr Object kStatistics = echoingSettings("qbrevand_slb_health_stat", qbrevand_client::SlbHealthStatClient,
                                            "health-stat", "resourceSlbHealthStat");
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics =
+constexpr Object kStatistics =
     echoingSettings("qbrevand_slb_http2", qbrevand_client::SlbHttp2Client, "HTTP2", "resourceSlbHTTP2");
 
 }  // namespace

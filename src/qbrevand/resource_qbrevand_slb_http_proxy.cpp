@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_http_proxy", qbrevand_client::SlbHttpProxyClient, "http-proxy",
+constexpr Object kStatistics = echoingSettings("qbrevand_slb_http_proxy", qbrevand_client::SlbHttpProxyClient, "http-proxy",
                                            "resourceSlbHttpProxy");
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = echoingSettings("qbrevand_slb_hw_compress", qbrevand_client::SlbHwCompressClient,
+constexpr Object kStatistics = echoingSettings("qbrevand_slb_hw_compress", qbrevand_client::SlbHwCompressClient,
                                            "hw-compress", "resourceSlbHwCompress");
 
 }  // namespace

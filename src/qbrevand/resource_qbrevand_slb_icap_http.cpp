@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = logOnlyStatistics("qbrevand_slb_icap_http", qbrevand_client::SlbIcapHTTPClient,
-                                             "SlbIcapHTTP", "V", Missing::ClearSilently);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_icap_http", qbrevand_client::SlbIcapHTTPClient,
+                                             "SlbIcapHTTP", Received::V, Missing::ClearSilently);
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = logOnlyStatistics("qbrevand_slb_imapproxy", qbrevand_client::SlbImapproxyClient,
-                                             "SlbImapproxy", "V", Missing::ClearSilently);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_imapproxy", qbrevand_client::SlbImapproxyClient,
+                                             "SlbImapproxy", Received::V, Missing::ClearSilently);
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_l4", qbrevand_client::SlbL4Client, "SlL4", "V", Missing::ClearSilently);
+constexpr Object kStatistics =
+    logOnlyStatistics("qbrevand_slb_l4", qbrevand_client::SlbL4Client, "SlL4", Received::V, Missing::ClearSilently);
 
 }  // namespace
 

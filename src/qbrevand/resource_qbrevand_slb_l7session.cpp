@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = logOnlyStatistics("qbrevand_slb_l7session", qbrevand_client::SlbL7sessionClient,
-                                             "SlL7session", "V", Missing::ClearSilently);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_l7session", qbrevand_client::SlbL7sessionClient,
+                                             "SlL7session", Received::V, Missing::ClearSilently);
 
 }  // namespace
 

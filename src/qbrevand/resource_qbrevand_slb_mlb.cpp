@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_mlb", qbrevand_client::SlbMlbClient, "SlbMlb", "V", Missing::ClearSilently);
+constexpr Object kStatistics =
+    logOnlyStatistics("qbrevand_slb_mlb", qbrevand_client::SlbMlbClient, "SlbMlb", Received::V, Missing::ClearSilently);
 
 }  // namespace
 

@@ -5,9 +5,9 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics =
+constexpr Object kStatistics =
     logOnlyStatistics("qbrevand_slb_passthrough", qbrevand_client::SlbPassthroughClient, "SlbPassthrough",
-                      "formatted data", Missing::Clear, direct("[INFO] No data found ", Arg::Id));
+                      Received::FormattedData, Missing::Clear, direct("[INFO] No data found ", Arg::Id));
 
 }  // namespace
 

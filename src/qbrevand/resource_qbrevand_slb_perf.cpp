@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_perf", qbrevand_client::SlbPerfClient, "SlbPerf", "formatted data", Missing::Clear,
+constexpr Object kStatistics =
+    logOnlyStatistics("qbrevand_slb_perf", qbrevand_client::SlbPerfClient, "SlbPerf", Received::FormattedData, Missing::Clear,
                       direct("[INFO] No data found ", Arg::Id));
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kPlayerId{
+constexpr Object kPlayerId{
     .type = "qbrevand_slb_player_id_global",
     .kind = Kind::Settings,
     .client = &qbrevand_client::SlbPlayerIdGlobalClient,

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = logOnlyStatistics("qbrevand_slb_pop3_proxy", qbrevand_client::SlbPop3ProxyClient,
-                                             "SlbPop3Proxy", "formatted data", Missing::ClearSilently);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_pop3_proxy", qbrevand_client::SlbPop3ProxyClient,
+                                             "SlbPop3Proxy", Received::FormattedData, Missing::ClearSilently);
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = logOnlyStatistics("qbrevand_slb_proxy", qbrevand_client::SlbProxyClient, "SlbProxy",
-                                             "formatted data", Missing::ClearSilently);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_proxy", qbrevand_client::SlbProxyClient, "SlbProxy",
+                                             Received::FormattedData, Missing::ClearSilently);
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = logOnlyStatistics("qbrevand_slb_rate_limit_log", qbrevand_client::SlbRateLimitLogClient,
-                                             "SlbRateLimitLog", "formatted data", Missing::ClearSilently);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_rate_limit_log", qbrevand_client::SlbRateLimitLogClient,
+                                             "SlbRateLimitLog", Received::FormattedData, Missing::ClearSilently);
 
 }  // namespace
 

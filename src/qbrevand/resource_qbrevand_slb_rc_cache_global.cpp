@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = logOnlyStatistics("qbrevand_slb_rc_cache_global", qbrevand_client::SlbRcCacheGlobalClient,
-                                             "SlbRcCacheGlobal", "formatted data", Missing::ClearSilently);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_rc_cache_global", qbrevand_client::SlbRcCacheGlobalClient,
+                                             "SlbRcCacheGlobal", Received::FormattedData, Missing::ClearSilently);
 
 }  // namespace
 

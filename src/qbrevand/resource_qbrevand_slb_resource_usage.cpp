@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kResourceUsage{
+constexpr Object kResourceUsage{
     .type = "qbrevand_slb_resource_usage",
     .kind = Kind::Settings,
     .client = &qbrevand_client::SlbResourceUsageClient,

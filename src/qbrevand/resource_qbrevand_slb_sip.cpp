@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_sip", qbrevand_client::SlbSipClient, "SlbSip", "formatted data", Missing::Clear,
+constexpr Object kStatistics =
+    logOnlyStatistics("qbrevand_slb_sip", qbrevand_client::SlbSipClient, "SlbSip", Received::FormattedData, Missing::Clear,
                       direct("[INFO] No Slb Sip found", Arg::Id));
 
 }  // namespace

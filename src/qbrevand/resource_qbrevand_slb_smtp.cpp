@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_smtp", qbrevand_client::SlbSmtpClient, "SlbSmtp", "formatted data", Missing::Keep);
+constexpr Object kStatistics =
+    logOnlyStatistics("qbrevand_slb_smtp", qbrevand_client::SlbSmtpClient, "SlbSmtp", Received::FormattedData, Missing::Keep);
 
 }  // namespace
 

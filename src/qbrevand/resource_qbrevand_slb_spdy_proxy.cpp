@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = logOnlyStatistics("qbrevand_slb_spdy_proxy", qbrevand_client::SlbSpdyProxyClient,
-                                             "SlbSpdyProxy", "formatted data", Missing::Keep);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_spdy_proxy", qbrevand_client::SlbSpdyProxyClient,
+                                             "SlbSpdyProxy", Received::FormattedData, Missing::Keep);
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = logOnlyStatistics("qbrevand_slb_sport_rate_limit", qbrevand_client::SlbSportRateLimitClient,
-                                             "SlbSportRateLimit", "formatted data", Missing::Keep);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_sport_rate_limit", qbrevand_client::SlbSportRateLimitClient,
+                                             "SlbSportRateLimit", Received::FormattedData, Missing::Keep);
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = logOnlyStatistics("qbrevand_slb_ssl_cert_revoke", qbrevand_client::SlbSSLCertRevokeClient,
-                                             "SlbSSLCertRevoke", "V", Missing::ClearSilently);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_ssl_cert_revoke", qbrevand_client::SlbSSLCertRevokeClient,
+                                             "SlbSSLCertRevoke", Received::V, Missing::ClearSilently);
 
 }  // namespace
 

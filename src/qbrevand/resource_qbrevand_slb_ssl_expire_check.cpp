@@ -6,13 +6,13 @@
 namespace qbrevand {
 namespace {
 
-Trace expireCheckTrace() {
+constexpr Trace expireCheckTrace() {
   Trace t = settingsStemTrace("SlbSSLExpireCheck", "resourceSlbSSLExpireCheck");
   t.createConverted = {"[INFO] received SSL Expire Check from method data to SlbSSLExpireCheck --"};
   return t;
 }
 
-const Object kExpireCheck{
+constexpr Object kExpireCheck{
     .type = "qbrevand_slb_ssl_expire_check",
     .kind = Kind::Settings,
     .client = &qbrevand_client::SlbSSLExpireCheckClient,

@@ -5,9 +5,9 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics =
+constexpr Object kStatistics =
     logOnlyStatistics("qbrevand_slb_ssl_forward_proxy", qbrevand_client::SlbSSLForwardProxyClient, "SlbSSLForwardProxy",
-                      "V", Missing::ClearSilently);
+                      Received::V, Missing::ClearSilently);
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSvmSourceNat{
+constexpr Object kSvmSourceNat{
     .type = "qbrevand_slb_svm_source_nat",
     .kind = Kind::Settings,
     .client = &qbrevand_client::SlbSvmSourceNatClient,

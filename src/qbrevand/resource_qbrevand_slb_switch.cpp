@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-const Object kStatistics = logOnlyStatistics("qbrevand_slb_switch", qbrevand_client::SlbSwitchClient, "SlbSwitch",
-                                             "formatted data", Missing::Keep);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_switch", qbrevand_client::SlbSwitchClient, "SlbSwitch",
+                                             Received::FormattedData, Missing::Keep);
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateCache{
+constexpr Object kSlbTemplateCache{
     .type = "qbrevand_slb_template_cache",
     .kind = Kind::Keyed,
     .key = "name",

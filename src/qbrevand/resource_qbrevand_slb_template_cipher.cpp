@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateCipher{
+constexpr Object kSlbTemplateCipher{
     .type = "qbrevand_slb_template_cipher",
     .kind = Kind::Keyed,
     .key = "name",

@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateClientSsh{
+constexpr Object kSlbTemplateClientSsh{
     .type = "qbrevand_slb_template_client_ssh",
     .kind = Kind::Keyed,
     .key = "name",

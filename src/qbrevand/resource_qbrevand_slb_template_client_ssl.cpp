@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateClientSSL{
+constexpr Object kSlbTemplateClientSSL{
     .type = "qbrevand_slb_template_client_ssl",
     .kind = Kind::Keyed,
     .key = "name",

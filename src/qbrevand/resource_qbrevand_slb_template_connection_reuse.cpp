@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateConnectionReuse{
+constexpr Object kSlbTemplateConnectionReuse{
     .type = "qbrevand_slb_template_connection_reuse",
     .kind = Kind::Keyed,
     .key = "name",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateCSV{
+constexpr Object kSlbTemplateCSV{
     .type = "qbrevand_slb_template_csv",
     .kind = Kind::Keyed,
     .key = "csv_name",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateDBLB{
+constexpr Object kSlbTemplateDBLB{
     .type = "qbrevand_slb_template_dblb",
     .kind = Kind::Keyed,
     .key = "name",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateDiameter{
+constexpr Object kSlbTemplateDiameter{
     .type = "qbrevand_slb_template_diameter",
     .kind = Kind::Keyed,
     .key = "name",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateDNS{
+constexpr Object kSlbTemplateDNS{
     .type = "qbrevand_slb_template_dns",
     .kind = Kind::Keyed,
     .key = "name",

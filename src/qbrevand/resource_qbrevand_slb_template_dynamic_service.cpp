@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateDynamicService{
+constexpr Object kSlbTemplateDynamicService{
     .type = "qbrevand_slb_template_dynamic_service",
     .kind = Kind::Keyed,
     .key = "name",

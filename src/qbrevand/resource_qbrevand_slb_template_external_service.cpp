@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateExternalService{
+constexpr Object kSlbTemplateExternalService{
     .type = "qbrevand_slb_template_external_service",
     .kind = Kind::Keyed,
     .key = "name",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateFix{
+constexpr Object kSlbTemplateFix{
     .type = "qbrevand_slb_template_fix",
     .kind = Kind::Keyed,
     .key = "name",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateFTP{
+constexpr Object kSlbTemplateFTP{
     .type = "qbrevand_slb_template_ftp",
     .kind = Kind::Keyed,
     .key = "name",

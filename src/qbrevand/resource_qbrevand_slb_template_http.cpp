@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateHTTP{
+constexpr Object kSlbTemplateHTTP{
     .type = "qbrevand_slb_template_http",
     .kind = Kind::Keyed,
     .key = "name",

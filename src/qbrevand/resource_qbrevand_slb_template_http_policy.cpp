@@ -8,7 +8,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateHttpPolicy{
+constexpr Object kSlbTemplateHttpPolicy{
     .type = "qbrevand_slb_template_http_policy",
     .kind = Kind::Keyed,
     .key = "name",

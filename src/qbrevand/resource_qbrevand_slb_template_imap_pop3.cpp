@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateImapPOP3{
+constexpr Object kSlbTemplateImapPOP3{
     .type = "qbrevand_slb_template_imap_pop3",
     .kind = Kind::Keyed,
     .key = "name",

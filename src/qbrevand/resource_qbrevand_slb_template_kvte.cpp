@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateKVTE{
+constexpr Object kSlbTemplateKVTE{
     .type = "qbrevand_slb_template_kvte",
     .kind = Kind::Keyed,
     .key = "name",

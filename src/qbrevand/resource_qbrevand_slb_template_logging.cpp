@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateLogging{
+constexpr Object kSlbTemplateLogging{
     .type = "qbrevand_slb_template_logging",
     .kind = Kind::Keyed,
     .key = "name",

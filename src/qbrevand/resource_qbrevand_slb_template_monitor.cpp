@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateMonitor{
+constexpr Object kSlbTemplateMonitor{
     .type = "qbrevand_slb_template_monitor",
     .kind = Kind::Keyed,
     .key = "id2",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateMqtt{
+constexpr Object kSlbTemplateMqtt{
     .type = "qbrevand_slb_template_mqtt",
     .kind = Kind::Keyed,
     .key = "name",

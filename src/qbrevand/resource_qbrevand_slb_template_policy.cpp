@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplatePolicy{
+constexpr Object kSlbTemplatePolicy{
     .type = "qbrevand_slb_template_policy",
     .kind = Kind::Keyed,
     .key = "name",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kTemplatePort{
+constexpr Object kTemplatePort{
     .type = "qbrevand_slb_template_port",
     .kind = Kind::Keyed,
     .key = "name",

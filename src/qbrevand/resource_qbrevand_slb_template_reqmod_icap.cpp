@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateReqmodIcap{
+constexpr Object kSlbTemplateReqmodIcap{
     .type = "qbrevand_slb_template_reqmod_icap",
     .kind = Kind::Keyed,
     .key = "name",

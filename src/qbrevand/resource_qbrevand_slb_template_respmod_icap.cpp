@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateRespmodIcap{
+constexpr Object kSlbTemplateRespmodIcap{
     .type = "qbrevand_slb_template_respmod_icap",
     .kind = Kind::Keyed,
     .key = "name",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateServer{
+constexpr Object kSlbTemplateServer{
     .type = "qbrevand_slb_template_server",
     .kind = Kind::Keyed,
     .key = "name",

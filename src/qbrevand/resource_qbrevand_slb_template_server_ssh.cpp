@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateServerSSH{
+constexpr Object kSlbTemplateServerSSH{
     .type = "qbrevand_slb_template_server_ssh",
     .kind = Kind::Keyed,
     .key = "name",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateServerSSL{
+constexpr Object kSlbTemplateServerSSL{
     .type = "qbrevand_slb_template_server_ssl",
     .kind = Kind::Keyed,
     .key = "name",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateSIP{
+constexpr Object kSlbTemplateSIP{
     .type = "qbrevand_slb_template_sip",
     .kind = Kind::Keyed,
     .key = "name",

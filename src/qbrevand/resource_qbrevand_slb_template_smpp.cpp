@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateSmpp{
+constexpr Object kSlbTemplateSmpp{
     .type = "qbrevand_slb_template_smpp",
     .kind = Kind::Keyed,
     .key = "name",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateSMTP{
+constexpr Object kSlbTemplateSMTP{
     .type = "qbrevand_slb_template_smtp",
     .kind = Kind::Keyed,
     .key = "name",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateSNMP{
+constexpr Object kSlbTemplateSNMP{
     .type = "qbrevand_slb_template_snmp",
     .kind = Kind::Keyed,
     .key = "snmp_name",

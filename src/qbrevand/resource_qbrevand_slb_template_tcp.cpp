@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kTcp{
+constexpr Object kTcp{
     .type = "qbrevand_slb_template_tcp",
     .kind = Kind::Keyed,
     .key = "name",

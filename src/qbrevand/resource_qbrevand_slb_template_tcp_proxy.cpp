@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateTcpProxy{
+constexpr Object kSlbTemplateTcpProxy{
     .type = "qbrevand_slb_template_tcp_proxy",
     .kind = Kind::Keyed,
     .key = "name",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kUdp{
+constexpr Object kUdp{
     .type = "qbrevand_slb_template_udp",
     .kind = Kind::Keyed,
     .key = "name",

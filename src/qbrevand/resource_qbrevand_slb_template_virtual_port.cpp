@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateVirtualPort{
+constexpr Object kSlbTemplateVirtualPort{
     .type = "qbrevand_slb_template_virtual_port",
     .kind = Kind::Keyed,
     .key = "name",

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kSlbTemplateVirtualServer{
+constexpr Object kSlbTemplateVirtualServer{
     .type = "qbrevand_slb_template_virtual_server",
     .kind = Kind::Keyed,
     .key = "name",

@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kTemplate =
+constexpr Object kTemplate =
     transparentTemplate("qbrevand_slb_transparent_acl_template", qbrevand_client::SlbTransparentAclTemplateClient,
                         "SlbTransparentAclTemplate");
 

@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kTemplate =
+constexpr Object kTemplate =
     transparentTemplate("qbrevand_slb_transparent_tcp_template", qbrevand_client::SlbTransperentTcpTemplateClient,
                         "SlbTransperentTcpTemplate");
 

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kVirtualServer{
+constexpr Object kVirtualServer{
     .type = "qbrevand_virtual_server",
     .kind = Kind::Keyed,
     .key = "name",

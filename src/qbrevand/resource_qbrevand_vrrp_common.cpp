@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kVrrpCommon = [] {
+constexpr Object kVrrpCommon = [] {
   Object o = echoingSettings("qbrevand_vrrp_common", qbrevand_client::VrrpCommonClient, "vrrp common",
                              "resourceVrrpCommon");
   o.key = "device_id";

@@ -6,7 +6,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kVrrpPeerGroup = echoingSettings("qbrevand_vrrp_peer_group", qbrevand_client::VrrpPeerGroupClient,
+constexpr Object kVrrpPeerGroup = echoingSettings("qbrevand_vrrp_peer_group", qbrevand_client::VrrpPeerGroupClient,
                                               "vrrp PeerGroup", "resourceVrrpPeerGroup");
 
 }  // namespace

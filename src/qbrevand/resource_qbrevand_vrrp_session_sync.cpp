@@ -8,7 +8,7 @@ namespace qbrevand {
 namespace {
 
 // The identifier is set once the POST is through.
-const Object kVrrpSessionSync = [] {
+constexpr Object kVrrpSessionSync = [] {
   Object o = keptSettings("qbrevand_vrrp_session_sync", qbrevand_client::VrrpSessionSyncClient, "VrrpSessionSync",
                           "resourceVrrpSessionSync");
   o.idAfterPost = true;

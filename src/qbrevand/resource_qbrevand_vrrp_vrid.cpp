@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-const Object kVrrpVrid{
+constexpr Object kVrrpVrid{
     .type = "qbrevand_vrrp_vrid",
     .kind = Kind::Keyed,
     .key = "vrid_val",

@@ -2,15 +2,15 @@
 // "V" where their Create, like every other template, says "formatted data".
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "qbrevand/engine.h"
 
 namespace qbrevand {
 
-inline Trace stemTraceReceivedV(const std::string& word) {
-  Trace t = stemTrace(word, "resource" + word);
-  t.updateConverted = {"[INFO] received V from method data to " + word + " "};
+constexpr Trace stemTraceReceivedV(std::string_view word) {
+  Trace t = stemTrace(word);
+  t.updateConverted = {"[INFO] received V from method data to {word} "};
   return t;
 }
 

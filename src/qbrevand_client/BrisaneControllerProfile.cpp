@@ -7,9 +7,9 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType BrevandMgmtIP{{"ip-address", Text}};
+constexpr Record BrevandMgmtIP({{"ip-address", Text}});
 
-const RecordType ProfileInstance{
+constexpr Record ProfileInstance({
     {"host", Text},
     {"port", Int},
     {"user-name", Text},
@@ -20,13 +20,13 @@ const RecordType ProfileInstance{
     {"use-mgmt-port", Int},
     {"region", Text},
     {"availability-zone", Text},
-};
+});
 
-const RecordType Profile{BlockOf("profile", ProfileInstance)};
+constexpr Record Profile({BlockOf("profile", ProfileInstance)});
 
 }  // namespace
 
-const ObjectClient BrisaneControllerProfileClient{
+constexpr ObjectClient BrisaneControllerProfileClient{
     .style = Style::Echoing,
     .path = "brisane-controller/profile",
     .envelope = &Profile,

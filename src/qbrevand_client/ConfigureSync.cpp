@@ -6,7 +6,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType SyncInstance{
+constexpr Record SyncInstance({
     {"all-partitions", Int},
     {"private-key", Text, Sensitive},
     {"partition-name", Text, WhenSet},
@@ -17,13 +17,13 @@ const RecordType SyncInstance{
     {"type", Text, WhenSet},
     {"pwd-enc", Text, Sensitive | WhenSet},
     {"usr", Text, WhenSet},
-};
+});
 
-const RecordType Sync{BlockOf("sync", SyncInstance)};
+constexpr Record Sync({BlockOf("sync", SyncInstance)});
 
 }  // namespace
 
-const ObjectClient ConfigureSyncClient{
+constexpr ObjectClient ConfigureSyncClient{
     .style = Style::Echoing,
     .path = "configure/sync",
     .envelope = &Sync,

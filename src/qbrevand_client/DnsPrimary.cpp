@@ -8,11 +8,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Primary{BlockOf("primary", DnsServerInstance)};
+constexpr Record Primary({BlockOf("primary", DnsServerInstance)});
 
 }  // namespace
 
-const ObjectClient DnsPrimaryClient{
+constexpr ObjectClient DnsPrimaryClient{
     .style = Style::Echoing,
     .path = "ip/dns/primary",
     .envelope = &Primary,

@@ -2,10 +2,11 @@
 
 namespace qbrevand_client {
 
-const RecordType DnsServerInstance{
+constexpr Record DnsServerInstanceTable({
     {"ip-v4-addr", Text},
     {"ip-v6-addr", Text},
     {"uuid", Text, Unread},
-};
+});
+constexpr RecordType DnsServerInstance = DnsServerInstanceTable;
 
 }  // namespace qbrevand_client

@@ -11,17 +11,17 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Address{{"ipv4-address", Text}, {"ipv4-netmask", Text}};
+constexpr Record Address({{"ipv4-address", Text}, {"ipv4-netmask", Text}});
 
 // Only the first `ip` block of an item is sent; its `dhcp`, and the item's
 // `trap_source`, go out when the configuration sets them.
-const RecordType IP{
+constexpr Record IP({
     {"uuid", Text},
     {"dhcp", Int, WhenSet},
     ListOf("address-list", Address, Required),
-};
+});
 
-const RecordType EthernetInstance{
+constexpr Record EthernetInstance({
     {"fec-forced-on", Int, NoAttribute},
     {"trap-source", Int, WhenSet},
     BlockOf("ip", IP, Required | AnyCount),
@@ -46,16 +46,16 @@ const RecordType EthernetInstance{
     {"action", Text},
     {"fec-forced-off", Int, NoAttribute},
     {"flow-control", Int},
-};
+});
 
-const RecordType Ethernet{BlockOf("ethernet", EthernetInstance)};
+constexpr Record Ethernet({BlockOf("ethernet", EthernetInstance)});
 
 }  // namespace
 
 // Reads ask for the first port's "ip" block; each PUT names its port and the
 // header values it sends, and logs the raw reply, which may hold the port's
 // whole record, so the port's secrets are masked in it.
-const ObjectClient EthernetClient{
+constexpr ObjectClient EthernetClient{
     .style = Style::Echoing,
     .path = "interface/ethernet",
     .envelope = &Ethernet,

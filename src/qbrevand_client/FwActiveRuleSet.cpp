@@ -7,18 +7,18 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwActiveRuleSetInstance{
+constexpr Record FwActiveRuleSetInstance({
     {"name", Text},
     {"override-nat-aging", Int},
     {"session-aging", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwActiveRuleSet{BlockOf("active-rule-set-instance", FwActiveRuleSetInstance)};
+constexpr Record FwActiveRuleSet({BlockOf("active-rule-set-instance", FwActiveRuleSetInstance)});
 
 }  // namespace
 
-const ObjectClient FwActiveRuleSetClient{
+constexpr ObjectClient FwActiveRuleSetClient{
     .path = "fw/active-rule-set",
     .envelope = &FwActiveRuleSet,
     .name = "FwActiveRuleSet"};

@@ -6,16 +6,16 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwAlgDNSInstance{
+constexpr Record FwAlgDNSInstance({
     {"default-port-disable", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwAlgDns{BlockOf("dns-instance", FwAlgDNSInstance)};
+constexpr Record FwAlgDns({BlockOf("dns-instance", FwAlgDNSInstance)});
 
 }  // namespace
 
-const ObjectClient FwAlgDnsClient{
+constexpr ObjectClient FwAlgDnsClient{
     .path = "fw/alg/dns",
     .envelope = &FwAlgDns,
     .name = "FwAlgDns"};

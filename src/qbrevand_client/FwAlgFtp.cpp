@@ -7,17 +7,17 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwAlgFtpInstance{
+constexpr Record FwAlgFtpInstance({
     {"default-port-disable", Text},
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwAlgFtp{BlockOf("ftp-instance", FwAlgFtpInstance)};
+constexpr Record FwAlgFtp({BlockOf("ftp-instance", FwAlgFtpInstance)});
 
 }  // namespace
 
-const ObjectClient FwAlgFtpClient{
+constexpr ObjectClient FwAlgFtpClient{
     .path = "fw/alg/ftp",
     .envelope = &FwAlgFtp,
     .name = "FwAlgFtp"};

@@ -6,16 +6,16 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwAlgIcmpInstance{
+constexpr Record FwAlgIcmpInstance({
     {"disable", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwAlgIcmp{BlockOf("icmp-instance", FwAlgIcmpInstance)};
+constexpr Record FwAlgIcmp({BlockOf("icmp-instance", FwAlgIcmpInstance)});
 
 }  // namespace
 
-const ObjectClient FwAlgIcmpClient{
+constexpr ObjectClient FwAlgIcmpClient{
     .path = "fw/alg/icmp",
     .envelope = &FwAlgIcmp,
     .name = "FwAlgIcmp"};

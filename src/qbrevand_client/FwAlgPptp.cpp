@@ -7,17 +7,17 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwAlgPptpInstance{
+constexpr Record FwAlgPptpInstance({
     {"default-port-disable", Text},
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwAlgPptp{BlockOf("pptp-instance", FwAlgPptpInstance)};
+constexpr Record FwAlgPptp({BlockOf("pptp-instance", FwAlgPptpInstance)});
 
 }  // namespace
 
-const ObjectClient FwAlgPptpClient{
+constexpr ObjectClient FwAlgPptpClient{
     .path = "fw/alg/pptp",
     .envelope = &FwAlgPptp,
     .name = "FwAlgPptp"};

@@ -7,17 +7,17 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwAlgRtspInstance{
+constexpr Record FwAlgRtspInstance({
     {"default-port-disable", Text},
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwAlgRtsp{BlockOf("rtsp-instance", FwAlgRtspInstance)};
+constexpr Record FwAlgRtsp({BlockOf("rtsp-instance", FwAlgRtspInstance)});
 
 }  // namespace
 
-const ObjectClient FwAlgRtspClient{
+constexpr ObjectClient FwAlgRtspClient{
     .path = "fw/alg/rtsp",
     .envelope = &FwAlgRtsp,
     .name = "FwAlgRtsp"};

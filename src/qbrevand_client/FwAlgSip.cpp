@@ -7,17 +7,17 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwAlgSipInstance{
+constexpr Record FwAlgSipInstance({
     {"default-port-disable", Text},
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwAlgSip{BlockOf("sip-instance", FwAlgSipInstance)};
+constexpr Record FwAlgSip({BlockOf("sip-instance", FwAlgSipInstance)});
 
 }  // namespace
 
-const ObjectClient FwAlgSipClient{
+constexpr ObjectClient FwAlgSipClient{
     .path = "fw/alg/sip",
     .envelope = &FwAlgSip,
     .name = "FwAlgSip"};

@@ -7,17 +7,17 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwAlgTftpInstance{
+constexpr Record FwAlgTftpInstance({
     {"default-port-disable", Text},
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwAlgTftp{BlockOf("tftp-instance", FwAlgTftpInstance)};
+constexpr Record FwAlgTftp({BlockOf("tftp-instance", FwAlgTftpInstance)});
 
 }  // namespace
 
-const ObjectClient FwAlgTftpClient{
+constexpr ObjectClient FwAlgTftpClient{
     .path = "fw/alg/tftp",
     .envelope = &FwAlgTftp,
     .name = "FwAlgTftp"};

@@ -7,16 +7,16 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwAppInstance{
+constexpr Record FwAppInstance({
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwApp{BlockOf("app-instance", FwAppInstance)};
+constexpr Record FwApp({BlockOf("app-instance", FwAppInstance)});
 
 }  // namespace
 
-const ObjectClient FwAppClient{
+constexpr ObjectClient FwAppClient{
     .path = "fw/app",
     .envelope = &FwApp,
     .name = "FwApp"};

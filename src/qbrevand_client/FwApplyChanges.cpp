@@ -6,13 +6,13 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwApplyChangesInstance{{"forced", Int}};
+constexpr Record FwApplyChangesInstance({{"forced", Int}});
 
-const RecordType FwApplyChanges{BlockOf("apply-changes-instance", FwApplyChangesInstance)};
+constexpr Record FwApplyChanges({BlockOf("apply-changes-instance", FwApplyChangesInstance)});
 
 }  // namespace
 
-const ObjectClient FwApplyChangesClient{
+constexpr ObjectClient FwApplyChangesClient{
     .path = "fw/apply-changes",
     .envelope = &FwApplyChanges,
     .name = "FwApplyChanges"};

@@ -6,16 +6,16 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwClearSessionFilterInstance{
+constexpr Record FwClearSessionFilterInstance({
     {"status", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwClearSessionFilter{BlockOf("clear-session-filter-instance", FwClearSessionFilterInstance)};
+constexpr Record FwClearSessionFilter({BlockOf("clear-session-filter-instance", FwClearSessionFilterInstance)});
 
 }  // namespace
 
-const ObjectClient FwClearSessionFilterClient{
+constexpr ObjectClient FwClearSessionFilterClient{
     .path = "fw/clear-session-filter",
     .envelope = &FwClearSessionFilter,
     .name = "FwClearSessionFilter"};

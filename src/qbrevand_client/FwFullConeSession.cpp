@@ -7,11 +7,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwFullConeSession{BlockOf("full-cone-session-instance", FwStatusRecord)};
+constexpr Record FwFullConeSession({BlockOf("full-cone-session-instance", FwStatusRecord)});
 
 }  // namespace
 
-const ObjectClient FwFullConeSessionClient{
+constexpr ObjectClient FwFullConeSessionClient{
     .path = "fw/full-cone-session",
     .envelope = &FwFullConeSession,
     .name = "FwFullConeSession"};

@@ -7,12 +7,12 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwGlobalDisableAppList{
+constexpr Record FwGlobalDisableAppList({
     {"disable-application-category", Text},
     {"disable-application-protocol", Text},
-};
+});
 
-const RecordType FwGlobalInstance{
+constexpr Record FwGlobalInstance({
     {"alg-processing", Text},
     ListOf("disable-app-list", FwGlobalDisableAppList),
     {"disable-ip-fw-sessions", Int},
@@ -23,13 +23,13 @@ const RecordType FwGlobalInstance{
     {"respond-to-user-mac", Int},
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwGlobal{BlockOf("global-instance", FwGlobalInstance)};
+constexpr Record FwGlobal({BlockOf("global-instance", FwGlobalInstance)});
 
 }  // namespace
 
-const ObjectClient FwGlobalClient{
+constexpr ObjectClient FwGlobalClient{
     .path = "fw/global",
     .envelope = &FwGlobal,
     .name = "FwGlobal",

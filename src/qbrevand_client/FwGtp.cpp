@@ -7,17 +7,17 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwGtpInstance{
+constexpr Record FwGtpInstance({
     {"gtp-value", Text},
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwGtp{BlockOf("gtp-instance", FwGtpInstance)};
+constexpr Record FwGtp({BlockOf("gtp-instance", FwGtpInstance)});
 
 }  // namespace
 
-const ObjectClient FwGtpClient{
+constexpr ObjectClient FwGtpClient{
     .path = "fw/gtp",
     .envelope = &FwGtp,
     .name = "FwGtp"};

@@ -6,16 +6,16 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwGtpInGtpFilteringInstance{
+constexpr Record FwGtpInGtpFilteringInstance({
     {"gtp-in-gtp-value", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwGtpInGtpFiltering{BlockOf("gtp-in-gtp-filtering-instance", FwGtpInGtpFilteringInstance)};
+constexpr Record FwGtpInGtpFiltering({BlockOf("gtp-in-gtp-filtering-instance", FwGtpInGtpFilteringInstance)});
 
 }  // namespace
 
-const ObjectClient FwGtpInGtpFilteringClient{
+constexpr ObjectClient FwGtpInGtpFilteringClient{
     .path = "fw/gtp-in-gtp-filtering",
     .envelope = &FwGtpInGtpFiltering,
     .name = "FwGtpInGtpFiltering"};

@@ -6,16 +6,16 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwGtpV0Instance{
+constexpr Record FwGtpV0Instance({
     {"gtpv0-value", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwGtpV0{BlockOf("gtp-v0-instance", FwGtpV0Instance)};
+constexpr Record FwGtpV0({BlockOf("gtp-v0-instance", FwGtpV0Instance)});
 
 }  // namespace
 
-const ObjectClient FwGtpV0Client{
+constexpr ObjectClient FwGtpV0Client{
     .path = "fw/gtp-v0",
     .envelope = &FwGtpV0,
     .name = "FwGtpV0"};

@@ -6,18 +6,18 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwHelperSessionsInstance{
+constexpr Record FwHelperSessionsInstance({
     {"idle-timeout", Int},
     {"limit", Int},
     {"mode", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwHelperSessions{BlockOf("helper-sessions-instance", FwHelperSessionsInstance)};
+constexpr Record FwHelperSessions({BlockOf("helper-sessions-instance", FwHelperSessionsInstance)});
 
 }  // namespace
 
-const ObjectClient FwHelperSessionsClient{
+constexpr ObjectClient FwHelperSessionsClient{
     .path = "fw/helper-sessions",
     .envelope = &FwHelperSessions,
     .name = "FwHelperSessions"};

@@ -7,11 +7,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwLimitEntry{BlockOf("limit-entry-instance", FwStatusRecord)};
+constexpr Record FwLimitEntry({BlockOf("limit-entry-instance", FwStatusRecord)});
 
 }  // namespace
 
-const ObjectClient FwLimitEntryClient{
+constexpr ObjectClient FwLimitEntryClient{
     .path = "fw/limit-entry",
     .envelope = &FwLimitEntry,
     .name = "FwLimitEntry"};

@@ -6,16 +6,16 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwLocalLogInstance{
+constexpr Record FwLocalLogInstance({
     {"local-logging", Int},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwLocalLog{BlockOf("local-log-instance", FwLocalLogInstance)};
+constexpr Record FwLocalLog({BlockOf("local-log-instance", FwLocalLogInstance)});
 
 }  // namespace
 
-const ObjectClient FwLocalLogClient{
+constexpr ObjectClient FwLocalLogClient{
     .path = "fw/local-log",
     .envelope = &FwLocalLog,
     .name = "FwLocalLog"};

@@ -7,17 +7,17 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwLoggingInstance{
+constexpr Record FwLoggingInstance({
     {"name", Text},
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwLogging{BlockOf("logging-instance", FwLoggingInstance)};
+constexpr Record FwLogging({BlockOf("logging-instance", FwLoggingInstance)});
 
 }  // namespace
 
-const ObjectClient FwLoggingClient{
+constexpr ObjectClient FwLoggingClient{
     .path = "fw/logging",
     .envelope = &FwLogging,
     .name = "FwLogging"};

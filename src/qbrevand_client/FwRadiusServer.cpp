@@ -8,7 +8,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwRadiusServerAttribute{
+constexpr Record FwRadiusServerAttribute({
     {"attribute-value", Text},
     {"custom-number", Int},
     {"custom-vendor", Int},
@@ -19,18 +19,18 @@ const RecordType FwRadiusServerAttribute{
     {"prefix-vendor", Int},
     {"value", Text},
     {"vendor", Int},
-};
+});
 
-const RecordType FwRadiusServerIPList{
+constexpr Record FwRadiusServerIPList({
     {"ip-list-encrypted", Text, Sensitive},
     {"ip-list-name", Text},
     {"ip-list-secret", Int},
     {"ip-list-secret-string", Text, Sensitive},
-};
+});
 
-const RecordType FwRadiusServerRemote{ListOf("ip-list", FwRadiusServerIPList)};
+constexpr Record FwRadiusServerRemote({ListOf("ip-list", FwRadiusServerIPList)});
 
-const RecordType FwRadiusServerInstance{
+constexpr Record FwRadiusServerInstance({
     {"accounting-interim-update", Text},
     {"accounting-on", Text},
     {"accounting-start", Text},
@@ -46,13 +46,13 @@ const RecordType FwRadiusServerInstance{
     {"secret-string", Text, Sensitive},
     {"uuid", Text, Unread},
     {"vrid", Int},
-};
+});
 
-const RecordType FwRadiusServer{BlockOf("server-instance", FwRadiusServerInstance)};
+constexpr Record FwRadiusServer({BlockOf("server-instance", FwRadiusServerInstance)});
 
 }  // namespace
 
-const ObjectClient FwRadiusServerClient{
+constexpr ObjectClient FwRadiusServerClient{
     .path = "fw/radius/server",
     .envelope = &FwRadiusServer,
     .name = "FwRadiusServer"};

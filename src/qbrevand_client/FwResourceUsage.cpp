@@ -7,11 +7,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwResourceUsage{BlockOf("resource-usage-instance", FwStatusRecord)};
+constexpr Record FwResourceUsage({BlockOf("resource-usage-instance", FwStatusRecord)});
 
 }  // namespace
 
-const ObjectClient FwResourceUsageClient{
+constexpr ObjectClient FwResourceUsageClient{
     .path = "fw/resource-usage",
     .envelope = &FwResourceUsage,
     .name = "FwResourceUsage"};

@@ -7,7 +7,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwServerPortList{
+constexpr Record FwServerPortList({
     {"action", Text},
     {"health-check", Text},
     {"health-check-disable", Int},
@@ -16,9 +16,9 @@ const RecordType FwServerPortList{
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
     {"user-tag", Text},
-};
+});
 
-const RecordType FwServerInstance{
+constexpr Record FwServerInstance({
     {"action", Text},
     {"fqdn-name", Text},
     {"health-check", Text},
@@ -31,13 +31,13 @@ const RecordType FwServerInstance{
     {"server-ipv6-addr", Text},
     {"uuid", Text, Unread},
     {"user-tag", Text},
-};
+});
 
-const RecordType FwServer{BlockOf("server-instance", FwServerInstance)};
+constexpr Record FwServer({BlockOf("server-instance", FwServerInstance)});
 
 }  // namespace
 
-const ObjectClient FwServerClient{
+constexpr ObjectClient FwServerClient{
     .path = "fw/server",
     .envelope = &FwServer,
     .name = "FwServer"};

@@ -7,15 +7,15 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwServiceMemberList{
+constexpr Record FwServiceMemberList({
     {"name", Text},
     {"port", Int},
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
     {"user-tag", Text},
-};
+});
 
-const RecordType FwServiceGroupInstance{
+constexpr Record FwServiceGroupInstance({
     {"health-check", Text},
     ListOf("member-list", FwServiceMemberList),
     {"name", Text, Key},
@@ -23,13 +23,13 @@ const RecordType FwServiceGroupInstance{
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
     {"user-tag", Text},
-};
+});
 
-const RecordType FwServiceGroup{BlockOf("service-group-instance", FwServiceGroupInstance)};
+constexpr Record FwServiceGroup({BlockOf("service-group-instance", FwServiceGroupInstance)});
 
 }  // namespace
 
-const ObjectClient FwServiceGroupClient{
+constexpr ObjectClient FwServiceGroupClient{
     .path = "fw/service-group",
     .envelope = &FwServiceGroup,
     .name = "FwServiceGroup"};

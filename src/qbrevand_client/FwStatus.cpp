@@ -7,11 +7,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwStatus{BlockOf("status-instance", FwStatusRecord)};
+constexpr Record FwStatus({BlockOf("status-instance", FwStatusRecord)});
 
 }  // namespace
 
-const ObjectClient FwStatusClient{
+constexpr ObjectClient FwStatusClient{
     .path = "fw/status",
     .envelope = &FwStatus,
     .name = "FwStatus"};

@@ -2,6 +2,7 @@
 
 namespace qbrevand_client {
 
-const RecordType FwStatusRecord{{"uuid", Text, Unread}};
+constexpr Record FwStatusRecordTable({{"uuid", Text, Unread}});
+constexpr RecordType FwStatusRecord = FwStatusRecordTable;
 
 }  // namespace qbrevand_client

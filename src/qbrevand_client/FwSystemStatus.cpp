@@ -7,11 +7,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwSystemStatus{BlockOf("system-status-instance", FwStatusRecord)};
+constexpr Record FwSystemStatus({BlockOf("system-status-instance", FwStatusRecord)});
 
 }  // namespace
 
-const ObjectClient FwSystemStatusClient{
+constexpr ObjectClient FwSystemStatusClient{
     .path = "fw/system-status",
     .envelope = &FwSystemStatus,
     .name = "FwSystemStatus"};

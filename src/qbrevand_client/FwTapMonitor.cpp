@@ -6,22 +6,22 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwTapMonitorPortCfg{
+constexpr Record FwTapMonitorPortCfg({
     {"tap-eth", Int},
     {"tap-vlan", Int},
-};
+});
 
-const RecordType FwTapMonitorInstance{
+constexpr Record FwTapMonitorInstance({
     {"status", Text},
     ListOf("tap-port-cfg", FwTapMonitorPortCfg),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwTapMonitor{BlockOf("tap-monitor-instance", FwTapMonitorInstance)};
+constexpr Record FwTapMonitor({BlockOf("tap-monitor-instance", FwTapMonitorInstance)});
 
 }  // namespace
 
-const ObjectClient FwTapMonitorClient{
+constexpr ObjectClient FwTapMonitorClient{
     .path = "fw/tap-monitor",
     .envelope = &FwTapMonitor,
     .name = "FwTapMonitor"};

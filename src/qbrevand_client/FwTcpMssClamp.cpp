@@ -6,19 +6,19 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwTcpMssClampInstance{
+constexpr Record FwTcpMssClampInstance({
     {"min", Int},
     {"mss-clamp-type", Text},
     {"mss-subtract", Int},
     {"mss-value", Int},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwTcpMssClamp{BlockOf("mss-clamp-instance", FwTcpMssClampInstance)};
+constexpr Record FwTcpMssClamp({BlockOf("mss-clamp-instance", FwTcpMssClampInstance)});
 
 }  // namespace
 
-const ObjectClient FwTcpMssClampClient{
+constexpr ObjectClient FwTcpMssClampClient{
     .path = "fw/tcp/mss-clamp",
     .envelope = &FwTcpMssClamp,
     .name = "FwTcpMssClamp"};

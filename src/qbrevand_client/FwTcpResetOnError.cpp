@@ -6,16 +6,16 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwTcpResetOnErrorInstance{
+constexpr Record FwTcpResetOnErrorInstance({
     {"enable", Int},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwTcpResetOnError{BlockOf("reset-on-error-instance", FwTcpResetOnErrorInstance)};
+constexpr Record FwTcpResetOnError({BlockOf("reset-on-error-instance", FwTcpResetOnErrorInstance)});
 
 }  // namespace
 
-const ObjectClient FwTcpResetOnErrorClient{
+constexpr ObjectClient FwTcpResetOnErrorClient{
     .path = "fw/tcp/reset-on-error",
     .envelope = &FwTcpResetOnError,
     .name = "FwTcpResetOnError"};

@@ -6,16 +6,16 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwTCPRstCloseImmediateInstance{
+constexpr Record FwTCPRstCloseImmediateInstance({
     {"status", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwTcpRstCloseImmediate{BlockOf("tcp-rst-close-immediate-instance", FwTCPRstCloseImmediateInstance)};
+constexpr Record FwTcpRstCloseImmediate({BlockOf("tcp-rst-close-immediate-instance", FwTCPRstCloseImmediateInstance)});
 
 }  // namespace
 
-const ObjectClient FwTcpRstCloseImmediateClient{
+constexpr ObjectClient FwTcpRstCloseImmediateClient{
     .path = "fw/tcp-rst-close-immediate",
     .envelope = &FwTcpRstCloseImmediate,
     .name = "FwTcpRstCloseImmediate"};

@@ -7,17 +7,17 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwTCPWindowCheckInstance{
+constexpr Record FwTCPWindowCheckInstance({
     ListOf("sampling-enable", SamplingEnable),
     {"status", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwTcpWindowCheck{BlockOf("tcp-window-check-instance", FwTCPWindowCheckInstance)};
+constexpr Record FwTcpWindowCheck({BlockOf("tcp-window-check-instance", FwTCPWindowCheckInstance)});
 
 }  // namespace
 
-const ObjectClient FwTcpWindowCheckClient{
+constexpr ObjectClient FwTcpWindowCheckClient{
     .path = "fw/tcp-window-check",
     .envelope = &FwTcpWindowCheck,
     .name = "FwTcpWindowCheck"};

@@ -7,59 +7,59 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwTemplateLoggingHeaderCfg{
+constexpr Record FwTemplateLoggingHeaderCfg({
     {"custom-header-name", Text},
     {"custom-max-length", Int},
     {"http-header", Text},
     {"max-length", Int},
-};
+});
 
-const RecordType FwTemplateLoggingIncludeHTTP{
+constexpr Record FwTemplateLoggingIncludeHTTP({
     {"file-extension", Int},
     ListOf("header-cfg", FwTemplateLoggingHeaderCfg),
     {"l4-session-info", Int},
     {"method", Int},
     {"request-number", Int},
-};
+});
 
-const RecordType FwTemplateLoggingAttrCfg{
+constexpr Record FwTemplateLoggingAttrCfg({
     {"attr", Text},
     {"attr-event", Text},
-};
+});
 
-const RecordType FwTemplateLoggingIncludeRadiusAttribute{
+constexpr Record FwTemplateLoggingIncludeRadiusAttribute({
     ListOf("attr-cfg", FwTemplateLoggingAttrCfg),
     {"framed-ipv6-prefix", Int},
     {"insert-if-not-existing", Int},
     {"no-quote", Int},
     {"prefix-length", Text},
     {"zero-in-custom-attr", Int},
-};
+});
 
-const RecordType FwTemplateLoggingLog{{"http-requests", Text}};
+constexpr Record FwTemplateLoggingLog({{"http-requests", Text}});
 
-const RecordType FwTemplateLoggingDestPort{
+constexpr Record FwTemplateLoggingDestPort({
     {"dest-port-number", Int},
     {"include-byte-count", Int},
-};
+});
 
-const RecordType FwTemplateLoggingRuleHTTPRequests{
+constexpr Record FwTemplateLoggingRuleHTTPRequests({
     ListOf("dest-port", FwTemplateLoggingDestPort),
     {"disable-sequence-check", Int},
     {"include-all-headers", Int},
     {"log-every-http-request", Int},
     {"max-url-len", Int},
-};
+});
 
-const RecordType FwTemplateLoggingRule{BlockOf("rule-http-requests", FwTemplateLoggingRuleHTTPRequests)};
+constexpr Record FwTemplateLoggingRule({BlockOf("rule-http-requests", FwTemplateLoggingRuleHTTPRequests)});
 
-const RecordType FwTemplateLoggingSourceAddress{
+constexpr Record FwTemplateLoggingSourceAddress({
     {"ip", Text},
     {"ipv6", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwTemplateLoggingInstance{
+constexpr Record FwTemplateLoggingInstance({
     {"facility", Text},
     {"format", Text},
     {"include-dest-fqdn", Int},
@@ -75,13 +75,13 @@ const RecordType FwTemplateLoggingInstance{
     BlockOf("source-address", FwTemplateLoggingSourceAddress),
     {"uuid", Text, Unread},
     {"user-tag", Text},
-};
+});
 
-const RecordType FwTemplateLogging{BlockOf("logging-instance", FwTemplateLoggingInstance)};
+constexpr Record FwTemplateLogging({BlockOf("logging-instance", FwTemplateLoggingInstance)});
 
 }  // namespace
 
-const ObjectClient FwTemplateLoggingClient{
+constexpr ObjectClient FwTemplateLoggingClient{
     .path = "fw/template/logging",
     .envelope = &FwTemplateLogging,
     .name = "FwTemplateLogging"};

@@ -7,11 +7,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwTopKRules{BlockOf("top-k-rules-instance", FwStatusRecord)};
+constexpr Record FwTopKRules({BlockOf("top-k-rules-instance", FwStatusRecord)});
 
 }  // namespace
 
-const ObjectClient FwTopKRulesClient{
+constexpr ObjectClient FwTopKRulesClient{
     .path = "fw/top-k-rules",
     .envelope = &FwTopKRules,
     .name = "FwTopKRules"};

@@ -6,16 +6,16 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwUrpfInstance{
+constexpr Record FwUrpfInstance({
     {"status", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType FwUrpf{BlockOf("urpf-instance", FwUrpfInstance)};
+constexpr Record FwUrpf({BlockOf("urpf-instance", FwUrpfInstance)});
 
 }  // namespace
 
-const ObjectClient FwUrpfClient{
+constexpr ObjectClient FwUrpfClient{
     .path = "fw/urpf",
     .envelope = &FwUrpf,
     .name = "FwUrpf"};

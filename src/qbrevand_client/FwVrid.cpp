@@ -6,16 +6,16 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FwVridInstance{
+constexpr Record FwVridInstance({
     {"uuid", Text, Unread},
     {"vrid", Int},
-};
+});
 
-const RecordType FwVrid{BlockOf("vrid-instance", FwVridInstance)};
+constexpr Record FwVrid({BlockOf("vrid-instance", FwVridInstance)});
 
 }  // namespace
 
-const ObjectClient FwVridClient{
+constexpr ObjectClient FwVridClient{
     .path = "fw/vrid",
     .envelope = &FwVrid,
     .name = "FwVrid"};

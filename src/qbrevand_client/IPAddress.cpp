@@ -6,17 +6,17 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType IPAddressInstance{
+constexpr Record IPAddressInstance({
     {"ip-addr", Text},
     {"ip-mask", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType IPAddress{BlockOf("address", IPAddressInstance)};
+constexpr Record IPAddress({BlockOf("address", IPAddressInstance)});
 
 }  // namespace
 
-const ObjectClient IPAddressClient{
+constexpr ObjectClient IPAddressClient{
     .style = Style::LogOnly,
     .path = "ip/address",
     .envelope = &IPAddress,

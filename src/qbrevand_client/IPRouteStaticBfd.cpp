@@ -7,7 +7,7 @@ namespace qbrevand_client {
 namespace {
 
 // The appliance takes this record whole, empty addresses and uuid included.
-const RecordType IPBfd(
+constexpr Record IPBfd(
     {
         {"local-ip", Text, Key},
         {"nexthop-ip", Text, Key},
@@ -15,11 +15,11 @@ const RecordType IPBfd(
     },
     /*sendAll=*/true);
 
-const RecordType RouteStaticBfd{BlockOf("bfd", IPBfd)};
+constexpr Record RouteStaticBfd({BlockOf("bfd", IPBfd)});
 
 }  // namespace
 
-const ObjectClient IPRouteStaticBfdClient{
+constexpr ObjectClient IPRouteStaticBfdClient{
     .style = Style::LogOnly,
     .path = "ip/route/static/bfd",
     .envelope = &RouteStaticBfd,

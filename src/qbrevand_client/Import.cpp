@@ -7,44 +7,44 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType HealthPostfile{
+constexpr Record HealthPostfile({
     {"use-mgmt-port", Int},
     {"postfilename", Text},
     {"password", Text, Sensitive},
     {"overwrite", Int},
     {"remote-file", Text, UrlUserinfo},
-};
+});
 
-const RecordType AuthSamlIdp{
+constexpr Record AuthSamlIdp({
     {"use-mgmt-port", Int},
     {"password", Text, Sensitive},
     {"saml-idp-name", Text},
     {"verify-xml-signature", Int},
     {"overwrite", Int},
     {"remote-file", Text, UrlUserinfo},
-};
+});
 
-const RecordType Store{
+constexpr Record Store({
     {"name", Text},
     {"create", Int},
     {"delete", Int},
     {"remote-file", Text, UrlUserinfo},
-};
+});
 
-const RecordType HealthExternal{
+constexpr Record HealthExternal({
     {"use-mgmt-port", Int},
     {"password", Text, Sensitive},
     {"description", Text},
     {"externalfilename", Text},
     {"overwrite", Int},
     {"remote-file", Text, UrlUserinfo},
-};
+});
 
 // The seven members that say what to fetch and how are computed as well as
 // optional; the others, and the four blocks that the appliance's record has
 // no member for, go out only when the configuration sets them. The remote
 // file may carry a user and password in its URL.
-const RecordType ImportInstance{
+constexpr Record ImportInstance({
     {"geo-location", Text, WhenSet},
     {"ssl-cert-key", Text, WhenSet},
     {"class-list-convert", Text, WhenSet},
@@ -86,13 +86,13 @@ const RecordType ImportInstance{
     BlockOf("auth-saml-idp", AuthSamlIdp, Extra | WhenSet),
     BlockOf("store", Store, Extra | WhenSet),
     BlockOf("health-external", HealthExternal, Extra | WhenSet),
-};
+});
 
-const RecordType Import{BlockOf("import", ImportInstance)};
+constexpr Record Import({BlockOf("import", ImportInstance)});
 
 }  // namespace
 
-const ObjectClient ImportClient{
+constexpr ObjectClient ImportClient{
     .style = Style::Echoing,
     .path = "import",
     .envelope = &Import,

@@ -5,31 +5,31 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType EthernetReceiveCfg{{"receive", Int}, {"version", Text}};
-const RecordType EthernetKeyChain{{"key-chain", Text}};
-const RecordType EthernetMode{{"mode", Text}};
-const RecordType EthernetStr{{"string", Text, Sensitive}};
-const RecordType EthernetAuthentication{
+constexpr Record EthernetReceiveCfg({{"receive", Int}, {"version", Text}});
+constexpr Record EthernetKeyChain({{"key-chain", Text}});
+constexpr Record EthernetMode({{"mode", Text}});
+constexpr Record EthernetStr({{"string", Text, Sensitive}});
+constexpr Record EthernetAuthentication({
     BlockOf("key-chain", EthernetKeyChain),
     BlockOf("mode", EthernetMode),
     BlockOf("str", EthernetStr),
-};
-const RecordType EthernetSendCfg{{"version", Text}, {"send", Int}};
+});
+constexpr Record EthernetSendCfg({{"version", Text}, {"send", Int}});
 
-const RecordType EthernetNetwork{
+constexpr Record EthernetNetwork({
     {"broadcast", Int}, {"point-to-multipoint", Int}, {"non-broadcast", Int}, {"point-to-point", Int},
     {"p2mp-nbma", Int},
-};
-const RecordType EthernetAuthenticationCfg{{"authentication", Int}, {"value", Text}};
+});
+constexpr Record EthernetAuthenticationCfg({{"authentication", Int}, {"value", Text}});
 // Also the IS-IS block's use of BFD.
-const RecordType EthernetBfdCfg{{"disable", Int}, {"bfd", Int}};
-const RecordType EthernetDatabaseFilterCfg{{"database-filter", Text}, {"out", Int}};
-const RecordType EthernetMd5{{"md5-value", Text, Sensitive}, {"encrypted", Text, Sensitive}};
-const RecordType EthernetMessageDigestCfg{
+constexpr Record EthernetBfdCfg({{"disable", Int}, {"bfd", Int}});
+constexpr Record EthernetDatabaseFilterCfg({{"database-filter", Text}, {"out", Int}});
+constexpr Record EthernetMd5({{"md5-value", Text, Sensitive}, {"encrypted", Text, Sensitive}});
+constexpr Record EthernetMessageDigestCfg({
     {"message-digest-key", Int},
     BlockOf("md5", EthernetMd5),
-};
-const RecordType EthernetOspfIPList{
+});
+constexpr Record EthernetOspfIPList({
     {"dead-interval", Int},
     {"authentication-key", Text, Sensitive},
     {"uuid", Text, Unread},
@@ -45,9 +45,9 @@ const RecordType EthernetOspfIPList{
     {"retransmit-interval", Int},
     ListOf("message-digest-cfg", EthernetMessageDigestCfg),
     {"out", Int},
-};
+});
 // Its "disable" is a text, unlike the integer of "bfd-cfg".
-const RecordType EthernetOspfGlobal{
+constexpr Record EthernetOspfGlobal({
     {"cost", Int},
     {"dead-interval", Int},
     {"authentication-key", Text, Sensitive},
@@ -64,80 +64,91 @@ const RecordType EthernetOspfGlobal{
     {"mtu", Int},
     ListOf("message-digest-cfg", EthernetMessageDigestCfg),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType EthernetRipng{{"uuid", Text, Unread}, {"rip", Int}};
-const RecordType EthernetAreaList{
+constexpr Record EthernetRipng({{"uuid", Text, Unread}, {"rip", Int}});
+constexpr Record EthernetAreaList({
     {"area-id-addr", Text}, {"tag", Text}, {"instance-id", Int}, {"area-id-num", Int},
-};
-const RecordType EthernetOspf2{ListOf("area-list", EthernetAreaList), {"uuid", Text, Unread}};
-const RecordType EthernetPrefixList{
+});
+constexpr Record EthernetOspf2({ListOf("area-list", EthernetAreaList), {"uuid", Text, Unread}});
+constexpr Record EthernetPrefixList({
     {"not-autonomous", Int}, {"valid-lifetime", Int}, {"not-on-link", Int}, {"prefix", Text},
     {"preferred-lifetime", Int},
-};
+});
 
 // One OSPF instance's setting.
-const RecordType EthernetCostCfg{{"cost", Int}, {"instance-id", Int}};
-const RecordType EthernetPriorityCfg{{"priority", Int}, {"instance-id", Int}};
-const RecordType EthernetHelloIntervalCfg{{"hello-interval", Int}, {"instance-id", Int}};
-const RecordType EthernetMtuIgnoreCfg{{"mtu-ignore", Int}, {"instance-id", Int}};
-const RecordType EthernetRetransmitIntervalCfg{{"retransmit-interval", Int}, {"instance-id", Int}};
-const RecordType EthernetTransmitDelayCfg{{"transmit-delay", Int}, {"instance-id", Int}};
-const RecordType EthernetDeadIntervalCfg{{"dead-interval", Int}, {"instance-id", Int}};
-const RecordType EthernetNeighborCfg{
+constexpr Record EthernetCostCfg({{"cost", Int}, {"instance-id", Int}});
+constexpr Record EthernetPriorityCfg({{"priority", Int}, {"instance-id", Int}});
+constexpr Record EthernetHelloIntervalCfg({{"hello-interval", Int}, {"instance-id", Int}});
+constexpr Record EthernetMtuIgnoreCfg({{"mtu-ignore", Int}, {"instance-id", Int}});
+constexpr Record EthernetRetransmitIntervalCfg({{"retransmit-interval", Int}, {"instance-id", Int}});
+constexpr Record EthernetTransmitDelayCfg({{"transmit-delay", Int}, {"instance-id", Int}});
+constexpr Record EthernetDeadIntervalCfg({{"dead-interval", Int}, {"instance-id", Int}});
+constexpr Record EthernetNeighborCfg({
     {"neighbor-priority", Int}, {"neig-inst", Int}, {"neighbor-poll-interval", Int}, {"neighbor-cost", Int},
     {"neighbor", Text},
-};
-const RecordType EthernetNetworkList{{"broadcast-type", Text}, {"p2mp-nbma", Int}, {"network-instance-id", Int}};
+});
+constexpr Record EthernetNetworkList({{"broadcast-type", Text}, {"p2mp-nbma", Int}, {"network-instance-id", Int}});
 
 // One IS-IS level's value: the value, then "level".
-const RecordType EthernetPriorityList{{"priority", Int}, {"level", Text}};
-const RecordType EthernetHelloIntervalMinimalList{{"hello-interval-minimal", Int}, {"level", Text}};
-const RecordType EthernetCsnpIntervalList{{"csnp-interval", Int}, {"level", Text}};
-const RecordType EthernetPasswordList{{"password", Text, Sensitive}, {"level", Text}};
-const RecordType EthernetWideMetricList{{"wide-metric", Int}, {"level", Text}};
-const RecordType EthernetHelloIntervalList{{"hello-interval", Int}, {"level", Text}};
-const RecordType EthernetHelloMultiplierList{{"hello-multiplier", Int}, {"level", Text}};
-const RecordType EthernetMetricList{{"metric", Int}, {"level", Text}};
-const RecordType EthernetSendOnlyList{{"send-only", Int}, {"level", Text}};
-const RecordType EthernetModeList{{"mode", Text}, {"level", Text}};
-const RecordType EthernetKeyChainList{{"key-chain", Text}, {"level", Text}};
-const RecordType EthernetMeshGroup{{"value", Int}, {"blocked", Int}};
-const RecordType EthernetAuthentication3{
+constexpr Record EthernetPriorityList({{"priority", Int}, {"level", Text}});
+constexpr Record EthernetHelloIntervalMinimalList({{"hello-interval-minimal", Int}, {"level", Text}});
+constexpr Record EthernetCsnpIntervalList({{"csnp-interval", Int}, {"level", Text}});
+constexpr Record EthernetPasswordList({{"password", Text, Sensitive}, {"level", Text}});
+constexpr Record EthernetWideMetricList({{"wide-metric", Int}, {"level", Text}});
+constexpr Record EthernetHelloIntervalList({{"hello-interval", Int}, {"level", Text}});
+constexpr Record EthernetHelloMultiplierList({{"hello-multiplier", Int}, {"level", Text}});
+constexpr Record EthernetMetricList({{"metric", Int}, {"level", Text}});
+constexpr Record EthernetSendOnlyList({{"send-only", Int}, {"level", Text}});
+constexpr Record EthernetModeList({{"mode", Text}, {"level", Text}});
+constexpr Record EthernetKeyChainList({{"key-chain", Text}, {"level", Text}});
+constexpr Record EthernetMeshGroup({{"value", Int}, {"blocked", Int}});
+constexpr Record EthernetAuthentication3({
     ListOf("send-only-list", EthernetSendOnlyList),
     ListOf("mode-list", EthernetModeList),
     ListOf("key-chain-list", EthernetKeyChainList),
-};
+});
 
-const RecordType EthernetDomainList{{"domain-name", Text}, {"bind-type", Text}, {"uuid", Text, Unread}};
+constexpr Record EthernetDomainList({{"domain-name", Text}, {"bind-type", Text}, {"uuid", Text, Unread}});
 
 
 }  // namespace
 
-const RecordType EthernetIntervalCfg{{"interval", Int}, {"min-rx", Int}, {"multiplier", Int}};
-const RecordType EthernetAuthentication2{
+constexpr Record EthernetIntervalCfgTable({{"interval", Int}, {"min-rx", Int}, {"multiplier", Int}});
+constexpr RecordType EthernetIntervalCfg = EthernetIntervalCfgTable;
+constexpr Record EthernetAuthentication2Table({
     {"encrypted", Text, Sensitive},
     {"password", Text, Sensitive},
     {"method", Text},
     {"key-id", Int},
-};
-const RecordType EthernetTxDot1Cfg{{"link-aggregation", Int}, {"vlan", Int}, {"tx-dot1-tlvs", Int}};
-const RecordType EthernetNotificationCfg{{"notification", Int}, {"notif-enable", Int}};
-const RecordType EthernetEnableCfg{{"rx", Int}, {"tx", Int}, {"rt-enable", Int}};
-const RecordType EthernetTxTlvsCfg{
+});
+constexpr RecordType EthernetAuthentication2 = EthernetAuthentication2Table;
+constexpr Record EthernetTxDot1CfgTable({{"link-aggregation", Int}, {"vlan", Int}, {"tx-dot1-tlvs", Int}});
+constexpr RecordType EthernetTxDot1Cfg = EthernetTxDot1CfgTable;
+constexpr Record EthernetNotificationCfgTable({{"notification", Int}, {"notif-enable", Int}});
+constexpr RecordType EthernetNotificationCfg = EthernetNotificationCfgTable;
+constexpr Record EthernetEnableCfgTable({{"rx", Int}, {"tx", Int}, {"rt-enable", Int}});
+constexpr RecordType EthernetEnableCfg = EthernetEnableCfgTable;
+constexpr Record EthernetTxTlvsCfgTable({
     {"system-capabilities", Int}, {"system-description", Int}, {"management-address", Int}, {"tx-tlvs", Int},
     {"exclude", Int}, {"port-description", Int}, {"system-name", Int},
-};
-const RecordType EthernetUdldTimeoutCfg{{"slow", Int}, {"fast", Int}};
+});
+constexpr RecordType EthernetTxTlvsCfg = EthernetTxTlvsCfgTable;
+constexpr Record EthernetUdldTimeoutCfgTable({{"slow", Int}, {"fast", Int}});
+constexpr RecordType EthernetUdldTimeoutCfg = EthernetUdldTimeoutCfgTable;
 
-const RecordType EthernetAddressList{{"address-type", Text}, {"ipv6-addr", Text}};
-const RecordType EthernetHelperAddressList{{"helper-address", Text}};
-const RecordType EthernetStatefulFirewallId{
+constexpr Record EthernetAddressListTable({{"address-type", Text}, {"ipv6-addr", Text}});
+constexpr RecordType EthernetAddressList = EthernetAddressListTable;
+constexpr Record EthernetHelperAddressListTable({{"helper-address", Text}});
+constexpr RecordType EthernetHelperAddressList = EthernetHelperAddressListTable;
+constexpr Record EthernetStatefulFirewallIdTable({
     {"uuid", Text, Unread}, {"class-list", Text}, {"inside", Int}, {"outside", Int}, {"acl-id", Int},
     {"access-list", Int},
-};
-const RecordType EthernetSplitHorizonCfg{{"state", Text}};
-const RecordType EthernetRip{
+});
+constexpr RecordType EthernetStatefulFirewallId = EthernetStatefulFirewallIdTable;
+constexpr Record EthernetSplitHorizonCfgTable({{"state", Text}});
+constexpr RecordType EthernetSplitHorizonCfg = EthernetSplitHorizonCfgTable;
+constexpr Record EthernetRipTable({
     BlockOf("receive-cfg", EthernetReceiveCfg),
     {"uuid", Text, Unread},
     {"receive-packet", Int},
@@ -145,26 +156,34 @@ const RecordType EthernetRip{
     BlockOf("authentication", EthernetAuthentication),
     BlockOf("send-cfg", EthernetSendCfg),
     {"send-packet", Int},
-};
-const RecordType EthernetIsis{{"tag", Text}, {"uuid", Text, Unread}};
-const RecordType EthernetRouter{BlockOf("isis", EthernetIsis)};
-const RecordType EthernetOspf{
+});
+constexpr RecordType EthernetRip = EthernetRipTable;
+constexpr Record EthernetIsisTable({{"tag", Text}, {"uuid", Text, Unread}});
+constexpr RecordType EthernetIsis = EthernetIsisTable;
+constexpr Record EthernetRouterTable({BlockOf("isis", EthernetIsis)});
+constexpr RecordType EthernetRouter = EthernetRouterTable;
+constexpr Record EthernetOspfTable({
     ListOf("ospf-ip-list", EthernetOspfIPList),
     BlockOf("ospf-global", EthernetOspfGlobal),
-};
+});
+constexpr RecordType EthernetOspf = EthernetOspfTable;
 
-const RecordType EthernetRip2{BlockOf("split-horizon-cfg", EthernetSplitHorizonCfg), {"uuid", Text, Unread}};
-const RecordType EthernetStatefulFirewall{
+constexpr Record EthernetRip2Table({BlockOf("split-horizon-cfg", EthernetSplitHorizonCfg), {"uuid", Text, Unread}});
+constexpr RecordType EthernetRip2 = EthernetRip2Table;
+constexpr Record EthernetStatefulFirewallTable({
     {"uuid", Text, Unread}, {"class-list", Text}, {"acl-name", Text}, {"inside", Int}, {"outside", Int},
     {"access-list", Int},
-};
-const RecordType EthernetRouter2{
+});
+constexpr RecordType EthernetStatefulFirewall = EthernetStatefulFirewallTable;
+constexpr Record EthernetRouter2Table({
     BlockOf("ripng", EthernetRipng),
     BlockOf("ospf", EthernetOspf2),
     BlockOf("isis", EthernetIsis),
-};
-const RecordType EthernetAccessListCfg{{"inbound", Int}, {"v6-acl-name", Text}};
-const RecordType EthernetOspf3{
+});
+constexpr RecordType EthernetRouter2 = EthernetRouter2Table;
+constexpr Record EthernetAccessListCfgTable({{"inbound", Int}, {"v6-acl-name", Text}});
+constexpr RecordType EthernetAccessListCfg = EthernetAccessListCfgTable;
+constexpr Record EthernetOspf3Table({
     {"uuid", Text, Unread},
     {"bfd", Int},
     ListOf("cost-cfg", EthernetCostCfg),
@@ -177,8 +196,9 @@ const RecordType EthernetOspf3{
     ListOf("neighbor-cfg", EthernetNeighborCfg),
     ListOf("network-list", EthernetNetworkList),
     ListOf("dead-interval-cfg", EthernetDeadIntervalCfg),
-};
-const RecordType EthernetRouterAdver{
+});
+constexpr RecordType EthernetOspf3 = EthernetOspf3Table;
+constexpr Record EthernetRouterAdverTable({
     {"max-interval", Int},
     {"default-lifetime", Int},
     {"reachable-time", Int},
@@ -198,9 +218,10 @@ const RecordType EthernetRouterAdver{
     {"retransmit-timer", Int},
     {"hop-limit", Int},
     {"use-floating-ip", Int},
-};
+});
+constexpr RecordType EthernetRouterAdver = EthernetRouterAdverTable;
 
-const RecordType EthernetIsis2{
+constexpr Record EthernetIsis2Table({
     ListOf("priority-list", EthernetPriorityList),
     {"padding", Int},
     ListOf("hello-interval-minimal-list", EthernetHelloIntervalMinimalList),
@@ -218,33 +239,44 @@ const RecordType EthernetIsis2{
     ListOf("metric-list", EthernetMetricList),
     {"lsp-interval", Int},
     {"uuid", Text, Unread},
-};
-const RecordType EthernetBfd{
+});
+constexpr RecordType EthernetIsis2 = EthernetIsis2Table;
+constexpr Record EthernetBfdTable({
     BlockOf("interval-cfg", EthernetIntervalCfg),
     BlockOf("authentication", EthernetAuthentication2),
     {"echo", Int},
     {"uuid", Text, Unread},
     {"demand", Int},
-};
-const RecordType EthernetDdos{{"outside", Int}, {"inside", Int}, {"uuid", Text, Unread}};
-const RecordType EthernetMap{
+});
+constexpr RecordType EthernetBfd = EthernetBfdTable;
+constexpr Record EthernetDdosTable({{"outside", Int}, {"inside", Int}, {"uuid", Text, Unread}});
+constexpr RecordType EthernetDdos = EthernetDdosTable;
+constexpr Record EthernetMapTable({
     {"inside", Int}, {"map-t-inside", Int}, {"uuid", Text, Unread}, {"map-t-outside", Int}, {"outside", Int},
-};
-const RecordType EthernetNptv6{ListOf("domain-list", EthernetDomainList)};
-const RecordType EthernetLw4O6{{"outside", Int}, {"inside", Int}, {"uuid", Text, Unread}};
-const RecordType EthernetAccessList{{"acl-name", Text}, {"acl-id", Int}};
-const RecordType EthernetIcmpRateLimit{{"lockup", Int}, {"lockup-period", Int}, {"normal", Int}};
-const RecordType EthernetIcmpv6RateLimit{{"lockup-period-v6", Int}, {"normal-v6", Int}, {"lockup-v6", Int}};
+});
+constexpr RecordType EthernetMap = EthernetMapTable;
+constexpr Record EthernetNptv6Table({ListOf("domain-list", EthernetDomainList)});
+constexpr RecordType EthernetNptv6 = EthernetNptv6Table;
+constexpr Record EthernetLw4O6Table({{"outside", Int}, {"inside", Int}, {"uuid", Text, Unread}});
+constexpr RecordType EthernetLw4O6 = EthernetLw4O6Table;
+constexpr Record EthernetAccessListTable({{"acl-name", Text}, {"acl-id", Int}});
+constexpr RecordType EthernetAccessList = EthernetAccessListTable;
+constexpr Record EthernetIcmpRateLimitTable({{"lockup", Int}, {"lockup-period", Int}, {"normal", Int}});
+constexpr RecordType EthernetIcmpRateLimit = EthernetIcmpRateLimitTable;
+constexpr Record EthernetIcmpv6RateLimitTable({{"lockup-period-v6", Int}, {"normal-v6", Int}, {"lockup-v6", Int}});
+constexpr RecordType EthernetIcmpv6RateLimit = EthernetIcmpv6RateLimitTable;
 
-const RecordType EthernetLldp{
+constexpr Record EthernetLldpTable({
     BlockOf("tx-dot1-cfg", EthernetTxDot1Cfg),
     BlockOf("notification-cfg", EthernetNotificationCfg),
     BlockOf("enable-cfg", EthernetEnableCfg),
     BlockOf("tx-tlvs-cfg", EthernetTxTlvsCfg),
     {"uuid", Text, Unread},
-};
-const RecordType EthernetMonitorList{{"monitor-vlan", Int}, {"monitor", Text}, {"mirror-index", Int}};
-const RecordType EthernetTrunkGroupList{
+});
+constexpr RecordType EthernetLldp = EthernetLldpTable;
+constexpr Record EthernetMonitorListTable({{"monitor-vlan", Int}, {"monitor", Text}, {"mirror-index", Int}});
+constexpr RecordType EthernetMonitorList = EthernetMonitorListTable;
+constexpr Record EthernetTrunkGroupListTable({
     {"uuid", Text, Unread},
     {"trunk-number", Int},
     {"user-tag", Text},
@@ -254,11 +286,12 @@ const RecordType EthernetTrunkGroupList{
     {"type", Text},
     {"admin-key", Int},
     {"port-priority", Int},
-};
+});
+constexpr RecordType EthernetTrunkGroupList = EthernetTrunkGroupListTable;
 
 // The "ip" block of an Ethernet port, and of a VE interface, which lacks
 // "cache-spoofing-port" and orders its members its own way.
-const RecordType EthernetIP{
+constexpr Record EthernetIPTable({
     {"uuid", Text, Unread},
     ListOf("address-list", EthernetAddressList),
     {"generate-membership-query", Int},
@@ -278,9 +311,10 @@ const RecordType EthernetIP{
     {"server", Int},
     BlockOf("ospf", EthernetOspf),
     {"slb-partition-redirect", Int},
-};
+});
+constexpr RecordType EthernetIP = EthernetIPTable;
 
-const RecordType VeIP1{
+constexpr Record VeIP1Table({
     {"uuid", Text, Unread},
     {"generate-membership-query", Int},
     ListOf("address-list", EthernetAddressList),
@@ -299,10 +333,11 @@ const RecordType VeIP1{
     {"server", Int},
     BlockOf("ospf", EthernetOspf),
     {"slb-partition-redirect", Int},
-};
+});
+constexpr RecordType VeIP1 = VeIP1Table;
 
 // Its access-list binding sits in a block of its own, unlike the VE form's.
-const RecordType EthernetIpv6{
+constexpr Record EthernetIpv6Table({
     {"uuid", Text, Unread},
     ListOf("address-list", EthernetAddressList),
     {"inside", Int},
@@ -315,10 +350,11 @@ const RecordType EthernetIpv6{
     BlockOf("access-list-cfg", EthernetAccessListCfg),
     BlockOf("ospf", EthernetOspf3),
     BlockOf("router-adver", EthernetRouterAdver),
-};
+});
+constexpr RecordType EthernetIpv6 = EthernetIpv6Table;
 
 // The access-list binding stands directly in the block.
-const RecordType VeIpv61{
+constexpr Record VeIpv61Table({
     {"uuid", Text, Unread},
     {"inbound", Int},
     ListOf("address-list", EthernetAddressList),
@@ -332,33 +368,45 @@ const RecordType VeIpv61{
     BlockOf("router", EthernetRouter2),
     BlockOf("ospf", EthernetOspf3),
     BlockOf("router-adver", EthernetRouterAdver),
-};
+});
+constexpr RecordType VeIpv61 = VeIpv61Table;
 
 namespace {
 
 // A block sent as an object of its own below its interface: the block's
-// members, some of them in another form, and `ifnum`, which names the
+// members, some of them in another form, and `ifnum` first, which names the
 // interface in the URL only.
-RecordType belowInterface(const RecordType& block, std::initializer_list<Field> otherwise = {}) {
-  RecordType r = block;
-  for (const Field& f : otherwise)
-    for (Field& g : r.fields)
-      if (g.key == f.key) g = f;
-  r.fields.insert(r.fields.begin(), Field{"ifnum", Int, SchemaOnly | Key});
-  return r;
+template <std::size_t N>
+constexpr Record<N + 1> belowInterface(const Record<N>& block, std::span<const Field> otherwise = {}) {
+  auto member = [&](const Field& f) {
+    for (const Field& g : otherwise)
+      if (g.key == f.key) return g;
+    return f;
+  };
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return Record<N + 1>({Field{"ifnum", Int, SchemaOnly | Key}, member(block.storage[I])...});
+  }(std::make_index_sequence<N>());
 }
 
 // The VE IP sub-object's addresses are IPv4 addresses with their netmasks.
-const RecordType VeIPAddressList{{"ipv4-address", Text}, {"ipv4-netmask", Text}};
+constexpr Record VeIPAddressList({{"ipv4-address", Text}, {"ipv4-netmask", Text}});
+
+constexpr auto BFDInstanceTable = belowInterface(EthernetBfdTable);
+constexpr auto EthernetLLDPInstanceTable = belowInterface(EthernetLldpTable);
+constexpr auto EthernetIPv6InstanceTable = belowInterface(EthernetIpv6Table);
+constexpr auto VeIPv6InstanceTable = belowInterface(VeIpv61Table);
+constexpr Field kVeIPAddresses[]{ListOf("address-list", VeIPAddressList)};
+constexpr auto VeIPInstanceTable = belowInterface(VeIP1Table, kVeIPAddresses);
+constexpr Field kTrunkNumber[]{{"trunk-number", Int, Key}};
+constexpr auto EthernetTrunkGroupInstanceTable = belowInterface(EthernetTrunkGroupListTable, kTrunkNumber);
 
 }  // namespace
 
-// Defined after the blocks they copy, which this file initialises first.
-const RecordType BFDInstance = belowInterface(EthernetBfd);
-const RecordType EthernetLLDPInstance = belowInterface(EthernetLldp);
-const RecordType EthernetIPv6Instance = belowInterface(EthernetIpv6);
-const RecordType VeIPv6Instance = belowInterface(VeIpv61);
-const RecordType VeIPInstance = belowInterface(VeIP1, {ListOf("address-list", VeIPAddressList)});
-const RecordType EthernetTrunkGroupInstance = belowInterface(EthernetTrunkGroupList, {{"trunk-number", Int, Key}});
+constexpr RecordType BFDInstance{BFDInstanceTable.storage};
+constexpr RecordType EthernetLLDPInstance{EthernetLLDPInstanceTable.storage};
+constexpr RecordType EthernetIPv6Instance{EthernetIPv6InstanceTable.storage};
+constexpr RecordType VeIPv6Instance{VeIPv6InstanceTable.storage};
+constexpr RecordType VeIPInstance{VeIPInstanceTable.storage};
+constexpr RecordType EthernetTrunkGroupInstance{EthernetTrunkGroupInstanceTable.storage};
 
 }  // namespace qbrevand_client

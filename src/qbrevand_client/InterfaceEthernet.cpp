@@ -7,7 +7,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType InterfaceEthernetInstance{
+constexpr Record InterfaceEthernetInstance({
     {"fec-forced-on", Int},
     {"trap-source", Int},
     BlockOf("ip", EthernetIP),
@@ -44,13 +44,14 @@ const RecordType InterfaceEthernetInstance{
     {"fec-forced-off", Int},
     BlockOf("icmp-rate-limit", EthernetIcmpRateLimit),
     {"flow-control", Int},
-};
+});
 
 }  // namespace
 
-const RecordType InterfaceEthernet{BlockOf("ethernet", InterfaceEthernetInstance)};
+constexpr Record InterfaceEthernetTable({BlockOf("ethernet", InterfaceEthernetInstance)});
+constexpr RecordType InterfaceEthernet = InterfaceEthernetTable;
 
-const ObjectClient InterfaceEthernetClient{
+constexpr ObjectClient InterfaceEthernetClient{
     .path = "interface/ethernet",
     .envelope = &InterfaceEthernet,
     .name = "InterfaceEthernet"};

@@ -7,11 +7,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType EthernetBFD{BlockOf("bfd", BFDInstance)};
+constexpr Record EthernetBFD({BlockOf("bfd", BFDInstance)});
 
 }  // namespace
 
-const ObjectClient InterfaceEthernetBFDClient{
+constexpr ObjectClient InterfaceEthernetBFDClient{
     .path = "interface/ethernet",
     .envelope = &EthernetBFD,
     .name = "InterfaceEthernetBFD",

@@ -7,11 +7,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType EthernetIPv6{BlockOf("ipv6", EthernetIPv6Instance)};
+constexpr Record EthernetIPv6({BlockOf("ipv6", EthernetIPv6Instance)});
 
 }  // namespace
 
-const ObjectClient InterfaceEthernetIPv6Client{
+constexpr ObjectClient InterfaceEthernetIPv6Client{
     .path = "interface/ethernet",
     .envelope = &EthernetIPv6,
     .name = "InterfaceEthernetIPv6",

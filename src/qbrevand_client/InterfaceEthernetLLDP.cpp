@@ -7,11 +7,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType EthernetLLDP{BlockOf("lldp", EthernetLLDPInstance)};
+constexpr Record EthernetLLDP({BlockOf("lldp", EthernetLLDPInstance)});
 
 }  // namespace
 
-const ObjectClient InterfaceEthernetLLDPClient{
+constexpr ObjectClient InterfaceEthernetLLDPClient{
     .path = "interface/ethernet",
     .envelope = &EthernetLLDP,
     .name = "InterfaceEthernetLLDP",

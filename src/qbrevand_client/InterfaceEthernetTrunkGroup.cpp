@@ -8,12 +8,12 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType EthernetTrunkGroup{BlockOf("trunk-group", EthernetTrunkGroupInstance)};
+constexpr Record EthernetTrunkGroup({BlockOf("trunk-group", EthernetTrunkGroupInstance)});
 
 }  // namespace
 
 // The identifier is the trunk number, "," and the port's number.
-const ObjectClient InterfaceEthernetTrunkGroupClient{
+constexpr ObjectClient InterfaceEthernetTrunkGroupClient{
     .path = "interface/ethernet",
     .envelope = &EthernetTrunkGroup,
     .name = "InterfaceEthernetTrunkGroup",

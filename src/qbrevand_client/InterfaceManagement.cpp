@@ -8,21 +8,21 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType BroadcastRateLimit{{"rate", Int}, {"bcast-rate-limit-enable", Int}};
-const RecordType ManagementIP{
+constexpr Record BroadcastRateLimit({{"rate", Int}, {"bcast-rate-limit-enable", Int}});
+constexpr Record ManagementIP({
     {"dhcp", Int}, {"ipv4-address", Text}, {"control-apps-use-mgmt-port", Int}, {"default-gateway", Text},
     {"ipv4-netmask", Text},
-};
-const RecordType SecondaryIP{
+});
+constexpr Record SecondaryIP({
     {"ipv4-netmask", Text}, {"control-apps-use-mgmt-port", Int}, {"secondary-ip", Int},
     {"default-gateway", Text}, {"dhcp", Int}, {"ipv4-address", Text},
-};
-const RecordType Ipv6{
+});
+constexpr Record Ipv6({
     {"default-ipv6-gateway", Text}, {"inbound", Int}, {"address-type", Text}, {"ipv6-addr", Text},
     {"v6-acl-name", Text},
-};
+});
 
-const RecordType ManagementInstance{
+constexpr Record ManagementInstance({
     BlockOf("lldp", EthernetLldp),
     {"flow-control", Int},
     BlockOf("broadcast-rate-limit", BroadcastRateLimit),
@@ -35,13 +35,13 @@ const RecordType ManagementInstance{
     ListOf("ipv6", Ipv6),
     {"action", Text},
     {"speed", Text},
-};
+});
 
-const RecordType Management{BlockOf("management", ManagementInstance)};
+constexpr Record Management({BlockOf("management", ManagementInstance)});
 
 }  // namespace
 
-const ObjectClient InterfaceManagementClient{
+constexpr ObjectClient InterfaceManagementClient{
     .path = "interface/management",
     .envelope = &Management,
     .name = "InterfaceManagement"};

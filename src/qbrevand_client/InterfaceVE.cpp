@@ -9,7 +9,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType InterfaceVEInstance{
+constexpr Record InterfaceVEInstance({
     BlockOf("map", EthernetMap),
     BlockOf("nptv6", EthernetNptv6),
     BlockOf("isis", EthernetIsis2),
@@ -30,13 +30,13 @@ const RecordType InterfaceVEInstance{
     BlockOf("icmp-rate-limit", EthernetIcmpRateLimit),
     BlockOf("ddos", EthernetDdos),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType InterfaceVE{BlockOf("ve", InterfaceVEInstance)};
+constexpr Record InterfaceVE({BlockOf("ve", InterfaceVEInstance)});
 
 }  // namespace
 
-const ObjectClient InterfaceVEClient{
+constexpr ObjectClient InterfaceVEClient{
     .path = "interface/ve",
     .envelope = &InterfaceVE,
     .name = "InterfaceVE"};

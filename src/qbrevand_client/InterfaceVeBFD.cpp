@@ -8,11 +8,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType VeBFD{BlockOf("bfd", BFDInstance)};
+constexpr Record VeBFD({BlockOf("bfd", BFDInstance)});
 
 }  // namespace
 
-const ObjectClient InterfaceVeBFDClient{
+constexpr ObjectClient InterfaceVeBFDClient{
     .path = "interface/ve",
     .envelope = &VeBFD,
     .name = "InterfaceVeBFD",

@@ -8,11 +8,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType VeIP{BlockOf("ip", VeIPInstance)};
+constexpr Record VeIP({BlockOf("ip", VeIPInstance)});
 
 }  // namespace
 
-const ObjectClient InterfaceVeIPClient{
+constexpr ObjectClient InterfaceVeIPClient{
     .path = "interface/ve",
     .envelope = &VeIP,
     .name = "InterfaceVeIP",

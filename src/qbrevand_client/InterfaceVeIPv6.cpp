@@ -7,11 +7,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType VeIPv6{BlockOf("ipv6", VeIPv6Instance)};
+constexpr Record VeIPv6({BlockOf("ipv6", VeIPv6Instance)});
 
 }  // namespace
 
-const ObjectClient InterfaceVeIPv6Client{
+constexpr ObjectClient InterfaceVeIPv6Client{
     .path = "interface/ve",
     .envelope = &VeIPv6,
     .name = "InterfaceVeIPv6",

@@ -7,11 +7,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType DnsPrimary{BlockOf("primary", DnsServerInstance)};
+constexpr Record DnsPrimary({BlockOf("primary", DnsServerInstance)});
 
 }  // namespace
 
-const ObjectClient IpDnsPrimaryClient{
+constexpr ObjectClient IpDnsPrimaryClient{
     .style = Style::LogOnly,
     .path = "ip/dns/primary",
     .envelope = &DnsPrimary,

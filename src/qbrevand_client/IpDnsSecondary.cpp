@@ -7,11 +7,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType DnsSecondary{BlockOf("Secondary", DnsServerInstance)};
+constexpr Record DnsSecondary({BlockOf("Secondary", DnsServerInstance)});
 
 }  // namespace
 
-const ObjectClient IpDnsSecondaryClient{
+constexpr ObjectClient IpDnsSecondaryClient{
     .style = Style::LogOnly,
     .path = "ip/dns/Secondary",
     .envelope = &DnsSecondary,

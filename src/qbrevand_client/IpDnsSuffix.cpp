@@ -7,18 +7,18 @@ namespace qbrevand_client {
 namespace {
 
 // The appliance takes this record whole, the empty suffix included.
-const RecordType DnsSuffixInstance(
+constexpr Record DnsSuffixInstance(
     {
         {"domain-name", Text},
         {"uuid", Text, Unread},
     },
     /*sendAll=*/true);
 
-const RecordType DnsSuffix{BlockOf("suffix", DnsSuffixInstance)};
+constexpr Record DnsSuffix({BlockOf("suffix", DnsSuffixInstance)});
 
 }  // namespace
 
-const ObjectClient IpDnsSuffixClient{
+constexpr ObjectClient IpDnsSuffixClient{
     .style = Style::LogOnly,
     .path = "ip/dns/suffix",
     .envelope = &DnsSuffix,

@@ -7,12 +7,12 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType CPUThreshold{
+constexpr Record CPUThreshold({
     {"high", Int},
     {"low", Int},
-};
+});
 
-const RecordType FragInstance{
+constexpr Record FragInstance({
     {"uuid", Text, Unread},
     {"max-reassembly-sessions", Int},
     ListOf("sampling-enable", SamplingEnable),
@@ -20,13 +20,13 @@ const RecordType FragInstance{
     {"timeout", Int},
     {"max-packets-per-reassembly", Int},
     {"buff", Int},
-};
+});
 
-const RecordType Frag{BlockOf("frag", FragInstance)};
+constexpr Record Frag({BlockOf("frag", FragInstance)});
 
 }  // namespace
 
-const ObjectClient IpFragClient{
+constexpr ObjectClient IpFragClient{
     .style = Style::LogOnly,
     .path = "ip/frag",
     .envelope = &Frag,

@@ -6,17 +6,17 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType IcmpInstance{
+constexpr Record IcmpInstance({
     {"redirect", Int},
     {"unreachable", Int},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType Icmp{BlockOf("icmp", IcmpInstance)};
+constexpr Record Icmp({BlockOf("icmp", IcmpInstance)});
 
 }  // namespace
 
-const ObjectClient IpIcmpClient{
+constexpr ObjectClient IpIcmpClient{
     .style = Style::LogOnly,
     .path = "ip/icmp",
     .envelope = &Icmp,

@@ -7,17 +7,17 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType NatAlgPptpInstance{
+constexpr Record NatAlgPptpInstance({
     {"pptp", Text},
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType NatAlgPptp{BlockOf("pptp", NatAlgPptpInstance)};
+constexpr Record NatAlgPptp({BlockOf("pptp", NatAlgPptpInstance)});
 
 }  // namespace
 
-const ObjectClient IpNatAlgPptpClient{
+constexpr ObjectClient IpNatAlgPptpClient{
     .style = Style::LogOnly,
     .path = "ip/nat/alg/pptp",
     .envelope = &NatAlgPptp,

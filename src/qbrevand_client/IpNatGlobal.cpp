@@ -6,16 +6,16 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType NatGlobalInstance{
+constexpr Record NatGlobalInstance({
     {"uuid", Text, Unread},
     {"reset-idle-tcp-conn", Int},
-};
+});
 
-const RecordType NatGlobal{BlockOf("nat-global", NatGlobalInstance)};
+constexpr Record NatGlobal({BlockOf("nat-global", NatGlobalInstance)});
 
 }  // namespace
 
-const ObjectClient IpNatGlobalClient{
+constexpr ObjectClient IpNatGlobalClient{
     .style = Style::LogOnly,
     .path = "ip/nat-global",
     .envelope = &NatGlobal,

@@ -6,17 +6,17 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType NatIcmpInstance{
+constexpr Record NatIcmpInstance({
     {"always-source-nat-errors", Int},
     {"respond-to-ping", Int},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType NatIcmp{BlockOf("icmp", NatIcmpInstance)};
+constexpr Record NatIcmp({BlockOf("icmp", NatIcmpInstance)});
 
 }  // namespace
 
-const ObjectClient IpNatIcmpClient{
+constexpr ObjectClient IpNatIcmpClient{
     .style = Style::LogOnly,
     .path = "ip/nat/icmp",
     .envelope = &NatIcmp,

@@ -6,7 +6,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Rules{
+constexpr Record Rules({
     {"le", Int},
     {"description", Text},
     {"seq", Int},
@@ -14,19 +14,19 @@ const RecordType Rules{
     {"ge", Int},
     {"action", Text},
     {"any", Int},
-};
+});
 
-const RecordType PrefixListInstance{
+constexpr Record PrefixListInstance({
     ListOf("rules", Rules),
     {"name", Text, Key},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType PrefixList{BlockOf("prefix-list", PrefixListInstance)};
+constexpr Record PrefixList({BlockOf("prefix-list", PrefixListInstance)});
 
 }  // namespace
 
-const ObjectClient IpPrefixListClient{
+constexpr ObjectClient IpPrefixListClient{
     .style = Style::LogOnly,
     .path = "ip/prefix-list",
     .envelope = &PrefixList,

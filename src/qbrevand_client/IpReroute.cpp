@@ -6,7 +6,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType SuppressProtocols{
+constexpr Record SuppressProtocols({
     {"static", Int},
     {"isis", Int},
     {"uuid", Text, Unread},
@@ -15,18 +15,18 @@ const RecordType SuppressProtocols{
     {"ibgp", Int},
     {"ebgp", Int},
     {"connected", Int},
-};
+});
 
-const RecordType RerouteInstance{
+constexpr Record RerouteInstance({
     BlockOf("suppress-protocols", SuppressProtocols),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType Reroute{BlockOf("reroute", RerouteInstance)};
+constexpr Record Reroute({BlockOf("reroute", RerouteInstance)});
 
 }  // namespace
 
-const ObjectClient IpRerouteClient{
+constexpr ObjectClient IpRerouteClient{
     .style = Style::LogOnly,
     .path = "ip/reroute",
     .envelope = &Reroute,

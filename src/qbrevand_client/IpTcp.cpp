@@ -6,18 +6,18 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType SynCookie{{"threshold", Int}};
+constexpr Record SynCookie({{"threshold", Int}});
 
-const RecordType IpTcpInstance{
+constexpr Record IpTcpInstance({
     {"uuid", Text, Unread},
     BlockOf("syn-cookie", SynCookie),
-};
+});
 
-const RecordType IpTcp{BlockOf("tcp", IpTcpInstance)};
+constexpr Record IpTcp({BlockOf("tcp", IpTcpInstance)});
 
 }  // namespace
 
-const ObjectClient IpTcpClient{
+constexpr ObjectClient IpTcpClient{
     .style = Style::LogOnly,
     .path = "ip/tcp",
     .envelope = &IpTcp,

@@ -7,17 +7,17 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType IPv6FragInstance{
+constexpr Record IPv6FragInstance({
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
     {"frag-timeout", Int},
-};
+});
 
-const RecordType IPv6Frag{BlockOf("frag", IPv6FragInstance)};
+constexpr Record IPv6Frag({BlockOf("frag", IPv6FragInstance)});
 
 }  // namespace
 
-const ObjectClient Ipv6FragClient{
+constexpr ObjectClient Ipv6FragClient{
     .style = Style::LogOnly,
     .path = "ipv6/frag",
     .envelope = &IPv6Frag,

@@ -7,7 +7,7 @@ namespace qbrevand_client {
 namespace {
 
 // The appliance takes this record whole: zeros and the empty uuid go out too.
-const RecordType Icmpv6Instance(
+constexpr Record Icmpv6Instance(
     {
         {"redirect", Int},
         {"unreachable", Int},
@@ -15,11 +15,11 @@ const RecordType Icmpv6Instance(
     },
     /*sendAll=*/true);
 
-const RecordType Icmpv6{BlockOf("icmpv6", Icmpv6Instance)};
+constexpr Record Icmpv6({BlockOf("icmpv6", Icmpv6Instance)});
 
 }  // namespace
 
-const ObjectClient Ipv6Icmpv6Client{
+constexpr ObjectClient Ipv6Icmpv6Client{
     .style = Style::LogOnly,
     .path = "ipv6/icmpv6",
     .envelope = &Icmpv6,

@@ -6,16 +6,16 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType NatIcmpv6Instance{
+constexpr Record NatIcmpv6Instance({
     {"respond-to-ping", Int},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType NatIcmpv6{BlockOf("icmpv6", NatIcmpv6Instance)};
+constexpr Record NatIcmpv6({BlockOf("icmpv6", NatIcmpv6Instance)});
 
 }  // namespace
 
-const ObjectClient Ipv6NatIcmpv6Client{
+constexpr ObjectClient Ipv6NatIcmpv6Client{
     .style = Style::LogOnly,
     .path = "ipv6/nat/icmpv6",
     .envelope = &NatIcmpv6,

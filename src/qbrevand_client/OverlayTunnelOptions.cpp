@@ -7,7 +7,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType OptionsInstance{
+constexpr Record OptionsInstance({
     {"nvgre-key-mode-lower24", Int},
     {"uuid", Text},
     {"tcp-mss-adjust-disable", Int},
@@ -15,13 +15,13 @@ const RecordType OptionsInstance{
     {"ip-dscp-preserve", Int},
     {"nvgre-disable-flow-id", Int},
     {"vxlan-dest-port", Int},
-};
+});
 
-const RecordType Options{BlockOf("options", OptionsInstance)};
+constexpr Record Options({BlockOf("options", OptionsInstance)});
 
 }  // namespace
 
-const ObjectClient OverlayTunnelOptionsClient{
+constexpr ObjectClient OverlayTunnelOptionsClient{
     .style = Style::Echoing,
     .path = "overlay-tunnel/options",
     .envelope = &Options,

@@ -8,35 +8,35 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType VniList{
+constexpr Record VniList({
     {"segment", Int},
     {"uuid", Text, Unread},
-};
+});
 
 // The source address is the appliance's; it goes out only when configured.
-const RecordType SourceIPAddress{
+constexpr Record SourceIPAddress({
     {"ip-address", Text, WhenSet},
     {"uuid", Text, Unread},
     ListOf("vni-list", VniList, WhenSet),
-};
+});
 
-const RecordType HostList{
+constexpr Record HostList({
     {"destination-vtep", Text},
     {"ip-addr", Text},
     {"overlay-mac-addr", Text},
     {"vni", Int},
     {"uuid", Text},
-};
+});
 
-const RecordType DestinationIPAddressList{
+constexpr Record DestinationIPAddressList({
     {"uuid", Text},
     {"ip-address", Text},
     ListOf("vni-list", VniList, WhenSet),
     {"user-tag", Text},
     {"encap", Text},
-};
+});
 
-const RecordType VtepInstance{
+constexpr Record VtepInstance({
     {"uuid", Text},
     {"user-tag", Text},
     ListOf("sampling-enable", SamplingEnable),
@@ -45,13 +45,13 @@ const RecordType VtepInstance{
     ListOf("host-list", HostList),
     {"id", Int, Key},
     ListOf("destination-ip-address-list", DestinationIPAddressList),
-};
+});
 
-const RecordType Vtep{BlockOf("vtep", VtepInstance)};
+constexpr Record Vtep({BlockOf("vtep", VtepInstance)});
 
 }  // namespace
 
-const ObjectClient OverlayTunnelVtepClient{
+constexpr ObjectClient OverlayTunnelVtepClient{
     .style = Style::Echoing,
     .path = "overlay-tunnel/vtep",
     .envelope = &Vtep,

@@ -6,19 +6,19 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType SharedVlan{
+constexpr Record SharedVlan({
     {"mgmt-floating-ip-address", Text},
     {"vrid", Int},
     {"vlan", Int},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType Template{
+constexpr Record Template({
     {"resource-accounting", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType PartitionInstance{
+constexpr Record PartitionInstance({
     {"uuid", Text, Unread},
     {"user-tag", Text},
     {"partition-name", Text},
@@ -26,13 +26,13 @@ const RecordType PartitionInstance{
     BlockOf("template", Template),
     {"application-type", Text},
     {"id", Int, Key},
-};
+});
 
-const RecordType Partition{BlockOf("partition", PartitionInstance)};
+constexpr Record Partition({BlockOf("partition", PartitionInstance)});
 
 }  // namespace
 
-const ObjectClient PartitionClient{
+constexpr ObjectClient PartitionClient{
     .style = Style::Echoing,
     .path = "partition",
     .envelope = &Partition,

@@ -6,7 +6,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType RebootInstance{
+constexpr Record RebootInstance({
     {"all", Int},
     {"day-of-month", Int, WhenSet},
     {"reason-3", Text, WhenSet},
@@ -20,13 +20,13 @@ const RecordType RebootInstance{
     {"time", Text, WhenSet},
     {"cancel", Int, WhenSet},
     {"day-of-month-2", Int, WhenSet},
-};
+});
 
-const RecordType Reboot{BlockOf("reboot", RebootInstance)};
+constexpr Record Reboot({BlockOf("reboot", RebootInstance)});
 
 }  // namespace
 
-const ObjectClient RebootClient{
+constexpr ObjectClient RebootClient{
     .style = Style::Echoing,
     .path = "reboot",
     .envelope = &Reboot,

@@ -8,34 +8,34 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType IPNexthopLif{
+constexpr Record IPNexthopLif({
     {"description-nexthop-lif", Text},
     {"lif", Int},
-};
+});
 
-const RecordType IPNexthopIpv4{
+constexpr Record IPNexthopIpv4({
     {"description-nexthop-ip", Text, WhenSet},
     {"ip-next-hop", Text},
     {"distance-nexthop-ip", Int},
-};
+});
 
-const RecordType IPNexthopTunnel{
+constexpr Record IPNexthopTunnel({
     {"tunnel", Int},
     {"ip-next-hop-tunnel", Text},
     {"distance-nexthop-tunnel", Int},
     {"description-nexthop-tunnel", Text},
-};
+});
 
-const RecordType IPNexthopPartition{
+constexpr Record IPNexthopPartition({
     {"partition-name", Text},
     {"vrid-num-in-partition", Int},
     {"description-nexthop-partition", Text},
     {"description-partition-vrid", Text},
-};
+});
 
 // The next hops through an interface, a tunnel or a partition are the
 // appliance's as well; they go out only when the configuration gives them.
-const RecordType RibInst{
+constexpr Record RibInst({
     ListOf("ip-nexthop-lif", IPNexthopLif, WhenSet),
     ListOf("ip-nexthop-ipv4", IPNexthopIpv4),
     {"uuid", Text, Unread},
@@ -45,13 +45,13 @@ const RecordType RibInst{
     {"ip-mask", Text, Key},
     // The route's name, held beside the record's members but never on the wire.
     {"-", Text, NoAttribute},
-};
+});
 
-const RecordType Rib{BlockOf("rib", RibInst)};
+constexpr Record Rib({BlockOf("rib", RibInst)});
 
 }  // namespace
 
-const ObjectClient RibRouteClient{
+constexpr ObjectClient RibRouteClient{
     .style = Style::Echoing,
     .path = "ip/route/rib",
     .envelope = &Rib,

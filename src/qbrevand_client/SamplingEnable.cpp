@@ -2,6 +2,7 @@
 
 namespace qbrevand_client {
 
-const RecordType SamplingEnable{{"counters1", Text}};
+constexpr Record SamplingEnableTable({{"counters1", Text}});
+constexpr RecordType SamplingEnable = SamplingEnableTable;
 
 }  // namespace qbrevand_client

@@ -7,11 +7,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType AlternateServer{{"alternate-name", Text}, {"alternate", Int}};
+constexpr Record AlternateServer({{"alternate-name", Text}, {"alternate", Int}});
 
-const RecordType AlternatePort{{"alternate-name", Text}, {"alternate", Int}, {"alternate-server-port", Int}};
+constexpr Record AlternatePort({{"alternate-name", Text}, {"alternate", Int}, {"alternate-server-port", Int}});
 
-const RecordType PortLists{
+constexpr Record PortLists({
     {"health-check-disable", Int},
     {"protocol", Text},
     {"weight", Int},
@@ -36,9 +36,9 @@ const RecordType PortLists{
     {"action", Text},
     {"health-check", Text},
     {"no-logging", Int},
-};
+});
 
-const RecordType ServerInstance{
+constexpr Record ServerInstance({
     {"health-check-disable", Int},
     ListOf("port-list", PortLists),
     {"stats-data-action", Text},
@@ -65,13 +65,13 @@ const RecordType ServerInstance{
     {"action", Text},
     {"health-check", Text},
     {"no-logging", Int},
-};
+});
 
-const RecordType Server{BlockOf("server", ServerInstance)};
+constexpr Record Server({BlockOf("server", ServerInstance)});
 
 }  // namespace
 
-const ObjectClient ServerClient{
+constexpr ObjectClient ServerClient{
     .style = Style::Echoing,
     .path = "slb/server",
     .envelope = &Server,

@@ -8,12 +8,12 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Priorities{
+constexpr Record Priorities({
     {"priority", Int},
     {"priority-action", Text},
-};
+});
 
-const RecordType MemberList{
+constexpr Record MemberList({
     {"member-priority", Int},
     {"uuid", Text},
     {"fqdn-name", Text},
@@ -27,9 +27,9 @@ const RecordType MemberList{
     {"server-ipv6-addr", Text},
     {"port", Int},
     {"member-stats-data-disable", Int},
-};
+});
 
-const RecordType ServiceGroupInstance{
+constexpr Record ServiceGroupInstance({
     {"conn-rate", Int},
     {"reset-on-server-selection-fail", Int},
     {"health-check-disable", Int},
@@ -83,13 +83,13 @@ const RecordType ServiceGroupInstance{
     {"priority-affinity", Int},
     {"top-slowest", Int},
     {"health-check", Text},
-};
+});
 
-const RecordType ServiceGroup{BlockOf("service-group", ServiceGroupInstance)};
+constexpr Record ServiceGroup({BlockOf("service-group", ServiceGroupInstance)});
 
 }  // namespace
 
-const ObjectClient ServiceGroupClient{
+constexpr ObjectClient ServiceGroupClient{
     .style = Style::Echoing,
     .path = "slb/service-group",
     .envelope = &ServiceGroup,

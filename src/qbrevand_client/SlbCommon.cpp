@@ -8,30 +8,30 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType DNSResponseRateLimiting{
+constexpr Record DNSResponseRateLimiting({
     {"uuid", Text, Unread},
     {"max-table-entries", Int},
-};
+});
 
 // One protocol's source-IP connection-rate limit.
-const RecordType SrcIPList = srcIPLimitRecord(0);
+constexpr auto SrcIPList = srcIPLimitRecord(0);
 
-const RecordType ConnRateLimit{ListOf("src-ip-list", SrcIPList)};
+constexpr Record ConnRateLimit({ListOf("src-ip-list", SrcIPList)});
 
-const RecordType PacketsPerSecond{
+constexpr Record PacketsPerSecond({
     {"ipd-tcp", Int},
     {"ipd-udp", Int},
-};
+});
 
-const RecordType Logging2{{"ipd-logging-toggle", Text}};
+constexpr Record Logging2({{"ipd-logging-toggle", Text}});
 
-const RecordType DdosProtection{
+constexpr Record DdosProtection({
     BlockOf("packets-per-second", PacketsPerSecond),
     BlockOf("logging", Logging2),
     {"ipd-enable-toggle", Text},
-};
+});
 
-const RecordType SlbCommonInstance{
+constexpr Record SlbCommonInstance({
     {"low-latency", Int},
     {"use-mss-tab", Int},
     {"stats-data-disable", Int},
@@ -95,13 +95,13 @@ const RecordType SlbCommonInstance{
     {"no-auto-up-on-merix", Int},
     {"disable-server-auto-reselect", Int},
     {"software", Int},
-};
+});
 
-const RecordType SlbCommon{BlockOf("common", SlbCommonInstance)};
+constexpr Record SlbCommon({BlockOf("common", SlbCommonInstance)});
 
 }  // namespace
 
-const ObjectClient SlbCommonClient{
+constexpr ObjectClient SlbCommonClient{
     .style = Style::Echoing, .path = "slb/common", .envelope = &SlbCommon, .name = "SlbCommon"};
 
 }  // namespace qbrevand_client

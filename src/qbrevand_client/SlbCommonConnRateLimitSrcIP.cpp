@@ -4,28 +4,15 @@
 
 namespace qbrevand_client {
 
-RecordType srcIPLimitRecord(unsigned protocolFlags) {
-  return RecordType{
-      {"protocol", Text, protocolFlags},
-      {"log", Int},
-      {"lock-out", Int},
-      {"limit-period", Text},
-      {"limit", Int},
-      {"exceed-action", Int},
-      {"shared", Int},
-      {"uuid", Text, Unread},
-  };
-}
-
 namespace {
 
-const RecordType CommonConnRateLimitSrcIPInstance = srcIPLimitRecord(Key);
+constexpr auto CommonConnRateLimitSrcIPInstance = srcIPLimitRecord(Key);
 
-const RecordType CommonConnRateLimitSrcIP{BlockOf("src-ip", CommonConnRateLimitSrcIPInstance)};
+constexpr Record CommonConnRateLimitSrcIP({BlockOf("src-ip", CommonConnRateLimitSrcIPInstance)});
 
 }  // namespace
 
-const ObjectClient SlbCommonConnRateLimitSrcIPClient{
+constexpr ObjectClient SlbCommonConnRateLimitSrcIPClient{
     .style = Style::LogOnly,
     .path = "slb/common/conn-rate-limit/src-ip",
     .envelope = &CommonConnRateLimitSrcIP,

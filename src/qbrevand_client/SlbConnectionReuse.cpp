@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("connection-reuse", SamplingWithUuid)};
+constexpr Record Envelope({BlockOf("connection-reuse", SamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbConnectionReuseClient{
+constexpr ObjectClient SlbConnectionReuseClient{
     .style = Style::Echoing, .path = "slb/connection-reuse", .envelope = &Envelope, .name = "SlbConnectionReuse"};
 
 }  // namespace qbrevand_client

@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("crl-srcip", SamplingWithUuid)};
+constexpr Record Envelope({BlockOf("crl-srcip", SamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbCrlSrcipClient{
+constexpr ObjectClient SlbCrlSrcipClient{
     .style = Style::Echoing, .path = "slb/crl-srcip", .envelope = &Envelope, .name = "SlbCrlSrcip"};
 
 }  // namespace qbrevand_client

@@ -4,10 +4,10 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("dns", SamplingWithUuid)};
+constexpr Record Envelope({BlockOf("dns", SamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbDNSClient{.style = Style::Echoing, .path = "slb/dns", .envelope = &Envelope, .name = "SlbDNS"};
+constexpr ObjectClient SlbDNSClient{.style = Style::Echoing, .path = "slb/dns", .envelope = &Envelope, .name = "SlbDNS"};
 
 }  // namespace qbrevand_client

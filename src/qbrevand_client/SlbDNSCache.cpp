@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("dns-cache", SamplingWithUuid)};
+constexpr Record Envelope({BlockOf("dns-cache", SamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbDNSCacheClient{
+constexpr ObjectClient SlbDNSCacheClient{
     .style = Style::Echoing, .path = "slb/dns-cache", .envelope = &Envelope, .name = "SlbDNSCache"};
 
 }  // namespace qbrevand_client

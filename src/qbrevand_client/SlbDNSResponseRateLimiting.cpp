@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("dns-response-rate-limiting", SamplingWithUuid)};
+constexpr Record Envelope({BlockOf("dns-response-rate-limiting", SamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbDNSResponseRateLimitingClient{.style = Style::Echoing,
+constexpr ObjectClient SlbDNSResponseRateLimitingClient{.style = Style::Echoing,
                                                     .path = "slb/dns-response-rate-limiting",
                                                     .envelope = &Envelope,
                                                     .name = "SlbDNSResponseRateLimiting"};

@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("dovex", SamplingWithUuid)};
+constexpr Record Envelope({BlockOf("dovex", SamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbDovexClient{
+constexpr ObjectClient SlbDovexClient{
     .style = Style::Echoing, .path = "slb/dovex", .envelope = &Envelope, .name = "SlbDovex"};
 
 }  // namespace qbrevand_client

@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("fast-http-proxy", TwoCounterSamplingWithUuid)};
+constexpr Record Envelope({BlockOf("fast-http-proxy", TwoCounterSamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbFastHttpProxyClient{
+constexpr ObjectClient SlbFastHttpProxyClient{
     .style = Style::Echoing, .path = "slb/fast-http-proxy", .envelope = &Envelope, .name = "SlbFastHttpProxy"};
 
 }  // namespace qbrevand_client

@@ -4,10 +4,10 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("fix", SamplingWithUuid)};
+constexpr Record Envelope({BlockOf("fix", SamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbFixClient{.style = Style::Echoing, .path = "slb/fix", .envelope = &Envelope, .name = "SlbFix"};
+constexpr ObjectClient SlbFixClient{.style = Style::Echoing, .path = "slb/fix", .envelope = &Envelope, .name = "SlbFix"};
 
 }  // namespace qbrevand_client

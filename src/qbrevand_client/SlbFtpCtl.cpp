@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("ftp-ctl", SamplingWithUuid)};
+constexpr Record Envelope({BlockOf("ftp-ctl", SamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbFtpCtlClient{
+constexpr ObjectClient SlbFtpCtlClient{
     .style = Style::Echoing, .path = "slb/ftp-ctl", .envelope = &Envelope, .name = "SlbFTPCtl"};
 
 }  // namespace qbrevand_client

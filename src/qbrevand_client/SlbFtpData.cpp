@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("ftp-data", SamplingWithUuid)};
+constexpr Record Envelope({BlockOf("ftp-data", SamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbFtpDataClient{
+constexpr ObjectClient SlbFtpDataClient{
     .style = Style::Echoing, .path = "slb/ftp-data", .envelope = &Envelope, .name = "SlbFTPData"};
 
 }  // namespace qbrevand_client

@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("ftp-proxy", SamplingWithUuid)};
+constexpr Record Envelope({BlockOf("ftp-proxy", SamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbFtpProxyClient{
+constexpr ObjectClient SlbFtpProxyClient{
     .style = Style::Echoing, .path = "slb/ftp-proxy", .envelope = &Envelope, .name = "SlbFTPProxy"};
 
 }  // namespace qbrevand_client

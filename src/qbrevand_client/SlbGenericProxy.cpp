@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("generic-proxy", SamplingWithUuid)};
+constexpr Record Envelope({BlockOf("generic-proxy", SamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbGenericProxyClient{
+constexpr ObjectClient SlbGenericProxyClient{
     .style = Style::Echoing, .path = "slb/generic-proxy", .envelope = &Envelope, .name = "SlbGenericProxy"};
 
 }  // namespace qbrevand_client

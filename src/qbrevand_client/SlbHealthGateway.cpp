@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("health-gateway", SamplingWithUuid)};
+constexpr Record Envelope({BlockOf("health-gateway", SamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbHealthGatewayClient{
+constexpr ObjectClient SlbHealthGatewayClient{
     .style = Style::Echoing, .path = "slb/health-gateway", .envelope = &Envelope, .name = "SlbHealthGateway"};
 
 }  // namespace qbrevand_client

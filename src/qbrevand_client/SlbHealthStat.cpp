@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("health-stat", SamplingWithUuid)};
+constexpr Record Envelope({BlockOf("health-stat", SamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbHealthStatClient{
+constexpr ObjectClient SlbHealthStatClient{
     .style = Style::Echoing, .path = "slb/health-stat", .envelope = &Envelope, .name = "SlbHealthStat"};
 
 }  // namespace qbrevand_client

@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("http2", SamplingWithUuid)};
+constexpr Record Envelope({BlockOf("http2", SamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbHttp2Client{
+constexpr ObjectClient SlbHttp2Client{
     .style = Style::Echoing, .path = "slb/http2", .envelope = &Envelope, .name = "SlbHTTP2"};
 
 }  // namespace qbrevand_client

@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("http-proxy", TwoCounterSamplingWithUuid)};
+constexpr Record Envelope({BlockOf("http-proxy", TwoCounterSamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbHttpProxyClient{
+constexpr ObjectClient SlbHttpProxyClient{
     .style = Style::Echoing, .path = "slb/http-proxy", .envelope = &Envelope, .name = "SlbHttpProxy"};
 
 }  // namespace qbrevand_client

@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("hw-compress", SamplingWithUuid)};
+constexpr Record Envelope({BlockOf("hw-compress", SamplingWithUuid)});
 
 }  // namespace
 
-const ObjectClient SlbHwCompressClient{
+constexpr ObjectClient SlbHwCompressClient{
     .style = Style::Echoing, .path = "slb/hw-compress", .envelope = &Envelope, .name = "SlbHwCompress"};
 
 }  // namespace qbrevand_client

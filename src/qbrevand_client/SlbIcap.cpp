@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("icap", SamplingOnly)};
+constexpr Record Envelope({BlockOf("icap", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbIcapClient{.style = Style::LogOnly,
+constexpr ObjectClient SlbIcapClient{.style = Style::LogOnly,
                                  .path = "slb/icap",
                                  .envelope = &Envelope,
                                  .name = "SlbIcap",

@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("icap_http", SamplingOnly)};
+constexpr Record Envelope({BlockOf("icap_http", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbIcapHTTPClient{
+constexpr ObjectClient SlbIcapHTTPClient{
     .style = Style::LogOnly, .path = "slb/icap_http", .envelope = &Envelope, .name = "SlbIcapHTTP"};
 
 }  // namespace qbrevand_client

@@ -4,12 +4,12 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("imapproxy", SamplingOnly)};
+constexpr Record Envelope({BlockOf("imapproxy", SamplingOnly)});
 
 }  // namespace
 
 // Its lines call the operations PostSlbImap-proxy and GetSlbImap-proxy.
-const ObjectClient SlbImapproxyClient{
+constexpr ObjectClient SlbImapproxyClient{
     .style = Style::LogOnly, .path = "slb/imap-proxy", .envelope = &Envelope, .name = "SlbImap-proxy"};
 
 }  // namespace qbrevand_client

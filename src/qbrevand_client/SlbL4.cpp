@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("l4", SamplingOnly)};
+constexpr Record Envelope({BlockOf("l4", SamplingOnly)});
 
 }  // namespace
 
 // Its lines call the operations PostSlL4 and GetSlL4.
-const ObjectClient SlbL4Client{.style = Style::LogOnly, .path = "slb/l4", .envelope = &Envelope, .name = "SlL4"};
+constexpr ObjectClient SlbL4Client{.style = Style::LogOnly, .path = "slb/l4", .envelope = &Envelope, .name = "SlL4"};
 
 }  // namespace qbrevand_client

@@ -4,12 +4,12 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("l7session", SamplingOnly)};
+constexpr Record Envelope({BlockOf("l7session", SamplingOnly)});
 
 }  // namespace
 
 // Its lines call the operations PostSlL7session and GetSlL7session.
-const ObjectClient SlbL7sessionClient{
+constexpr ObjectClient SlbL7sessionClient{
     .style = Style::LogOnly, .path = "slb/l7session", .envelope = &Envelope, .name = "SlL7session"};
 
 }  // namespace qbrevand_client

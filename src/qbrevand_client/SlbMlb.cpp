@@ -4,10 +4,10 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("mlb", SamplingOnly)};
+constexpr Record Envelope({BlockOf("mlb", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbMlbClient{.style = Style::LogOnly, .path = "slb/mlb", .envelope = &Envelope, .name = "SlbMlb"};
+constexpr ObjectClient SlbMlbClient{.style = Style::LogOnly, .path = "slb/mlb", .envelope = &Envelope, .name = "SlbMlb"};
 
 }  // namespace qbrevand_client

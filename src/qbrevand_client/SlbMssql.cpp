@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("mssql", SamplingOnly)};
+constexpr Record Envelope({BlockOf("mssql", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbMssqlClient{
+constexpr ObjectClient SlbMssqlClient{
     .style = Style::LogOnly, .path = "slb/mssql", .envelope = &Envelope, .name = "SlbMssql"};
 
 }  // namespace qbrevand_client

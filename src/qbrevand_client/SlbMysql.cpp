@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("mysql", SamplingOnly)};
+constexpr Record Envelope({BlockOf("mysql", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbMysqlClient{
+constexpr ObjectClient SlbMysqlClient{
     .style = Style::LogOnly, .path = "slb/mysql", .envelope = &Envelope, .name = "SlbMysql"};
 
 }  // namespace qbrevand_client

@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("passthrough", SamplingOnly)};
+constexpr Record Envelope({BlockOf("passthrough", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbPassthroughClient{
+constexpr ObjectClient SlbPassthroughClient{
     .style = Style::LogOnly, .path = "slb/passthrough", .envelope = &Envelope, .name = "SlbPassthrough"};
 
 }  // namespace qbrevand_client

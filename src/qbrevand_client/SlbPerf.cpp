@@ -4,10 +4,10 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("perf", SamplingOnly)};
+constexpr Record Envelope({BlockOf("perf", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbPerfClient{.style = Style::LogOnly, .path = "slb/perf", .envelope = &Envelope, .name = "SlbPerf"};
+constexpr ObjectClient SlbPerfClient{.style = Style::LogOnly, .path = "slb/perf", .envelope = &Envelope, .name = "SlbPerf"};
 
 }  // namespace qbrevand_client

@@ -6,7 +6,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType PlayerIdGlobalInstance{
+constexpr Record PlayerIdGlobalInstance({
     {"min-expiration", Int},
     {"pkt-activity-expiration", Int},
     {"force-passive", Int},
@@ -14,13 +14,13 @@ const RecordType PlayerIdGlobalInstance{
     ListOf("sampling-enable", SamplingEnable),
     {"enforcement-timer", Int},
     {"enable-64bit-player-id", Int},
-};
+});
 
-const RecordType PlayerIdGlobal{BlockOf("player-id-global", PlayerIdGlobalInstance)};
+constexpr Record PlayerIdGlobal({BlockOf("player-id-global", PlayerIdGlobalInstance)});
 
 }  // namespace
 
-const ObjectClient SlbPlayerIdGlobalClient{
+constexpr ObjectClient SlbPlayerIdGlobalClient{
     .style = Style::LogOnly, .path = "slb/player-id-global", .envelope = &PlayerIdGlobal, .name = "SlbPlayerIdGlobal"};
 
 }  // namespace qbrevand_client

@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("pop3-proxy", SamplingOnly)};
+constexpr Record Envelope({BlockOf("pop3-proxy", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbPop3ProxyClient{
+constexpr ObjectClient SlbPop3ProxyClient{
     .style = Style::LogOnly, .path = "slb/pop3-proxy", .envelope = &Envelope, .name = "SlbPop3Proxy"};
 
 }  // namespace qbrevand_client

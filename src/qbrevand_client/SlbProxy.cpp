@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("proxy", SamplingOnly)};
+constexpr Record Envelope({BlockOf("proxy", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbProxyClient{
+constexpr ObjectClient SlbProxyClient{
     .style = Style::LogOnly, .path = "slb/proxy", .envelope = &Envelope, .name = "SlbProxy"};
 
 }  // namespace qbrevand_client

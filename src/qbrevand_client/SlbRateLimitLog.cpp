@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("rate-limit-log", SamplingOnly)};
+constexpr Record Envelope({BlockOf("rate-limit-log", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbRateLimitLogClient{
+constexpr ObjectClient SlbRateLimitLogClient{
     .style = Style::LogOnly, .path = "slb/rate-limit-log", .envelope = &Envelope, .name = "SlbRateLimitLog"};
 
 }  // namespace qbrevand_client

@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("rc-cache-global", SamplingOnly)};
+constexpr Record Envelope({BlockOf("rc-cache-global", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbRcCacheGlobalClient{
+constexpr ObjectClient SlbRcCacheGlobalClient{
     .style = Style::LogOnly, .path = "slb/rc-cache-global", .envelope = &Envelope, .name = "SlbRcCacheGlobal"};
 
 }  // namespace qbrevand_client

@@ -5,7 +5,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType ResourceUsageInstance{
+constexpr Record ResourceUsageInstance({
     {"slb-threshold-res-usage-percent", Int},
     {"proxy-template-count", Int},
     {"nat-pool-addr-count", Int},
@@ -26,13 +26,13 @@ const RecordType ResourceUsageInstance{
     {"real-server-count", Int},
     {"real-port-count", Int},
     {"service-group-count", Int},
-};
+});
 
-const RecordType ResourceUsage{BlockOf("resource-usage", ResourceUsageInstance)};
+constexpr Record ResourceUsage({BlockOf("resource-usage", ResourceUsageInstance)});
 
 }  // namespace
 
-const ObjectClient SlbResourceUsageClient{
+constexpr ObjectClient SlbResourceUsageClient{
     .style = Style::LogOnly, .path = "slb/resource-usage", .envelope = &ResourceUsage, .name = "SlbResourceUsage"};
 
 }  // namespace qbrevand_client

@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("ssl-cert-revoke", SamplingOnly)};
+constexpr Record Envelope({BlockOf("ssl-cert-revoke", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbSSLCertRevokeClient{
+constexpr ObjectClient SlbSSLCertRevokeClient{
     .style = Style::LogOnly, .path = "slb/ssl-cert-revoke", .envelope = &Envelope, .name = "SlbSSLCertRevoke"};
 
 }  // namespace qbrevand_client

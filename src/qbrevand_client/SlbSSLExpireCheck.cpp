@@ -5,25 +5,25 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Exception{
+constexpr Record Exception({
     {"action", Text},
     {"certificate-name", Text},
-};
+});
 
-const RecordType SSLExpireCheckInstance{
+constexpr Record SSLExpireCheckInstance({
     BlockOf("exception", Exception),
     {"uuid", Text, Unread},
     {"ssl-expire-email-address", Text},
     {"interval-days", Int},
     {"expire-address1", Text},
     {"before", Int},
-};
+});
 
-const RecordType SSLExpireCheck{BlockOf("ssl-expire-check", SSLExpireCheckInstance)};
+constexpr Record SSLExpireCheck({BlockOf("ssl-expire-check", SSLExpireCheckInstance)});
 
 }  // namespace
 
-const ObjectClient SlbSSLExpireCheckClient{
+constexpr ObjectClient SlbSSLExpireCheckClient{
     .style = Style::LogOnly, .path = "slb/ssl-expire-check", .envelope = &SSLExpireCheck, .name = "SlbSSLExpireCheck"};
 
 }  // namespace qbrevand_client

@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("ssl-forward-proxy", SamplingOnly)};
+constexpr Record Envelope({BlockOf("ssl-forward-proxy", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbSSLForwardProxyClient{
+constexpr ObjectClient SlbSSLForwardProxyClient{
     .style = Style::LogOnly, .path = "slb/ssl-forward-proxy", .envelope = &Envelope, .name = "SlbSSLForwardProxy"};
 
 }  // namespace qbrevand_client

@@ -4,10 +4,10 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("sip", SamplingOnly)};
+constexpr Record Envelope({BlockOf("sip", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbSipClient{.style = Style::LogOnly, .path = "slb/sip", .envelope = &Envelope, .name = "SlbSip"};
+constexpr ObjectClient SlbSipClient{.style = Style::LogOnly, .path = "slb/sip", .envelope = &Envelope, .name = "SlbSip"};
 
 }  // namespace qbrevand_client

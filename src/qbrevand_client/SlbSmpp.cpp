@@ -4,10 +4,10 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("smpp", SamplingOnly)};
+constexpr Record Envelope({BlockOf("smpp", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbSmppClient{.style = Style::LogOnly, .path = "slb/smpp", .envelope = &Envelope, .name = "SlbSmpp"};
+constexpr ObjectClient SlbSmppClient{.style = Style::LogOnly, .path = "slb/smpp", .envelope = &Envelope, .name = "SlbSmpp"};
 
 }  // namespace qbrevand_client

@@ -4,10 +4,10 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("smtp", SamplingOnly)};
+constexpr Record Envelope({BlockOf("smtp", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbSmtpClient{.style = Style::LogOnly, .path = "slb/smtp", .envelope = &Envelope, .name = "SlbSmtp"};
+constexpr ObjectClient SlbSmtpClient{.style = Style::LogOnly, .path = "slb/smtp", .envelope = &Envelope, .name = "SlbSmtp"};
 
 }  // namespace qbrevand_client

@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("spdy-proxy", SamplingOnly)};
+constexpr Record Envelope({BlockOf("spdy-proxy", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbSpdyProxyClient{
+constexpr ObjectClient SlbSpdyProxyClient{
     .style = Style::LogOnly, .path = "slb/spdy-proxy", .envelope = &Envelope, .name = "SlbSpdyProxy"};
 
 }  // namespace qbrevand_client

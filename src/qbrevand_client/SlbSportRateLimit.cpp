@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("sport-rate-limit", SamplingOnly)};
+constexpr Record Envelope({BlockOf("sport-rate-limit", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbSportRateLimitClient{
+constexpr ObjectClient SlbSportRateLimitClient{
     .style = Style::LogOnly, .path = "slb/sport-rate-limit", .envelope = &Envelope, .name = "SlbSportRateLimit"};
 
 }  // namespace qbrevand_client

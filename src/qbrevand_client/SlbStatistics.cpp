@@ -5,23 +5,26 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType TwoCounterSamplingEnable{
+constexpr Record TwoCounterSamplingEnable({
     {"counters1", Text},
     {"counters2", Text},
-};
+});
 
 }  // namespace
 
-const RecordType SamplingWithUuid{
+constexpr Record SamplingWithUuidTable({
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
-};
+});
+constexpr RecordType SamplingWithUuid = SamplingWithUuidTable;
 
-const RecordType TwoCounterSamplingWithUuid{
+constexpr Record TwoCounterSamplingWithUuidTable({
     ListOf("sampling-enable", TwoCounterSamplingEnable),
     {"uuid", Text, Unread},
-};
+});
+constexpr RecordType TwoCounterSamplingWithUuid = TwoCounterSamplingWithUuidTable;
 
-const RecordType SamplingOnly{ListOf("sampling-enable", SamplingEnable)};
+constexpr Record SamplingOnlyTable({ListOf("sampling-enable", SamplingEnable)});
+constexpr RecordType SamplingOnly = SamplingOnlyTable;
 
 }  // namespace qbrevand_client

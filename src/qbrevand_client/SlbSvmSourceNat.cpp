@@ -4,13 +4,13 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType SvmSourceNatInstance{{"pool", Text}};
+constexpr Record SvmSourceNatInstance({{"pool", Text}});
 
-const RecordType SvmSourceNat{BlockOf("svm-source-nat", SvmSourceNatInstance)};
+constexpr Record SvmSourceNat({BlockOf("svm-source-nat", SvmSourceNatInstance)});
 
 }  // namespace
 
-const ObjectClient SlbSvmSourceNatClient{
+constexpr ObjectClient SlbSvmSourceNatClient{
     .style = Style::LogOnly, .path = "slb/svm-source-nat", .envelope = &SvmSourceNat, .name = "SlbSvmSourceNat"};
 
 }  // namespace qbrevand_client

@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("switch", SamplingOnly)};
+constexpr Record Envelope({BlockOf("switch", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbSwitchClient{
+constexpr ObjectClient SlbSwitchClient{
     .style = Style::LogOnly, .path = "slb/switch", .envelope = &Envelope, .name = "SlbSwitch"};
 
 }  // namespace qbrevand_client

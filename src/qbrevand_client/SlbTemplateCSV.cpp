@@ -5,12 +5,12 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType MultipleFields{
+constexpr Record MultipleFields({
     {"field", Int},
     {"csv-type", Text},
-};
+});
 
-const RecordType CSVInstance{
+constexpr Record CSVInstance({
     {"uuid", Text, Unread},
     {"csv-name", Text, Key},
     {"user-tag", Text},
@@ -18,13 +18,13 @@ const RecordType CSVInstance{
     {"delim-num", Int},
     {"delim-char", Text},
     ListOf("multiple-fields", MultipleFields),
-};
+});
 
-const RecordType CSV{BlockOf("csv", CSVInstance)};
+constexpr Record CSV({BlockOf("csv", CSVInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateCSVClient{
+constexpr ObjectClient SlbTemplateCSVClient{
     .style = Style::LogOnly,
     .path = "slb/template/csv",
     .envelope = &CSV,

@@ -7,15 +7,15 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType LocalURIPolicy{{"local-uri", Text}};
-const RecordType URIPolicy{
+constexpr Record LocalURIPolicy({{"local-uri", Text}});
+constexpr Record URIPolicy({
     {"cache-action", Text},
     {"cache-value", Int},
     {"uri", Text},
     {"invalidate", Text},
-};
+});
 
-const RecordType CacheInstance{
+constexpr Record CacheInstance({
     {"accept-reload-req", Int},
     {"name", Text, Key},
     {"default-policy-nocache", Int},
@@ -34,13 +34,13 @@ const RecordType CacheInstance{
     {"verify-host", Int},
     {"min-content-size", Int},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType Cache{BlockOf("cache", CacheInstance)};
+constexpr Record Cache({BlockOf("cache", CacheInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateCacheClient{
+constexpr ObjectClient SlbTemplateCacheClient{
     .style = Style::LogOnly,
     .path = "slb/template/cache",
     .envelope = &Cache,

@@ -9,23 +9,23 @@ namespace qbrevand_client {
 namespace {
 
 // Entries go out as configured: neither sorted by priority nor merged.
-const RecordType CipherCfg{
+constexpr Record CipherCfg({
     {"priority", Int},
     {"cipher-suite", Text},
-};
+});
 
-const RecordType CipherInstance{
+constexpr Record CipherInstance({
     ListOf("cipher-cfg", CipherCfg),
     {"name", Text, Key},
     {"user-tag", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType Cipher{BlockOf("Cipher", CipherInstance)};
+constexpr Record Cipher({BlockOf("Cipher", CipherInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateCipherClient{
+constexpr ObjectClient SlbTemplateCipherClient{
     .style = Style::LogOnly,
     .path = "slb/template/cipher",
     .envelope = &Cipher,

@@ -18,53 +18,53 @@ namespace qbrevand_client {
 namespace {
 
 // Item records, in the order their lists first appear in the record.
-const RecordType BypassCertSubjectMultiClassList{{"bypass-cert-subject-multi-class-list-name", Text}};
+constexpr Record BypassCertSubjectMultiClassList({{"bypass-cert-subject-multi-class-list-name", Text}});
 
-const RecordType CertificateSanContainsList{{"certificate-san-contains", Text}};
+constexpr Record CertificateSanContainsList({{"certificate-san-contains", Text}});
 
-const RecordType EqualsList{{"equals", Text}};
+constexpr Record EqualsList({{"equals", Text}});
 
-const RecordType ForwardProxyTrustedCaLists{{"forward-proxy-trusted-ca", Text}};
+constexpr Record ForwardProxyTrustedCaLists({{"forward-proxy-trusted-ca", Text}});
 
-const RecordType ContainsList{{"contains", Text}};
+constexpr Record ContainsList({{"contains", Text}});
 
-const RecordType EndsWithList{{"ends-with", Text}};
+constexpr Record EndsWithList({{"ends-with", Text}});
 
-const RecordType CaCerts2{
+constexpr Record CaCerts2({
     {"client-ocsp-srvr", Text},
     {"ca-cert", Text},
     {"client-ocsp-sg", Text},
     {"client-ocsp", Int},
     {"ca-shared", Int},
-};
+});
 
-const RecordType ClientAuthContainsList{{"client-auth-contains", Text}};
+constexpr Record ClientAuthContainsList({{"client-auth-contains", Text}});
 
-const RecordType CertificateSubjectContainsList{{"certificate-subject-contains", Text}};
+constexpr Record CertificateSubjectContainsList({{"certificate-subject-contains", Text}});
 
 // The wire spells this key with capitals; its attribute is all lower case.
-const RecordType ReqCaLists{{"client-certificate-Request-CA", Text, 0, "client_certificate_request_ca"}};
+constexpr Record ReqCaLists({{"client-certificate-Request-CA", Text, 0, "client_certificate_request_ca"}});
 
-const RecordType BypassCertIssuerMultiClassList{{"bypass-cert-issuer-multi-class-list-name", Text}};
+constexpr Record BypassCertIssuerMultiClassList({{"bypass-cert-issuer-multi-class-list-name", Text}});
 
-const RecordType ClientAuthEqualsList{{"client-auth-equals", Text}};
+constexpr Record ClientAuthEqualsList({{"client-auth-equals", Text}});
 
-const RecordType CertificateIssuerEqualsList{{"certificate-issuer-equals", Text}};
+constexpr Record CertificateIssuerEqualsList({{"certificate-issuer-equals", Text}});
 
-const RecordType CertificateSubjectStartsWithList{{"certificate-subject-starts", Text}};
+constexpr Record CertificateSubjectStartsWithList({{"certificate-subject-starts", Text}});
 
-const RecordType CertificateSanEndsWithList{{"certificate-san-ends-with", Text}};
+constexpr Record CertificateSanEndsWithList({{"certificate-san-ends-with", Text}});
 
-const RecordType CrlCerts2{
+constexpr Record CrlCerts2({
     {"crl-shared", Int},
     {"crl", Text},
-};
+});
 
-const RecordType MultiClassList{{"multi-clist-name", Text}};
+constexpr Record MultiClassList({{"multi-clist-name", Text}});
 
-const RecordType CertificateIssuerEndsWithList{{"certificate-issuer-ends-with", Text}};
+constexpr Record CertificateIssuerEndsWithList({{"certificate-issuer-ends-with", Text}});
 
-const RecordType WebCategory{
+constexpr Record WebCategory({
     {"philosophy-and-politics", Int},
     {"stock-advice-and-tools", Int},
     {"news-and-media", Int},
@@ -149,21 +149,21 @@ const RecordType WebCategory{
     {"alcohol-and-tobacco", Int},
     {"adult-and-pornography", Int},
     {"military", Int},
-};
+});
 
-const RecordType CertificateSanEqualsList{{"certificate-san-equals", Text}};
+constexpr Record CertificateSanEqualsList({{"certificate-san-equals", Text}});
 
-const RecordType CertificateIssuerContainsList{{"certificate-issuer-contains", Text}};
+constexpr Record CertificateIssuerContainsList({{"certificate-issuer-contains", Text}});
 
-const RecordType BypassCertSanMultiClassList{{"bypass-cert-san-multi-class-list-name", Text}};
+constexpr Record BypassCertSanMultiClassList({{"bypass-cert-san-multi-class-list-name", Text}});
 
-const RecordType ClientAuthStartsWithList{{"client-auth-starts-with", Text}};
+constexpr Record ClientAuthStartsWithList({{"client-auth-starts-with", Text}});
 
-const RecordType CertificateSubjectEndsWithList{{"certificate-subject-ends-with", Text}};
+constexpr Record CertificateSubjectEndsWithList({{"certificate-subject-ends-with", Text}});
 
-const RecordType EcList2{{"ec", Text}};
+constexpr Record EcList2({{"ec", Text}});
 
-const RecordType ServerNameList{
+constexpr Record ServerNameList({
     {"server-shared", Int},
     {"server-passphrase-regex", Text, Sensitive},
     {"server-chain", Text},
@@ -180,21 +180,21 @@ const RecordType ServerNameList{
     {"server-name-alternate", Int},
     {"server-encrypted", Text, Sensitive},
     {"server-cert", Text},
-};
+});
 
-const RecordType CertificateIssuerStartsWithList{{"certificate-issuer-starts", Text}};
+constexpr Record CertificateIssuerStartsWithList({{"certificate-issuer-starts", Text}});
 
-const RecordType CertificateSanStartsWithList{{"certificate-san-starts", Text}};
+constexpr Record CertificateSanStartsWithList({{"certificate-san-starts", Text}});
 
-const RecordType ClientAuthEndsWithList{{"client-auth-ends-with", Text}};
+constexpr Record ClientAuthEndsWithList({{"client-auth-ends-with", Text}});
 
-const RecordType CertificateSubjectEqualsList{{"certificate-subject-equals", Text}};
+constexpr Record CertificateSubjectEqualsList({{"certificate-subject-equals", Text}});
 
-const RecordType CipherWithoutPrioList2{{"cipher-wo-prio", Text}};
+constexpr Record CipherWithoutPrioList2({{"cipher-wo-prio", Text}});
 
-const RecordType StartsWithList{{"starts-with", Text}};
+constexpr Record StartsWithList({{"starts-with", Text}});
 
-const RecordType ClientSSLInstance{
+constexpr Record ClientSSLInstance({
     ListOf("bypass-cert-subject-multi-class-list", BypassCertSubjectMultiClassList),
     {"verify-cert-fail-action", Text},
     {"inspect-certificate-issuer-cl-name", Text},
@@ -366,13 +366,13 @@ const RecordType ClientSSLInstance{
     {"ocspst-sg-minutes", Int},
     ListOf("starts-with-list", StartsWithList),
     {"key-shared-passphrase", Text, Sensitive},
-};
+});
 
-const RecordType ClientSSL{BlockOf("client-ssl", ClientSSLInstance)};
+constexpr Record ClientSSL({BlockOf("client-ssl", ClientSSLInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateClientSSLClient{
+constexpr ObjectClient SlbTemplateClientSSLClient{
     .style = Style::LogOnly,
     .path = "slb/template/client-ssl",
     .envelope = &ClientSSL,

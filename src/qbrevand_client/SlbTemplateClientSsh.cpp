@@ -6,7 +6,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType ClientSSHInstance{
+constexpr Record ClientSSHInstance({
     {"uuid", Text, Unread},
     {"encrypted", Text, Sensitive},
     {"user-tag", Text},
@@ -14,13 +14,13 @@ const RecordType ClientSSHInstance{
     {"passphrase", Text, Sensitive},
     {"forward-proxy-hostkey", Text},
     {"name", Text, Key},
-};
+});
 
-const RecordType ClientSSH{BlockOf("client-ssh", ClientSSHInstance)};
+constexpr Record ClientSSH({BlockOf("client-ssh", ClientSSHInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateClientSshClient{
+constexpr ObjectClient SlbTemplateClientSshClient{
     .style = Style::LogOnly,
     .path = "slb/template/client-ssh",
     .envelope = &ClientSSH,

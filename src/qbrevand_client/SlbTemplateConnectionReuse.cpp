@@ -6,7 +6,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType ConnectionReuseInstance{
+constexpr Record ConnectionReuseInstance({
     {"preopen", Int},
     {"uuid", Text, Unread},
     {"keep-alive-conn", Int},
@@ -15,13 +15,13 @@ const RecordType ConnectionReuseInstance{
     {"timeout", Int},
     {"num-conn-per-port", Int},
     {"name", Text, Key},
-};
+});
 
-const RecordType Connection_Reuse{BlockOf("connection-reuse", ConnectionReuseInstance)};
+constexpr Record Connection_Reuse({BlockOf("connection-reuse", ConnectionReuseInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateConnectionReuseClient{
+constexpr ObjectClient SlbTemplateConnectionReuseClient{
     .style = Style::LogOnly,
     .path = "slb/template/connection-reuse",
     .envelope = &Connection_Reuse,

@@ -4,24 +4,24 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType CalcSha1{
+constexpr Record CalcSha1({
     {"sha1-value", Text},
-};
+});
 
-const RecordType DblbInstance{
+constexpr Record DblbInstance({
     {"server-version", Text},
     {"name", Text, Key},
     {"class-list", Text},  // the name of a class list
     {"user-tag", Text},
     BlockOf("calc-sha1", CalcSha1),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType DBLB{BlockOf("dblb", DblbInstance)};
+constexpr Record DBLB({BlockOf("dblb", DblbInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateDBLBClient{
+constexpr ObjectClient SlbTemplateDBLBClient{
     .style = Style::LogOnly,
     .path = "slb/template/dblb",
     .envelope = &DBLB,

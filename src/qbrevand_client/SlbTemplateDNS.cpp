@@ -7,7 +7,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType LidList{
+constexpr Record LidList({
     {"action-value", Text},
     {"log", Int},
     {"lidnum", Int},
@@ -18,15 +18,15 @@ const RecordType LidList{
     {"conn-rate-limit", Int},
     {"log-interval", Int},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType ClassList{
+constexpr Record ClassList({
     ListOf("lid-list", LidList),
     {"name", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType ResponseRateLimiting{
+constexpr Record ResponseRateLimiting({
     {"filter-response-rate", Int},
     {"slip-rate", Int},
     {"response-rate", Int},
@@ -34,9 +34,9 @@ const RecordType ResponseRateLimiting{
     {"action", Text},
     {"enable-log", Int},
     {"uuid", Text},
-};
+});
 
-const RecordType DNSInstance{
+constexpr Record DNSInstance({
     {"dnssec-service-group", Text},
     {"name", Text, Key},
     BlockOf("class-list", ClassList),
@@ -54,13 +54,13 @@ const RecordType DNSInstance{
     {"default-policy", Text},
     {"max-cache-entry-size", Int},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType DNS{BlockOf("dns", DNSInstance)};
+constexpr Record DNS({BlockOf("dns", DNSInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateDNSClient{
+constexpr ObjectClient SlbTemplateDNSClient{
     .style = Style::LogOnly,
     .path = "slb/template/dns",
     .envelope = &DNS,

@@ -5,24 +5,24 @@ namespace qbrevand_client {
 namespace {
 
 // `int32` and `int64` are plain integers: the appliance checks their ranges.
-const RecordType AvpList{
+constexpr Record AvpList({
     {"int32", Int},
     {"mandatory", Int},
     {"string", Text},
     {"avp", Int},
     {"int64", Int},
-};
+});
 
-const RecordType MessageCodeList{
+constexpr Record MessageCodeList({
     {"message-code", Int},
-};
+});
 
-const RecordType OriginHost{
+constexpr Record OriginHost({
     {"uuid", Text, Unread},
     {"origin-host-name", Text},
-};
+});
 
-const RecordType DiameterInstance{
+constexpr Record DiameterInstance({
     {"avp-string", Text},
     {"terminate-on-cca-t", Int},
     ListOf("message-code-list", MessageCodeList),
@@ -45,13 +45,13 @@ const RecordType DiameterInstance{
     BlockOf("origin-host", OriginHost),
     {"multiple-origin-host", Int},
     {"forward-to-latest-server", Int},
-};
+});
 
-const RecordType Diameter{BlockOf("diameter", DiameterInstance)};
+constexpr Record Diameter({BlockOf("diameter", DiameterInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateDiameterClient{
+constexpr ObjectClient SlbTemplateDiameterClient{
     .style = Style::LogOnly,
     .path = "slb/template/diameter",
     .envelope = &Diameter,

@@ -6,23 +6,23 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType DNSServer{
+constexpr Record DNSServer({
     {"ipv6-dns-server", Text},
     {"ipv4-dns-server", Text},
-};
+});
 
-const RecordType DynamicServiceInstance{
+constexpr Record DynamicServiceInstance({
     ListOf("dns-server", DNSServer),
     {"name", Text, Key},
     {"user-tag", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType DynamicService{BlockOf("dynamic-service", DynamicServiceInstance)};
+constexpr Record DynamicService({BlockOf("dynamic-service", DynamicServiceInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateDynamicServiceClient{
+constexpr ObjectClient SlbTemplateDynamicServiceClient{
     .style = Style::LogOnly,
     .path = "slb/template/dynamic-service",
     .envelope = &DynamicService,

@@ -6,13 +6,13 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType RequestHeaderForwardList{{"request-header-forward", Text}};
-const RecordType BypassIPCfg1{
+constexpr Record RequestHeaderForwardList({{"request-header-forward", Text}});
+constexpr Record BypassIPCfg1({
     {"mask", Text},
     {"bypass-ip", Text},
-};
+});
 
-const RecordType ExternalServiceInstance{
+constexpr Record ExternalServiceInstance({
     {"name", Text, Key},
     {"shared-partition-persist-source-ip-template", Int},
     {"type", Text},
@@ -29,13 +29,13 @@ const RecordType ExternalServiceInstance{
     {"template-persist-source-ip-shared", Text},
     ListOf("bypass-ip-cfg", BypassIPCfg1),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType ExternalService{BlockOf("external-service", ExternalServiceInstance)};
+constexpr Record ExternalService({BlockOf("external-service", ExternalServiceInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateExternalServiceClient{
+constexpr ObjectClient SlbTemplateExternalServiceClient{
     .style = Style::LogOnly,
     .path = "slb/template/external-service",
     .envelope = &ExternalService,

@@ -6,7 +6,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType FTPInstance{
+constexpr Record FTPInstance({
     {"uuid", Text, Unread},
     {"user-tag", Text},
     {"to", Int},
@@ -14,13 +14,13 @@ const RecordType FTPInstance{
     {"active-mode-port-val", Int},
     {"any", Int},
     {"name", Text, Key},
-};
+});
 
-const RecordType FTP{BlockOf("ftp", FTPInstance)};
+constexpr Record FTP({BlockOf("ftp", FTPInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateFTPClient{
+constexpr ObjectClient SlbTemplateFTPClient{
     .style = Style::LogOnly,
     .path = "slb/template/ftp",
     .envelope = &FTP,

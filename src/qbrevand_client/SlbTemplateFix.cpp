@@ -5,26 +5,26 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType TagSwitching{
+constexpr Record TagSwitching({
     {"service-group", Text},
     {"equals", Text},
     {"switching-type", Text},
-};
+});
 
-const RecordType FixInstance{
+constexpr Record FixInstance({
     {"logging", Text},
     {"name", Text, Key},
     ListOf("tag-switching", TagSwitching),
     {"user-tag", Text},
     {"insert-client-ip", Int},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType Fix{BlockOf("fix", FixInstance)};
+constexpr Record Fix({BlockOf("fix", FixInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateFixClient{
+constexpr ObjectClient SlbTemplateFixClient{
     .style = Style::LogOnly,
     .path = "slb/template/fix",
     .envelope = &Fix,

@@ -8,48 +8,48 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType CompressionExcludeURI{{"exclude-uri", Text}};
-const RecordType MatchList{
+constexpr Record CompressionExcludeURI({{"exclude-uri", Text}});
+constexpr Record MatchList({
     {"rewrite-to", Text},
     {"redirect-match", Text},
-};
-const RecordType RedirectRewrite{
+});
+constexpr Record RedirectRewrite({
     {"redirect-secure-port", Int},
     {"redirect-secure", Int},
     ListOf("match-list", MatchList),
-};
-const RecordType RequestHeaderEraseList{{"request-header-erase", Text}};
-const RecordType HostSwitching{
+});
+constexpr Record RequestHeaderEraseList({{"request-header-erase", Text}});
+constexpr Record HostSwitching({
     {"host-switching-type", Text},
     {"host-service-group", Text},
     {"host-match-string", Text},
-};
-const RecordType ResponseHeaderInsertList{
+});
+constexpr Record ResponseHeaderInsertList({
     {"response-header-insert-type", Text},
     {"response-header-insert", Text},
-};
-const RecordType Template2{{"logging", Text}};
-const RecordType URLSwitching{
+});
+constexpr Record Template2({{"logging", Text}});
+constexpr Record URLSwitching({
     {"url-service-group", Text},
     {"url-match-string", Text},
     {"url-switching-type", Text},
-};
-const RecordType ResponseContentReplaceList{
+});
+constexpr Record ResponseContentReplaceList({
     {"response-new-string", Text},
     {"response-content-replace", Text},
-};
-const RecordType RequestHeaderInsertList{
+});
+constexpr Record RequestHeaderInsertList({
     {"request-header-insert", Text},
     {"request-header-insert-type", Text},
-};
-const RecordType ResponseHeaderEraseList{{"response-header-erase", Text}};
-const RecordType CompressionContentType{{"content-type", Text}};
-const RecordType CompressionExcludeContentType{{"exclude-content-type", Text}};
+});
+constexpr Record ResponseHeaderEraseList({{"response-header-erase", Text}});
+constexpr Record CompressionContentType({{"content-type", Text}});
+constexpr Record CompressionExcludeContentType({{"exclude-content-type", Text}});
 
 // "100-cont-wait-for-req-complete" keeps its attribute name by the usual
 // rule, a leading digit included: configurations in the JSON syntax can set
 // it, the native syntax cannot name it.
-const RecordType HTTPInstance{
+constexpr Record HTTPInstance({
     {"keep-client-alive", Int},
     {"compression-auto-disable-on-high-cpu", Int},
     {"req-hdr-wait-time", Int},
@@ -106,13 +106,13 @@ const RecordType HTTPInstance{
     {"term-11client-hdr-conn-close", Int},
     ListOf("compression-exclude-content-type", CompressionExcludeContentType),
     {"rd-resp-code", Text},
-};
+});
 
-const RecordType HTTP{BlockOf("http", HTTPInstance)};
+constexpr Record HTTP({BlockOf("http", HTTPInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateHTTPClient{
+constexpr ObjectClient SlbTemplateHTTPClient{
     .style = Style::LogOnly,
     .path = "slb/template/http",
     .envelope = &HTTP,

@@ -7,7 +7,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType HTTPPolicyMatch{
+constexpr Record HTTPPolicyMatch({
     {"type", Text},
     {"match-string", Text},
     {"template-name", Text},
@@ -17,29 +17,29 @@ const RecordType HTTPPolicyMatch{
     {"template", Text},
     {"other-match-type", Text},
     {"match-type", Text},
-};
+});
 
-const RecordType GeoLocationMatch{
+constexpr Record GeoLocationMatch({
     {"geo-location", Text},
     {"geo-location-service-group", Text},
     {"geo-location-template", Text},
     {"geo-location-template-name", Text},
-};
+});
 
-const RecordType HttpPolicyInstance{
+constexpr Record HttpPolicyInstance({
     {"cookie-name", Text},
     {"name", Text, Key},
     ListOf("http-policy-match", HTTPPolicyMatch),
     {"uuid", Text},
     {"user-tag", Text},
     ListOf("geo-location-match", GeoLocationMatch),
-};
+});
 
-const RecordType HttpPolicy{BlockOf("http-policy", HttpPolicyInstance)};
+constexpr Record HttpPolicy({BlockOf("http-policy", HttpPolicyInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateHttpPolicyClient{
+constexpr ObjectClient SlbTemplateHttpPolicyClient{
     .style = Style::Echoing,
     .path = "slb/template/http-policy",
     .envelope = &HttpPolicy,

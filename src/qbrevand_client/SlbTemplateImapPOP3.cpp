@@ -6,19 +6,19 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType ImapPop3Instance{
+constexpr Record ImapPop3Instance({
     {"logindisabled", Int},
     {"starttls", Text},
     {"uuid", Text, Unread},
     {"user-tag", Text},
     {"name", Text, Key},
-};
+});
 
-const RecordType Imap_pop3{BlockOf("imap-pop3", ImapPop3Instance)};
+constexpr Record Imap_pop3({BlockOf("imap-pop3", ImapPop3Instance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateImapPOP3Client{
+constexpr ObjectClient SlbTemplateImapPOP3Client{
     .style = Style::LogOnly,
     .path = "slb/template/imap-pop3",
     .envelope = &Imap_pop3,

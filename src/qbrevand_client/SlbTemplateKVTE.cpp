@@ -6,18 +6,18 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType KvteInstance{
+constexpr Record KvteInstance({
     {"type", Text},
     {"name", Text, Key},
     {"user-tag", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType KVTE{BlockOf("kvte", KvteInstance)};
+constexpr Record KVTE({BlockOf("kvte", KvteInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateKVTEClient{
+constexpr ObjectClient SlbTemplateKVTEClient{
     .style = Style::LogOnly,
     .path = "slb/template/kvte",
     .envelope = &KVTE,

@@ -4,7 +4,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType LoggingInstance{
+constexpr Record LoggingInstance({
     {"pool-shared", Text},
     {"name", Text, Key},
     {"format", Text},
@@ -22,13 +22,13 @@ const RecordType LoggingInstance{
     {"shared-partition-pool", Int},
     {"pool", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType Logging{BlockOf("logging", LoggingInstance)};
+constexpr Record Logging({BlockOf("logging", LoggingInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateLoggingClient{
+constexpr ObjectClient SlbTemplateLoggingClient{
     .style = Style::Echoing,
     .path = "slb/template/logging",
     .envelope = &Logging,

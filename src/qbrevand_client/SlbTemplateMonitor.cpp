@@ -9,41 +9,41 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType ClearCfg{
+constexpr Record ClearCfg({
     {"clear-sequence", Int},
     {"clear-all-sequence", Int},
     {"sessions", Text},
-};
+});
 
-const RecordType LinkEnableCfg{
+constexpr Record LinkEnableCfg({
     {"ena-sequence", Int},
     {"enaeth", Int},
-};
+});
 
-const RecordType LinkUpCfg{
+constexpr Record LinkUpCfg({
     {"linkup-ethernet3", Int},
     {"linkup-ethernet2", Int},
     {"linkup-ethernet1", Int},
     {"link-up-sequence1", Int},
     {"link-up-sequence3", Int},
     {"link-up-sequence2", Int},
-};
+});
 
-const RecordType LinkDownCfg{
+constexpr Record LinkDownCfg({
     {"link-down-sequence1", Int},
     {"link-down-sequence2", Int},
     {"link-down-sequence3", Int},
     {"linkdown-ethernet2", Int},
     {"linkdown-ethernet3", Int},
     {"linkdown-ethernet1", Int},
-};
+});
 
-const RecordType LinkDisableCfg{
+constexpr Record LinkDisableCfg({
     {"dis-sequence", Int},
     {"diseth", Int},
-};
+});
 
-const RecordType MonitorInstance{
+constexpr Record MonitorInstance({
     ListOf("clear-cfg", ClearCfg),
     {"uuid", Text, Unread},
     ListOf("link-enable-cfg", LinkEnableCfg),
@@ -53,13 +53,13 @@ const RecordType MonitorInstance{
     ListOf("link-disable-cfg", LinkDisableCfg),
     {"monitor-relation", Text},
     {"id", Int, Key},  // attribute id2
-};
+});
 
-const RecordType Monitor{BlockOf("monitor", MonitorInstance)};
+constexpr Record Monitor({BlockOf("monitor", MonitorInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateMonitorClient{
+constexpr ObjectClient SlbTemplateMonitorClient{
     .style = Style::LogOnly,
     .path = "slb/template/monitor",
     .envelope = &Monitor,

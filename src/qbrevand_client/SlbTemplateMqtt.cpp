@@ -5,7 +5,7 @@ namespace qbrevand_client {
 namespace {
 
 // Its texts always go out, empty ones included; its integers only when set.
-const RecordType MqttInstance{
+constexpr Record MqttInstance({
     {"uuid", Text, AlwaysSent},
     {"clientid-hash-last", Int},
     {"clientid-hash-offset", Int},
@@ -13,13 +13,13 @@ const RecordType MqttInstance{
     {"clientid-hash-first", Int},
     {"clientid-hash-persist", Int},
     {"name", Text, AlwaysSent | Key},
-};
+});
 
-const RecordType Mqtt{BlockOf("mqtt", MqttInstance)};
+constexpr Record Mqtt({BlockOf("mqtt", MqttInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateMqttClient{
+constexpr ObjectClient SlbTemplateMqttClient{
     .style = Style::Echoing,
     .path = "slb/template/mqtt",
     .envelope = &Mqtt,

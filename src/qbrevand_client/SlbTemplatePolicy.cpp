@@ -15,20 +15,20 @@ namespace qbrevand_client {
 namespace {
 
 // The class list and its limit entries.
-const RecordType DNS64{
+constexpr Record DNS64({
     {"prefix", Text},
     {"exclusive-answer", Int},
     {"disable", Int},
-};
+});
 
-const RecordType ResponseCodeRateLimit{
+constexpr Record ResponseCodeRateLimit({
     {"threshold", Int},
     {"code-range-end", Int},
     {"code-range-start", Int},
     {"period", Int},
-};
+});
 
-const RecordType LidList2{
+constexpr Record LidList2({
     {"request-rate-limit", Int},
     {"action-value", Text},
     {"request-per", Int},
@@ -55,49 +55,49 @@ const RecordType LidList2{
     {"lockout", Int},
     {"direct-logging-drp-rst", Int},
     {"direct-pbslb-interval", Int},
-};
+});
 
-const RecordType ClassList2{
+constexpr Record ClassList2({
     {"header-name", Text},
     ListOf("lid-list", LidList2),
     {"name", Text},
     {"client-ip-l3-dest", Int},
     {"client-ip-l7-header", Int},
     {"uuid", Text, Unread},
-};
+});
 
 // The source rules and their destinations.
-const RecordType Any{
+constexpr Record Any({
     {"action", Text},
     ListOf("sampling-enable", SamplingEnable),
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType ClassListList{
+constexpr Record ClassListList({
     {"uuid", Text, Unread},
     {"dest-class-list", Text},
     {"priority", Int},
     ListOf("sampling-enable", SamplingEnable),
     {"action", Text},
     {"type", Text},
-};
+});
 
-const RecordType WebCategoryListList{
+constexpr Record WebCategoryListList({
     {"uuid", Text, Unread},
     {"web-category-list", Text},
     {"priority", Int},
     ListOf("sampling-enable", SamplingEnable),
     {"action", Text},
     {"type", Text},
-};
+});
 
-const RecordType Destination{
+constexpr Record Destination({
     ListOf("class-list-list", ClassListList),
     ListOf("web-category-list-list", WebCategoryListList),
     BlockOf("any", Any),
-};
+});
 
-const RecordType SourceList{
+constexpr Record SourceList({
     {"match-any", Int},
     {"name", Text},
     {"match-authorize-policy", Text},
@@ -107,13 +107,13 @@ const RecordType SourceList{
     ListOf("sampling-enable", SamplingEnable),
     {"match-class-list", Text},
     {"uuid", Text, Unread},
-};
+});
 
 // The forward policy, its filtering lists and its actions.
-const RecordType Filtering{{"kvte-url-filtering", Text}};
-const RecordType SanFiltering{{"kvte-url-filtering-san", Text}};
+constexpr Record Filtering({{"kvte-url-filtering", Text}});
+constexpr Record SanFiltering({{"kvte-url-filtering-san", Text}});
 
-const RecordType ActionList{
+constexpr Record ActionList({
     {"log", Int},
     {"http-status-code", Text},
     {"forward-snat", Text},
@@ -129,9 +129,9 @@ const RecordType ActionList{
     {"fall-back-snat", Text},
     {"drop-redirect-url", Text},
     {"name", Text},
-};
+});
 
-const RecordType ForwardPolicy{
+constexpr Record ForwardPolicy({
     ListOf("filtering", Filtering),
     {"uuid", Text, Unread},
     {"local-logging", Int},
@@ -141,11 +141,11 @@ const RecordType ForwardPolicy{
     {"require-web-category", Int},
     {"ruvo-event-log", Int},
     ListOf("source-list", SourceList),
-};
+});
 
 // The black/white-list entries keep the attribute name `id`: inside a block it
 // cannot clash with the resource's own identifier.
-const RecordType BwListID{
+constexpr Record BwListID({
     {"pbslb-interval", Int},
     {"action-interval", Int},
     {"service-group", Text},
@@ -154,9 +154,9 @@ const RecordType BwListID{
     {"pbslb-logging", Int},
     {"id", Int, 0, "id"},
     {"bw-list-action", Text},
-};
+});
 
-const RecordType PolicyInstance{
+constexpr Record PolicyInstance({
     BlockOf("forward-policy", ForwardPolicy),
     {"use-destination-ip", Int},
     {"name", Text, Key},
@@ -175,13 +175,13 @@ const RecordType PolicyInstance{
     {"uuid", Text, Unread},
     {"over-limit-reset", Int},
     {"overlap", Int},
-};
+});
 
-const RecordType Policy{BlockOf("policy", PolicyInstance)};
+constexpr Record Policy({BlockOf("policy", PolicyInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplatePolicyClient{
+constexpr ObjectClient SlbTemplatePolicyClient{
     .style = Style::LogOnly,
     .path = "slb/template/policy",
     .envelope = &Policy,

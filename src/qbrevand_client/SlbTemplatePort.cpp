@@ -9,7 +9,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType PortInstance{
+constexpr Record PortInstance({
     {"health-check-disable", Int},
     {"stats-data-action", Text},
     {"resel-on-reset", Int},
@@ -57,13 +57,13 @@ const RecordType PortInstance{
     {"source-nat", Text},
     {"reassign", Int},
     {"health-check", Text},
-};
+});
 
-const RecordType Port{BlockOf("port", PortInstance)};
+constexpr Record Port({BlockOf("port", PortInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplatePortClient{
+constexpr ObjectClient SlbTemplatePortClient{
     .style = Style::LogOnly,
     .path = "slb/template/port",
     .envelope = &Port,

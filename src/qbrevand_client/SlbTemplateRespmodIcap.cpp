@@ -8,12 +8,12 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType RespmodIcapInstance = icapRecord(false);
-const RecordType RespmodIcap{BlockOf("respmod-icap", RespmodIcapInstance)};
+constexpr auto RespmodIcapInstance = withoutField(kIcapFields, "allowed-http-methods");
+constexpr Record RespmodIcap({BlockOf("respmod-icap", RespmodIcapInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateRespmodIcapClient{
+constexpr ObjectClient SlbTemplateRespmodIcapClient{
     .style = Style::LogOnly,
     .path = "slb/template/respmod-icap",
     .envelope = &RespmodIcap,

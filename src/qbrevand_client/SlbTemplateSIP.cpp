@@ -5,40 +5,40 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType ServerRequestHeader{
+constexpr Record ServerRequestHeader({
     {"server-request-header-insert", Text},
     {"server-request-erase-all", Int},
     {"insert-condition-server-request", Text},
     {"server-request-header-erase", Text},
-};
+});
 
-const RecordType ServerResponseHeader{
+constexpr Record ServerResponseHeader({
     {"server-response-header-insert", Text},
     {"insert-condition-server-response", Text},
     {"server-response-header-erase", Text},
     {"server-response-erase-all", Int},
-};
+});
 
-const RecordType ClientRequestHeader{
+constexpr Record ClientRequestHeader({
     {"client-request-header-erase", Text},
     {"client-request-header-insert", Text},
     {"client-request-erase-all", Int},
     {"insert-condition-client-request", Text},
-};
+});
 
-const RecordType ClientResponseHeader{
+constexpr Record ClientResponseHeader({
     {"client-response-erase-all", Int},
     {"insert-condition-client-response", Text},
     {"client-response-header-erase", Text},
     {"client-response-header-insert", Text},
-};
+});
 
-const RecordType ExcludeTranslation{
+constexpr Record ExcludeTranslation({
     {"translation-value", Text},
     {"header-string", Text},
-};
+});
 
-const RecordType SIPInstance{
+constexpr Record SIPInstance({
     ListOf("server-request-header", ServerRequestHeader),
     {"smp-call-id-rtp-session", Int},
     {"keep-server-ip-if-match-acl", Int},
@@ -69,13 +69,13 @@ const RecordType SIPInstance{
     {"timeout", Int},
     {"drop-when-server-fail", Int},
     {"acl-name-value", Text},
-};
+});
 
-const RecordType SIP{BlockOf("sip", SIPInstance)};
+constexpr Record SIP({BlockOf("sip", SIPInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateSIPClient{
+constexpr ObjectClient SlbTemplateSIPClient{
     .style = Style::LogOnly,
     .path = "slb/template/sip",
     .envelope = &SIP,

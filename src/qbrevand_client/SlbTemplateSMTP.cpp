@@ -7,15 +7,15 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType ClientDomainSwitching{
+constexpr Record ClientDomainSwitching({
     {"service-group", Text},
     {"match-string", Text},
     {"switching-type", Text},
-};
-const RecordType CommandDisable{{"disable-type", Text}};
-const RecordType Template1{{"logging", Text}};
+});
+constexpr Record CommandDisable({{"disable-type", Text}});
+constexpr Record Template1({{"logging", Text}});
 
-const RecordType SMTPInstance{
+constexpr Record SMTPInstance({
     {"name", Text, Key},
     {"user-tag", Text},
     {"server-domain", Text},
@@ -26,13 +26,13 @@ const RecordType SMTPInstance{
     {"server-starttls-type", Text},
     {"service-ready-msg", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType SMTP{BlockOf("smtp", SMTPInstance)};
+constexpr Record SMTP({BlockOf("smtp", SMTPInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateSMTPClient{
+constexpr ObjectClient SlbTemplateSMTPClient{
     .style = Style::LogOnly,
     .path = "slb/template/smtp",
     .envelope = &SMTP,

@@ -6,7 +6,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType SNMPInstance{
+constexpr Record SNMPInstance({
     {"username", Text},
     {"oid", Text},
     {"priv-proto", Text},
@@ -26,13 +26,13 @@ const RecordType SNMPInstance{
     {"security-engine-id", Text},
     {"port", Int},
     {"snmp-name", Text, Key},
-};
+});
 
-const RecordType SNMP{BlockOf("snmp", SNMPInstance)};
+constexpr Record SNMP({BlockOf("snmp", SNMPInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateSNMPClient{
+constexpr ObjectClient SlbTemplateSNMPClient{
     .style = Style::LogOnly,
     .path = "slb/template/snmp",
     .envelope = &SNMP,

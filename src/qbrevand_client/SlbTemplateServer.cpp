@@ -10,7 +10,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType TemplateServerInstance{
+constexpr Record TemplateServerInstance({
     {"health-check-disable", Int},
     {"stats-data-action", Text},
     {"slow-start", Int},
@@ -42,13 +42,13 @@ const RecordType TemplateServerInstance{
     {"conn-rate-limit", Int},
     {"dns-query-interval", Int},
     {"health-check", Text},
-};
+});
 
-const RecordType TemplateServer{BlockOf("server", TemplateServerInstance)};
+constexpr Record TemplateServer({BlockOf("server", TemplateServerInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateServerClient{
+constexpr ObjectClient SlbTemplateServerClient{
     .style = Style::LogOnly,
     .path = "slb/template/server",
     .envelope = &TemplateServer,

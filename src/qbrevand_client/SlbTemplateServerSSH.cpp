@@ -7,19 +7,19 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType ServerSSHInstance{
+constexpr Record ServerSSHInstance({
     ListOf("sampling-enable", SamplingEnable),
     {"forward-proxy-enable", Int},
     {"name", Text, Key},
     {"user-tag", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType ServerSSH{BlockOf("server-ssh", ServerSSHInstance)};
+constexpr Record ServerSSH({BlockOf("server-ssh", ServerSSHInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateServerSSHClient{
+constexpr ObjectClient SlbTemplateServerSSHClient{
     .style = Style::LogOnly,
     .path = "slb/template/server-ssh",
     .envelope = &ServerSSH,

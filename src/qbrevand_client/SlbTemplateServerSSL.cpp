@@ -8,18 +8,18 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType CrlCerts{{"crl", Text}};
-const RecordType EcList{{"ec", Text}};
-const RecordType CipherWithoutPrioList{{"cipher-wo-prio", Text}};
-const RecordType CaCerts{
+constexpr Record CrlCerts({{"crl", Text}});
+constexpr Record EcList({{"ec", Text}});
+constexpr Record CipherWithoutPrioList({{"cipher-wo-prio", Text}});
+constexpr Record CaCerts({
     {"ca-cert", Text},
     {"ca-cert-partition-shared", Int},
     {"server-ocsp-sg", Text},
     {"server-ocsp-srvr", Text},
-};
-const RecordType ServerCertificateError{{"error-type", Text}};
+});
+constexpr Record ServerCertificateError({{"error-type", Text}});
 
-const RecordType ServerSSLInstance{
+constexpr Record ServerSSLInstance({
     {"session-cache-timeout", Int},
     {"cipher-template", Text},
     {"kvtelogging", Text},
@@ -55,13 +55,13 @@ const RecordType ServerSSLInstance{
     ListOf("server-certificate-error", ServerCertificateError),
     {"close-notify", Int},
     {"key-shared-passphrase", Text, Sensitive},
-};
+});
 
-const RecordType ServerSSL{BlockOf("server-ssl", ServerSSLInstance)};
+constexpr Record ServerSSL({BlockOf("server-ssl", ServerSSLInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateServerSSLClient{
+constexpr ObjectClient SlbTemplateServerSSLClient{
     .style = Style::LogOnly,
     .path = "slb/template/server-ssl",
     .envelope = &ServerSSL,

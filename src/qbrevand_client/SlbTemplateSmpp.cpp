@@ -7,7 +7,7 @@ namespace {
 
 // The appliance expects every member of this record in each body, so zeros
 // and empty texts go out as they are.
-const RecordType SmppInstance(
+constexpr Record SmppInstance(
     {
         {"name", Text, Key},
         {"server-enquire-link", Int},
@@ -21,11 +21,11 @@ const RecordType SmppInstance(
     },
     /*sendAll=*/true);
 
-const RecordType Smpp{BlockOf("smpp", SmppInstance)};
+constexpr Record Smpp({BlockOf("smpp", SmppInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateSmppClient{
+constexpr ObjectClient SlbTemplateSmppClient{
     .style = Style::Echoing,
     .path = "slb/template/smpp",
     .envelope = &Smpp,

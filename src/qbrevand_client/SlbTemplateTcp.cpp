@@ -8,7 +8,7 @@ namespace {
 
 // The appliance expects every member of this record in each body, so zeros
 // and empty texts go out as they are.
-const RecordType TCPInstance(
+constexpr Record TCPInstance(
     {
         {"name", Text, Key},
         {"idle-timeout", Int},
@@ -21,11 +21,11 @@ const RecordType TCPInstance(
     },
     /*sendAll=*/true);
 
-const RecordType TCP{BlockOf("tcp", TCPInstance)};
+constexpr Record TCP({BlockOf("tcp", TCPInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateTcpClient{
+constexpr ObjectClient SlbTemplateTcpClient{
     .style = Style::Echoing,
     .path = "slb/template/tcp",
     .envelope = &TCP,

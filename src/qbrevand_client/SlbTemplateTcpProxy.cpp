@@ -9,7 +9,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType TCPProxyInstance{
+constexpr Record TCPProxyInstance({
     {"qos", Int},
     {"init-cwnd", Int},
     {"idle-timeout", Int},
@@ -55,13 +55,13 @@ const RecordType TCPProxyInstance{
     {"invalid-rate-limit", Int},
     {"disable-abc", Int},
     {"half-close-idle-timeout", Int},
-};
+});
 
-const RecordType TCPProxy{BlockOf("tcp-proxy", TCPProxyInstance)};
+constexpr Record TCPProxy({BlockOf("tcp-proxy", TCPProxyInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateTcpProxyClient{
+constexpr ObjectClient SlbTemplateTcpProxyClient{
     .style = Style::LogOnly,
     .path = "slb/template/tcp-proxy",
     .envelope = &TCPProxy,

@@ -8,7 +8,7 @@ namespace {
 
 // The appliance expects every member of this record in each body, so zeros
 // and empty texts go out as they are.
-const RecordType UDPInstance(
+constexpr Record UDPInstance(
     {
         {"qos", Int},
         {"name", Text, Key},
@@ -20,11 +20,11 @@ const RecordType UDPInstance(
     },
     /*sendAll=*/true);
 
-const RecordType UDP{BlockOf("udp", UDPInstance)};
+constexpr Record UDP({BlockOf("udp", UDPInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateUdpClient{
+constexpr ObjectClient SlbTemplateUdpClient{
     .style = Style::Echoing,
     .path = "slb/template/udp",
     .envelope = &UDP,

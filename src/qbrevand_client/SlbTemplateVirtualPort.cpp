@@ -9,7 +9,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType VirtualPortInstance{
+constexpr Record VirtualPortInstance({
     {"reset-unknown-conn", Int},
     {"ignore-tcp-msl", Int},
     {"rate", Int},
@@ -37,13 +37,13 @@ const RecordType VirtualPortInstance{
     {"pkt-rate-interval", Text},
     {"user-tag", Text},
     {"conn-rate-limit", Int},
-};
+});
 
-const RecordType VirtualPort{BlockOf("virtual-port", VirtualPortInstance)};
+constexpr Record VirtualPort({BlockOf("virtual-port", VirtualPortInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateVirtualPortClient{
+constexpr ObjectClient SlbTemplateVirtualPortClient{
     .style = Style::LogOnly,
     .path = "slb/template/virtual-port",
     .envelope = &VirtualPort,

@@ -9,7 +9,7 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType VirtualServerInstance{
+constexpr Record VirtualServerInstance({
     {"conn-limit", Int},
     {"conn-rate-limit-no-logging", Int},
     {"name", Text, Key},
@@ -30,13 +30,13 @@ const RecordType VirtualServerInstance{
     {"icmp-lockup", Int},
     {"icmp-rate-limit", Int},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType VirtualServer{BlockOf("virtual-server", VirtualServerInstance)};
+constexpr Record VirtualServer({BlockOf("virtual-server", VirtualServerInstance)});
 
 }  // namespace
 
-const ObjectClient SlbTemplateVirtualServerClient{
+constexpr ObjectClient SlbTemplateVirtualServerClient{
     .style = Style::LogOnly,
     .path = "slb/template/virtual-server",
     .envelope = &VirtualServer,

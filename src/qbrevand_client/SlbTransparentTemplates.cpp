@@ -6,19 +6,19 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType TemplateName{{"name", Text, Key}};
+constexpr Record TemplateName({{"name", Text, Key}});
 
-const RecordType TransparentAclTemplate{BlockOf("transparent-acl-template", TemplateName)};
-const RecordType TransperentTcpTemplate{BlockOf("transparent-tcp-template", TemplateName)};
+constexpr Record TransparentAclTemplate({BlockOf("transparent-acl-template", TemplateName)});
+constexpr Record TransperentTcpTemplate({BlockOf("transparent-tcp-template", TemplateName)});
 
 }  // namespace
 
-const ObjectClient SlbTransparentAclTemplateClient{.style = Style::LogOnly,
+constexpr ObjectClient SlbTransparentAclTemplateClient{.style = Style::LogOnly,
                                                    .path = "slb/transparent-acl-template",
                                                    .envelope = &TransparentAclTemplate,
                                                    .name = "SlbTransparentAclTemplate"};
 
-const ObjectClient SlbTransperentTcpTemplateClient{.style = Style::LogOnly,
+constexpr ObjectClient SlbTransperentTcpTemplateClient{.style = Style::LogOnly,
                                                    .path = "slb/transparent-tcp-template",
                                                    .envelope = &TransperentTcpTemplate,
                                                    .name = "SlbTransperentTcpTemplate"};

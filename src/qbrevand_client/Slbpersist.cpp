@@ -4,11 +4,11 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType Envelope{BlockOf("persist", SamplingOnly)};
+constexpr Record Envelope({BlockOf("persist", SamplingOnly)});
 
 }  // namespace
 
-const ObjectClient SlbpersistClient{
+constexpr ObjectClient SlbpersistClient{
     .style = Style::LogOnly, .path = "slb/persist", .envelope = &Envelope, .name = "Slbpersist"};
 
 }  // namespace qbrevand_client

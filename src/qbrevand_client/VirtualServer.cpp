@@ -17,33 +17,33 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType ACLNameList{
+constexpr Record ACLNameList({
     {"acl-name-src-nat-pool-shared", Text},
     {"shared-partition-pool-name", Int},
     {"acl-name-seq-num-shared", Int},
     {"acl-name", Text},
     {"acl-name-src-nat-pool", Text},
     {"acl-name-seq-num", Int},
-};
+});
 
-const RecordType ACLIDList{
+constexpr Record ACLIDList({
     {"acl-id-seq-num", Int},
     {"acl-id-src-nat-pool", Text},
     {"acl-id-seq-num-shared", Int},
     {"acl-id", Int},
     {"shared-partition-pool-id", Int},
     {"acl-id-src-nat-pool-shared", Text},
-};
+});
 
-const RecordType MerixScripts{
+constexpr Record MerixScripts({
     {"merix", Text},
     {"merix-shared", Text},
-};
+});
 
 // Sent whole wherever it is sent, the empty policy name included.
-const RecordType AuthCfg({{"aaa-policy", Text}}, /*sendAll=*/true);
+constexpr Record AuthCfg({{"aaa-policy", Text}}, /*sendAll=*/true);
 
-const RecordType PortList{
+constexpr Record PortList({
     {"ha-conn-mirror", Int, WhenSet},
     {"protocol", Text},
     {"precedence", Int},
@@ -187,9 +187,9 @@ const RecordType PortList{
     BlockOf("auth-cfg", AuthCfg, WhenSet | NotDecoded),
     {"eth-rev", Int, WhenSet},
     {"ipv6-acl", Text, WhenSet | Extra},
-};
+});
 
-const RecordType MigrateVip{
+constexpr Record MigrateVip({
     {"target-data-cpu", Int},
     {"uuid", Text, Unread},
     {"finish-migration", Int},
@@ -197,9 +197,9 @@ const RecordType MigrateVip{
     {"target-floating-ipv4", Text},
     {"cancel-migration", Int},
     {"target-floating-template-policy", Text, Extra},
-};
+});
 
-const RecordType VirtualServerMain{
+constexpr Record VirtualServerMain({
     ListOf("port-list", PortList),
     {"stats-data-action", Text},
     {"ipv6-acl-shared", Text},
@@ -235,18 +235,18 @@ const RecordType VirtualServerMain{
     {"template-policy-acl", Text, WhenSet | Extra},
     {"template-policy-acl-shared", Text, WhenSet | Extra},
     {"template-policy-address", Text, WhenSet | Extra},
-};
+});
 
 std::string received(const Rec& vs) {
   const Rec& r = vs.slots[0].items[0];
   return "[INFO] received V  --" + r.text("name") + ",--" + r.text("uuid");
 }
 
-const RecordType VirtalServerInstanceMain{BlockOf("virtual-server", VirtualServerMain)};
+constexpr Record VirtalServerInstanceMain({BlockOf("virtual-server", VirtualServerMain)});
 
 }  // namespace
 
-const ObjectClient VirtualServerClient{
+constexpr ObjectClient VirtualServerClient{
     .style = Style::Echoing,
     .path = "slb/virtual-server",
     .envelope = &VirtalServerInstanceMain,

@@ -6,20 +6,20 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType HostidAppendToVrid{
+constexpr Record HostidAppendToVrid({
     {"hostid-append-to-vrid-value", Int, WhenSet},
     {"hostid-append-to-vrid-default", Int, AlwaysSent},
-};
+});
 
-const RecordType InlineModeCfg{
+constexpr Record InlineModeCfg({
     {"inline-mode", Int, AlwaysSent},
     {"preferred-trunk", Int, WhenSet},
     {"preferred-port", Int, WhenSet},
-};
+});
 
 // The appliance wants the switches for forwarding on standby, the default
 // VRID and inline mode in every body, 0 included.
-const RecordType Common{
+constexpr Record Common({
     {"forward-l4-packet-on-standby", Int, AlwaysSent},
     {"get-ready-time", Int},
     {"hello-interval", Int},
@@ -35,13 +35,13 @@ const RecordType Common{
     BlockOf("hostid-append-to-vrid", HostidAppendToVrid, AlwaysSent),
     {"restart-time", Int},
     BlockOf("inline-mode-cfg", InlineModeCfg, AlwaysSent),
-};
+});
 
-const RecordType CommonInstance{BlockOf("common", Common)};
+constexpr Record CommonInstance({BlockOf("common", Common)});
 
 }  // namespace
 
-const ObjectClient VrrpCommonClient{
+constexpr ObjectClient VrrpCommonClient{
     .style = Style::Echoing,
     .path = "quenra/common",
     .envelope = &CommonInstance,

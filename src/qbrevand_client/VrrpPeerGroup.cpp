@@ -6,25 +6,25 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType IPPeerAddressCfg{{"ip-peer-address", Text}};
+constexpr Record IPPeerAddressCfg({{"ip-peer-address", Text}});
 
-const RecordType Ipv6PeerAddressCfg{{"ipv6-peer-address", Text}};
+constexpr Record Ipv6PeerAddressCfg({{"ipv6-peer-address", Text}});
 
-const RecordType Peer{
+constexpr Record Peer({
     ListOf("ip-peer-address-cfg", IPPeerAddressCfg),
     ListOf("ipv6-peer-address-cfg", Ipv6PeerAddressCfg, WhenSet),
-};
+});
 
-const RecordType PeerGroupInstance{
+constexpr Record PeerGroupInstance({
     BlockOf("peer", Peer),
     {"uuid", Text},
-};
+});
 
-const RecordType PeerGroup{BlockOf("peer-group", PeerGroupInstance)};
+constexpr Record PeerGroup({BlockOf("peer-group", PeerGroupInstance)});
 
 }  // namespace
 
-const ObjectClient VrrpPeerGroupClient{
+constexpr ObjectClient VrrpPeerGroupClient{
     .style = Style::Echoing,
     .path = "quenra/peer-group",
     .envelope = &PeerGroup,

@@ -6,16 +6,16 @@
 namespace qbrevand_client {
 namespace {
 
-const RecordType SessionSyncInstance{
+constexpr Record SessionSyncInstance({
     {"action", Text},
     {"uuid", Text, Unread},
-};
+});
 
-const RecordType SessionSync{BlockOf("session-sync", SessionSyncInstance)};
+constexpr Record SessionSync({BlockOf("session-sync", SessionSyncInstance)});
 
 }  // namespace
 
-const ObjectClient VrrpSessionSyncClient{
+constexpr ObjectClient VrrpSessionSyncClient{
     .style = Style::Echoing,
     .path = "quenra/session-sync",
     .envelope = &SessionSync,

@@ -9,8 +9,8 @@
 #include "util/utf8.h"
 
 namespace qbrevand_client {
-std::string collectionUrl(const std::string& host, const std::string& path) {
-  return "https://" + host + "/zelto/v3/" + path;
+std::string collectionUrl(std::string_view host, std::string_view path) {
+  return "https://" + std::string(host) + "/zelto/v3/" + std::string(path);
 }
 
 std::string escapeSegment(const std::string& key) {
@@ -36,7 +36,7 @@ std::string checkKeyPart(const std::string& key) {
   return {};
 }
 
-std::vector<std::string> splitKey(const std::string& id, const std::string& separator) {
+std::vector<std::string> splitKey(const std::string& id, std::string_view separator) {
   if (separator.empty()) return {id};
   std::vector<std::string> parts;
   size_t from = 0;

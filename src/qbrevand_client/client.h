@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "qbrevand_client/record.h"
@@ -46,7 +47,7 @@ struct Result {
 Result call(const Call& c);
 
 // The collection and item URLs of an object path.
-std::string collectionUrl(const std::string& host, const std::string& path);
+std::string collectionUrl(std::string_view host, std::string_view path);
 // One key part as a single path segment: unreserved characters as they are,
 // everything else percent-encoded.
 std::string escapeSegment(const std::string& key);
@@ -54,6 +55,6 @@ std::string escapeSegment(const std::string& key);
 std::string checkKeyPart(const std::string& key);  // empty when fine, else the reason
 // The parts of a composite identifier between literal separators; an empty
 // separator leaves the identifier whole.
-std::vector<std::string> splitKey(const std::string& id, const std::string& separator);
+std::vector<std::string> splitKey(const std::string& id, std::string_view separator);
 
 }  // namespace qbrevand_client

@@ -5,17 +5,15 @@
 
 #include <array>
 #include <cctype>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "qbrevand_client/json_bounds.h"
+#include "qbrevand_client/json_events.h"
 #include "qbrevand_client/secrets.h"
 #include "util/utf8.h"
 
 namespace qbrevand_client {
 namespace {
-
-using json = nlohmann::json;
 
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -75,14 +73,8 @@ void appendJsonString(std::string& out, std::string_view s) {
 }
 
 // The parse events as compact JSON, with what must not be shown masked.
-class MaskingWriter {
+class MaskingWriter : public JsonEvents {
  public:
-  using number_integer_t = json::number_integer_t;
-  using number_unsigned_t = json::number_unsigned_t;
-  using number_float_t = json::number_float_t;
-  using string_t = json::string_t;
-  using binary_t = json::binary_t;
-
   MaskingWriter(const std::set<std::string>& keys, const std::set<std::string>& urls, size_t size)
       : keys_(keys), urls_(urls) {
     out.reserve(size);
@@ -117,7 +109,6 @@ class MaskingWriter {
     next_ = Next::Plain;
     return true;
   }
-  bool binary(binary_t&) { return true; }
   bool key(string_t& k) {
     if (skip_) return true;
     separate();
@@ -132,7 +123,7 @@ class MaskingWriter {
   bool end_object() { return close('}'); }
   bool start_array(size_t) { return open('['); }
   bool end_array() { return close(']'); }
-  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) {
+  bool parse_error(size_t, const std::string&, const exception_t&) {
     failed = true;
     return false;
   }
@@ -209,14 +200,8 @@ class MaskingWriter {
 
 // The parse events, keeping for each open object the message-like members
 // it holds itself and the first message found in its values.
-class MessageFinder {
+class MessageFinder : public JsonEvents {
  public:
-  using number_integer_t = json::number_integer_t;
-  using number_unsigned_t = json::number_unsigned_t;
-  using number_float_t = json::number_float_t;
-  using string_t = json::string_t;
-  using binary_t = json::binary_t;
-
   std::string found;
 
   bool null() { return other(); }
@@ -224,7 +209,6 @@ class MessageFinder {
   bool number_integer(number_integer_t) { return other(); }
   bool number_unsigned(number_unsigned_t) { return other(); }
   bool number_float(number_float_t, const string_t&) { return other(); }
-  bool binary(binary_t&) { return other(); }
   bool string(string_t& s) {
     if (key_ >= 0 && frames_.back().object && frames_.back().own[key_].empty() && !s.empty())
       frames_.back().own[key_] = std::move(s);
@@ -243,7 +227,7 @@ class MessageFinder {
   bool end_object() { return close(); }
   bool start_array(size_t) { return open(false); }
   bool end_array() { return close(); }
-  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) {
+  bool parse_error(size_t, const std::string&, const exception_t&) {
     found.clear();
     return false;
   }
@@ -304,7 +288,7 @@ std::string maskRaw(std::string_view body, const RecordType& type) {
   MaskingWriter writer(keys, urls, body.size());
   bool parsed = false;
   try {
-    parsed = json::sax_parse(body.begin(), body.end(), &writer);
+    parsed = JsonEvents::json::sax_parse(body.begin(), body.end(), &writer);
   } catch (const std::exception&) {
   }
   if (!parsed || writer.failed) {
@@ -326,7 +310,7 @@ std::string replyMessage(std::string_view body, const RecordType& type) {
   std::string shown = maskRaw(body, type);
   MessageFinder finder;
   try {
-    json::sax_parse(shown.begin(), shown.end(), &finder);
+    JsonEvents::json::sax_parse(shown.begin(), shown.end(), &finder);
   } catch (const std::exception&) {
     return {};
   }

@@ -7,17 +7,6 @@
 
 namespace qbrevand_client {
 
-Field::Field(std::string_view k, FieldKind kd, unsigned fl, std::string_view a)
-    : key(k), kind(kd), flags(fl), attr(a) {}
-Field::Field(std::string_view k, FieldKind kd, const RecordType* n, unsigned fl, std::string_view a)
-    : key(k), kind(kd), nested(n), flags(fl), attr(a) {}
-Field ListOf(std::string_view key, const RecordType& r, unsigned flags, std::string_view attr) {
-  return Field{key, List, &r, flags, attr};
-}
-Field BlockOf(std::string_view key, const RecordType& r, unsigned flags, std::string_view attr) {
-  return Field{key, Block, &r, flags, attr};
-}
-
 const char* const kMask = "********";
 
 namespace {
@@ -69,7 +58,7 @@ bool encodeInto(const Rec& r, bool mask, std::string& out, std::string& error) {
       case Text:
         if (s.s.empty() && !all) break;
         if (!util::isUtf8(s.s)) {  // JSON strings hold UTF-8 only
-          error = "json: invalid UTF-8 in the text of \"" + f.key + "\"";
+          error = "json: invalid UTF-8 in the text of \"" + std::string(f.key) + "\"";
           return false;
         }
         member(f);
@@ -203,10 +192,10 @@ std::vector<std::string> secretValues(const Rec& r) {
 }
 
 std::string attributeName(const Field& f) {
-  if (!f.attr.empty()) return f.attr;
+  if (!f.attr.empty()) return std::string(f.attr);
   if (f.key == "id") return "id2";
   if (f.key == "provider") return "provider2";
-  std::string a = f.key;
+  std::string a(f.key);
   for (char& c : a)
     if (c == '-') c = '_';
   return a;

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+#include <cstddef>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qbrevand_client {
@@ -35,28 +37,62 @@ enum FieldFlag : unsigned {
   AnyCount = 1u << 20,   // a single block that the schema declares as a list without item limit: the first item fills it
 };
 
+// One row of a record table: constant data, so that the tables of every
+// object are laid out by the compiler and need no code at start-up.
 struct Field {
-  std::string key;                    // JSON key
+  std::string_view key;                // JSON key
   FieldKind kind = Text;
   const RecordType* nested = nullptr;  // List and Block
   unsigned flags = 0;
-  std::string attr;                    // attribute name where the naming rule does not give it
+  std::string_view attr;               // attribute name where the naming rule does not give it
 
-  // Out of line: the tables of every object are built at start-up, and a
-  // call per field keeps that code (and the pages it touches) small.
-  Field(std::string_view k, FieldKind kd, unsigned fl = 0, std::string_view a = {});
-  Field(std::string_view k, FieldKind kd, const RecordType* n, unsigned fl = 0, std::string_view a = {});
+  constexpr Field(std::string_view k, FieldKind kd, unsigned fl = 0, std::string_view a = {})
+      : key(k), kind(kd), flags(fl), attr(a) {}
+  constexpr Field(std::string_view k, FieldKind kd, const RecordType* n, unsigned fl = 0, std::string_view a = {})
+      : key(k), kind(kd), nested(n), flags(fl), attr(a) {}
 };
 
+// A record type: its fields in the order the appliance's JSON has them.
 struct RecordType {
-  std::vector<Field> fields;
+  std::span<const Field> fields;
   bool sendAll = false;  // every field is sent, zero values included
-  RecordType(std::initializer_list<Field> f, bool all = false) : fields(f), sendAll(all) {}
 };
+
+// A record type together with the array of its fields, for tables written as
+//   constexpr Record Thing({{"name", Text, Key}, {"size", Int}});
+// It is never copied (its fields would be left behind); a table that other
+// files name is exported as the RecordType part of it.
+template <std::size_t N>
+struct Record : RecordType {
+  Field storage[N];
+
+  constexpr Record(const Field (&f)[N], bool all = false) : Record(f, all, std::make_index_sequence<N>()) {}
+  Record(const Record&) = delete;
+  Record& operator=(const Record&) = delete;
+
+ private:
+  template <std::size_t... I>
+  constexpr Record(const Field (&f)[N], bool all, std::index_sequence<I...>)
+      : RecordType{{storage, N}, all}, storage{f[I]...} {}
+};
+
+// The fields of a table but the one of `key`, which it holds, in their order.
+template <std::size_t N>
+constexpr Record<N - 1> withoutField(const Field (&f)[N], std::string_view key) {
+  std::size_t skip = 0;
+  while (f[skip].key != key) ++skip;
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return Record<N - 1>({f[I < skip ? I : I + 1]...});
+  }(std::make_index_sequence<N - 1>());
+}
 
 // Shorthands for tables.
-Field ListOf(std::string_view key, const RecordType& r, unsigned flags = 0, std::string_view attr = {});
-Field BlockOf(std::string_view key, const RecordType& r, unsigned flags = 0, std::string_view attr = {});
+constexpr Field ListOf(std::string_view key, const RecordType& r, unsigned flags = 0, std::string_view attr = {}) {
+  return Field{key, List, &r, flags, attr};
+}
+constexpr Field BlockOf(std::string_view key, const RecordType& r, unsigned flags = 0, std::string_view attr = {}) {
+  return Field{key, Block, &r, flags, attr};
+}
 
 // A filled record. Block fields hold zero or one item in `items`.
 struct Rec {

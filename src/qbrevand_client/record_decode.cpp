@@ -3,15 +3,13 @@
 // the number of items of a reply can exhaust the stack or the memory.
 #include <cctype>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 
 #include "qbrevand_client/json_bounds.h"
+#include "qbrevand_client/json_events.h"
 #include "qbrevand_client/record.h"
 
 namespace qbrevand_client {
 namespace {
-
-using json = nlohmann::json;
 
 bool iequals(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -40,14 +38,8 @@ const char* wanted(FieldKind k) {
 }
 
 // The SAX events of the parser, filling the record as they come.
-class RecordReader {
+class RecordReader : public JsonEvents {
  public:
-  using number_integer_t = json::number_integer_t;
-  using number_unsigned_t = json::number_unsigned_t;
-  using number_float_t = json::number_float_t;
-  using string_t = json::string_t;
-  using binary_t = json::binary_t;
-
   RecordReader(Rec& top, std::string_view body) : top_(top), body_(body), budget_(recordBudget(body.size())) {}
 
   std::string error;
@@ -66,7 +58,6 @@ class RecordReader {
     }
     return value("string", &t);
   }
-  bool binary(binary_t&) { return value("binary"); }
   bool key(string_t& k) {
     if (skip_ || frames_.empty()) return true;
     Frame& f = frames_.back();
@@ -77,7 +68,7 @@ class RecordReader {
   bool end_object() { return close(); }
   bool start_array(size_t) { return open(false); }
   bool end_array() { return close(); }
-  bool parse_error(size_t position, const std::string&, const nlohmann::detail::exception& e) {
+  bool parse_error(size_t position, const std::string&, const exception_t& e) {
     syntaxError = true;
     if (body_.find_first_not_of(" \t\r\n") == std::string_view::npos)
       error = "unexpected end of JSON input";
@@ -126,9 +117,9 @@ class RecordReader {
   std::string path(const Field* last = nullptr) const {
     std::string p;
     for (const Frame& f : frames_)
-      if (f.field && !f.list) p += (p.empty() ? "" : ".") + f.field->key;
-    if (!frames_.empty() && frames_.back().list) p += (p.empty() ? "" : ".") + frames_.back().field->key;
-    if (last) p += (p.empty() ? "" : ".") + last->key;
+      if (f.field && !f.list) p += (p.empty() ? "" : ".") + std::string(f.field->key);
+    if (!frames_.empty() && frames_.back().list) p += (p.empty() ? "" : ".") + std::string(frames_.back().field->key);
+    if (last) p += (p.empty() ? "" : ".") + std::string(last->key);
     return p;
   }
 
@@ -262,7 +253,7 @@ Decoded decode(std::string_view body, const RecordType& type) {
   RecordReader reader(d.rec, body);
   bool parsed = false;
   try {
-    parsed = json::sax_parse(body.begin(), body.end(), &reader);
+    parsed = JsonEvents::json::sax_parse(body.begin(), body.end(), &reader);
   } catch (const std::exception&) {
     reader.error = "the reply body could not be parsed";
   }

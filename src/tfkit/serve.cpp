@@ -26,6 +26,7 @@
 #include "tfkit/provider_service.h"
 #include "tfkit/host_tls.h"
 #include "tfkit/tls.h"
+#include "util/leak_check.h"
 
 // gRPC sizes its event-engine pool, executors and timer shards by the
 // machine's cores: on a 16-core machine a launch starts some 20 threads before
@@ -489,6 +490,7 @@ int Serve(std::function<Provider()> providerFunc) {
   // Nothing is left to save (the log writes straight to its file): the
   // process ends without taking its tables and gRPC's threads apart.
   std::fflush(nullptr);
+  util::leakCheck();
   _exit(0);
 }
 

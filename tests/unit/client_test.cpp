@@ -235,8 +235,8 @@ TEST(Keys, EscapedAsOneSegmentOrRefused) {
 
 // ---- the call pattern -------------------------------------------------------------
 
-const RecordType kThing{{"name", Text}, {"secret", Text, Sensitive}, {"port", Int}};
-const RecordType kThingEnv{BlockOf("thing", kThing)};
+constexpr Record kThing({{"name", Text}, {"secret", Text, Sensitive}, {"port", Int}});
+constexpr Record kThingEnv({BlockOf("thing", kThing)});
 
 const std::string kToken = "QZ7 sig-Authz-77";
 const std::string kPassword = "pw-123";
@@ -456,7 +456,7 @@ TEST_F(ClientCall, AnEncodingFailureSendsNothing) {
 }
 
 TEST_F(ClientCall, KeyedOperationsNameThemselvesAndEscapeTheKey) {
-  const ObjectClient client{Style::LogOnly, "slb/template/thing", &kThingEnv, "TemplateThing"};
+  constexpr ObjectClient client{Style::LogOnly, "slb/template/thing", &kThingEnv, "TemplateThing"};
   reply = replyWith(200, "200 OK", "{}");
   const Rec body = thing("a/b c", "", 0);
   struct Case {

@@ -18,11 +18,12 @@ namespace {
 using namespace qbrevand;
 using namespace qbrevand_client;
 
-const RecordType kRoute{{"dest", Text, Key}, {"mask", Text, Key}};
-const RecordType kEnvelope{BlockOf("route", kRoute)};
-const ObjectClient kClient{
+constexpr Record kRoute({{"dest", Text, Key}, {"mask", Text, Key}});
+constexpr Record kEnvelope({BlockOf("route", kRoute)});
+constexpr ObjectClient kClient{
     .style = Style::LogOnly, .path = "r", .envelope = &kEnvelope, .name = "Route", .keySeparator = "+/"};
-const Object kObject{.type = "qbrevand_route", .client = &kClient, .keyParts = {"dest", "mask"}};
+constexpr std::string_view kKeyParts[]{"dest", "mask"};
+constexpr Object kObject{.type = "qbrevand_route", .client = &kClient, .keyParts = kKeyParts};
 const tfkit::Meta kHandle = qBrevand{.Host = "h:1", .Token = "QZ7 s"};
 
 using Sent = unit::FakeAppliance;

@@ -170,13 +170,13 @@ std::string describe(const char* name, const Object& o) {
   if (!o.items.empty()) out << ", items " << o.items;
   out << "\n";
   out << "  client " << (c.style == Style::LogOnly ? "log-only" : "echoing") << ", name " << c.name << ", envelope "
-      << c.envelope->fields.at(0).key << (c.bareReply ? " (replies bare)" : "") << "\n";
+      << c.envelope->fields[0].key << (c.bareReply ? " (replies bare)" : "") << "\n";
   if (!c.readRawTitle.empty()) out << "  read logs the raw reply after " << inQuotes(c.readRawTitle) << "\n";
   if (!c.readUndecodedLine.empty()) out << "  read undecoded also logs " << inQuotes(c.readUndecodedLine) << "\n";
   if (!c.rawPutReply.empty())
     out << "  put logs the raw reply after " << inQuotes(c.rawPutReply)
-        << (c.rawPutMask ? ", masked by " + std::string(c.rawPutMask->fields.at(0).key) : "") << "\n";
-  const RecordType& rec = *c.envelope->fields.at(0).nested;
+        << (c.rawPutMask ? ", masked by " + std::string(c.rawPutMask->fields[0].key) : "") << "\n";
+  const RecordType& rec = *c.envelope->fields[0].nested;
   out << "  record " << rec.fields.size() << " fields, " << leaves(rec) << " leaves, digest " << digest(*c.envelope)
       << "\n";
 
@@ -243,7 +243,6 @@ std::string snapshot() {
 }
 
 TEST(Descriptors, EveryTypeAsCheckedIn) {
-  initObjectTables();
   const std::string now = snapshot();
   if (std::getenv("QBREVAND_UPDATE_DESCRIPTORS")) {
     std::ofstream(kSnapshot) << now;

@@ -19,21 +19,21 @@ namespace {
 using namespace qbrevand;
 using namespace qbrevand_client;
 
-const RecordType kThing{{"name", Text, Key}, {"size", Int}};
-const RecordType kEnvelope{BlockOf("thing", kThing)};
-const ObjectClient kLogOnly{.style = Style::LogOnly, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
-const ObjectClient kEchoing{.style = Style::Echoing, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
+constexpr Record kThing({{"name", Text, Key}, {"size", Int}});
+constexpr Record kEnvelope({BlockOf("thing", kThing)});
+constexpr ObjectClient kLogOnly{.style = Style::LogOnly, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
+constexpr ObjectClient kEchoing{.style = Style::Echoing, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
 
 // Every request answered with the thing, unless a test scripts otherwise.
 struct FakeAppliance : unit::FakeAppliance {
   FakeAppliance() : unit::FakeAppliance(reply(200, R"({"thing":{"name":"t1"}})")) {}
 };
 
-Object object(Kind kind, const ObjectClient& client, std::string key) {
+Object object(Kind kind, const ObjectClient& client, std::string_view key) {
   Object o;
   o.type = "qbrevand_thing";
   o.kind = kind;
-  o.key = std::move(key);
+  o.key = key;
   o.client = &client;
   return o;
 }

@@ -26,10 +26,10 @@ namespace {
 using namespace qbrevand;
 using namespace qbrevand_client;
 
-const RecordType kPort{{"port-number", Int}, {"name", Text}};
-const RecordType kThing{{"name", Text, Key}, {"size", Int}, ListOf("ports", kPort)};
-const RecordType kEnvelope{BlockOf("thing", kThing)};
-const ObjectClient kClient{.style = Style::LogOnly, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
+constexpr Record kPort({{"port-number", Int}, {"name", Text}});
+constexpr Record kThing({{"name", Text, Key}, {"size", Int}, ListOf("ports", kPort)});
+constexpr Record kEnvelope({BlockOf("thing", kThing)});
+constexpr ObjectClient kClient{.style = Style::LogOnly, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
 
 Object thing() {
   Object o;

@@ -19,7 +19,7 @@ using namespace qbrevand_client;
 
 Rec dnsEnvelope(const std::string& name) {
   Rec env(*SlbTemplateDNSClient.envelope);
-  Rec rec(*env.type->fields.at(0).nested);
+  Rec rec(*env.type->fields[0].nested);
   rec.slot("name")->s = name;
   env.slots[0].items.push_back(std::move(rec));
   return env;

@@ -13,9 +13,9 @@ using namespace qbrevand_client;
 
 namespace {
 
-const RecordType kItem{{"counters1", Text}};
-const RecordType kInner{{"a", Int}, {"b", Text}};
-const RecordType kInst{
+constexpr Record kItem({{"counters1", Text}});
+constexpr Record kInner({{"a", Int}, {"b", Text}});
+constexpr Record kInst({
     {"name", Text},
     {"port", Int},
     {"secret", Text, Sensitive},
@@ -23,12 +23,12 @@ const RecordType kInst{
     ListOf("items", kItem),
     BlockOf("inner", kInner),
     {"local", Text, SchemaOnly},  // never read from a reply, never shown in a log line
-};
-const RecordType kEnv{BlockOf("obj", kInst)};
+});
+constexpr Record kEnv({BlockOf("obj", kInst)});
 
 // Every field sent, zeros included; one field of an ordinary record forced.
-const RecordType kAll({{"x", Int}, {"y", Text}, ListOf("l", kItem), BlockOf("blk", kInner)}, true);
-const RecordType kOneAlways{{"x", Int, AlwaysSent}, {"y", Text}, {"z", Int}};
+constexpr Record kAll({{"x", Int}, {"y", Text}, ListOf("l", kItem), BlockOf("blk", kInner)}, true);
+constexpr Record kOneAlways({{"x", Int, AlwaysSent}, {"y", Text}, {"z", Int}});
 
 // An envelope holding one (empty) instance whose inner block is present.
 Rec envelope() {
@@ -222,7 +222,7 @@ TEST(Decode, MatchesMembersByKeyThenWithoutCase) {
 }
 
 TEST(Decode, AnExactKeyWinsOverOneThatDiffersInCase) {
-  const RecordType twins{{"mode", Text}, {"Mode", Text}};
+  const Record twins({{"mode", Text}, {"Mode", Text}});
   Decoded d = decode(R"({"Mode":"upper"})", twins);
   ASSERT_TRUE(d.ok);
   EXPECT_EQ(d.rec.slots[0].s, "");
@@ -284,8 +284,8 @@ TEST(Decode, RefusesWhatIsNotOneObjectOfTheRightKindsWithoutQuotingIt) {
 // ---- text form ----------------------------------------------------------------
 
 TEST(TextForm, BracesBlanksBracketsAndMasks) {
-  const RecordType sampled{ListOf("sampling-enable", kItem), {"uuid", Text}};
-  const RecordType sampledEnv{BlockOf("x", sampled)};
+  const Record sampled({ListOf("sampling-enable", kItem), {"uuid", Text}});
+  const Record sampledEnv({BlockOf("x", sampled)});
 
   struct Case {
     const char* what;
@@ -376,10 +376,10 @@ namespace {
 
 // Members a reply never fills stay empty, whatever the reply holds under their keys.
 TEST(Decode, MembersNeverReadFromAReplyStayEmpty) {
-  const RecordType inner{{"a", Int}};
-  const RecordType rec{{"name", Text}, ListOf("kept", inner), ListOf("skipped", inner, NotDecoded),
-                       BlockOf("blk", inner, NotDecoded)};
-  const RecordType env{BlockOf("obj", rec)};
+  const Record inner({{"a", Int}});
+  const Record rec({{"name", Text}, ListOf("kept", inner), ListOf("skipped", inner, NotDecoded),
+                       BlockOf("blk", inner, NotDecoded)});
+  const Record env({BlockOf("obj", rec)});
   Decoded d = decode(R"({"obj":{"name":"n","kept":[{"a":1}],"Skipped":[{"a":2}],"blk":{"a":3}}})", env);
   ASSERT_TRUE(d.ok) << d.error;
   EXPECT_EQ(textForm(d.rec), "{{n [{1}] [] {0}}}");

@@ -143,13 +143,14 @@ TEST(AttributePaths, IsSetAndTheIdentifier) {
 // ---- the nested-element mapper --------------------------------------------------
 
 using qbrevand_client::Rec;
+using qbrevand_client::Record;
 using qbrevand_client::RecordType;
 
-const RecordType kAlternatePort{
+constexpr Record kAlternatePort({
     {"alternate-name", qbrevand_client::Text},
     {"alternate", qbrevand_client::Int},
     {"alternate-server-port", qbrevand_client::Int},
-};
+});
 
 Datum dt(std::string v) { return Datum{.kind = Datum::Text, .text = std::move(v)}; }
 Datum di(int64_t v) { return Datum{.kind = Datum::Int, .integer = v}; }
@@ -186,11 +187,11 @@ TEST(MapEntity, FillsByJsonKeyAndWarnsOnceForAKeyThatNamesNoField) {
 
 // The converter reads such a list item whole and hands it to the mapper.
 TEST(MapEntity, TheConverterFillsMapperListsFromWholeItems) {
-  const RecordType port{
+  const Record port({
       {"port-number", qbrevand_client::Int},
       qbrevand_client::ListOf("alternate-port", kAlternatePort, qbrevand_client::ByMap),
-  };
-  const RecordType top{qbrevand_client::ListOf("port-list", port), {"name", qbrevand_client::Text}};
+  });
+  const Record top({qbrevand_client::ListOf("port-list", port), {"name", qbrevand_client::Text}});
   auto block = withIdAttribute(qbrevand::schemaOf(top));
   Value alt1 = o({{"alternate_name", s("a1")}, {"alternate", i(1)}, {"alternate_server_port", null}});
   Value alt2 = o({{"alternate_name", null}, {"alternate", null}, {"alternate_server_port", i(81)}});

@@ -11,8 +11,8 @@ using namespace qbrevand_client;
 
 namespace {
 
-const RecordType kNested{{"id", Int}, {"v", Text}, {"secret-key", Text, Sensitive}};
-const RecordType kRecord{
+constexpr Record kNested({{"id", Int}, {"v", Text}, {"secret-key", Text, Sensitive}});
+constexpr Record kRecord({
     {"name", Text, Key | Required},
     {"100-cont-wait", Int},
     {"id", Int},
@@ -24,7 +24,7 @@ const RecordType kRecord{
     {"schema-only", Text, SchemaOnly},
     ListOf("items", kNested),
     BlockOf("single", kNested),
-};
+});
 
 struct Want {
   const char* type;  // "\"string\"", "\"number\"" or "block"

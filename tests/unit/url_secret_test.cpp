@@ -11,9 +11,9 @@ using namespace qbrevand_client;
 
 namespace {
 
-const RecordType kFile{{"remote-file", Text, UrlUserinfo}, {"password", Text, Sensitive}};
-const RecordType kImport{{"remote-file", Text, UrlUserinfo}, BlockOf("store", kFile)};
-const RecordType kEnvelope{BlockOf("import", kImport)};
+constexpr Record kFile({{"remote-file", Text, UrlUserinfo}, {"password", Text, Sensitive}});
+constexpr Record kImport({{"remote-file", Text, UrlUserinfo}, BlockOf("store", kFile)});
+constexpr Record kEnvelope({BlockOf("import", kImport)});
 
 TEST(UrlUserinfo, MaskedWhereverAUserOrPasswordStands) {
   const std::vector<std::pair<std::string, std::string>> cases = {
