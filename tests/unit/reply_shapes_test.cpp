@@ -11,7 +11,7 @@
 #include <new>
 #include <string>
 
-#include "qbrevand_client/VirtualServer.h"
+#include "qbrevand_client/slb_core/virtual_server.h"
 #include "qbrevand_client/json_bounds.h"
 #include "qbrevand_client/raw_reply.h"
 #include "qbrevand_client/record.h"
