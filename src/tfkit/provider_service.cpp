@@ -238,7 +238,8 @@ std::string encodeSchemaReply(const Provider& p) {
   full.mutable_server_capabilities()->set_get_provider_schema_optional(true);
   auto* schemas = full.mutable_resource_schemas();
   for (const auto& [name, registered] : p.resources) {
-    // Not a conditional expression: GCC 12 at -O2 calls the empty `make` of its copy.
+    // Two statements, not one conditional expression: that form crashed in the optimised build (it called
+    // the empty `make`) once Resource had grown a member; the two statements do not.
     Resource made;
     if (registered.make) made = registered.make();
     const Resource& res = registered.make ? made : registered;
