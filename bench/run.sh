@@ -11,7 +11,8 @@
 #   STARTS=3 CALLS=3 SCALE_SIZES=1 GOPLUGIN=off bench/run.sh
 # as a smoke test.
 #
-# Everything built here goes to ${XDG_CACHE_HOME:-$HOME/.cache}/qbrevand-bench;
+# Everything built here goes to ${XDG_CACHE_HOME:-$HOME/.cache}/qbrevand-bench,
+# each tool under a name that carries a hash of its sources;
 # nothing is written inside the repository except the provider's own build
 # directory when the provider has not been built yet.
 set -u -o pipefail
@@ -28,12 +29,23 @@ SIM=$BUILD/qbrevand-sim
 PROTO=$ROOT/proto/tfplugin5.proto
 COOKIE=d602bf8f470bc67ca7faa0386276bbdd4330efaf76d1a219cb4d6991ca9872b2
 mkdir -p "$CACHE"
+# What one run writes is its own: every checkout of the repository shares the
+# cache, and two runs (a CI smoke run next to a measurement) may overlap.
+RUN=$(mktemp -d "$CACHE/run.XXXXXX")
+trap 'rm -rf "$RUN"' EXIT
 
 say() { printf '%s\n' "$*"; }
 indent() { sed 's/^/  /'; }
 section() { printf '\n== %s\n' "$*"; }
 # kv "LINE" KEY -> value of KEY=value in LINE
 kv() { sed -n "s/.*\\b$2=\\([^ ]*\\).*/\\1/p" <<<"$1" | head -n1; }
+# cached NAME SRC... -> the cache path of NAME built from these sources: a
+# checkout with other sources builds (and uses) its own
+cached() {
+	local name=$1
+	shift
+	printf '%s/%s-%s' "$CACHE" "$name" "$(cat "$@" | sha1sum | cut -c1-12)"
+}
 # newer OUT IN... -> true when OUT is missing or older than any IN
 newer() {
 	local out=$1 f
@@ -76,37 +88,38 @@ say "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 apt_install gcc g++ openssl libssl-dev pkg-config protobuf-compiler libprotobuf-dev libgrpc++-dev ||
 	say "could not install the C/C++ tools; some figures will be missing"
 
-HANDSHAKE=$CACHE/handshake
+HANDSHAKE=$(cached handshake "$BENCH/handshake.c")
 if newer "$HANDSHAKE" "$BENCH/handshake.c"; then
-	gcc -O2 -Wall -Wextra -Werror -o "$HANDSHAKE" "$BENCH/handshake.c" || HANDSHAKE=
+	{ gcc -O2 -Wall -Wextra -Werror -o "$RUN/handshake" "$BENCH/handshake.c" && mv "$RUN/handshake" "$HANDSHAKE"; } ||
+		HANDSHAKE=
 fi
 [ -n "$HANDSHAKE" ] && say "handshake timer: $HANDSHAKE"
 
-PROBE=$CACHE/schema_probe
+PROBE=$(cached schema_probe "$BENCH/schema_probe.cc")
 if newer "$PROBE" "$BENCH/schema_probe.cc"; then
 	# shellcheck disable=SC2046
-	g++ -std=c++17 -O2 -Wall -Wextra -Werror -o "$PROBE" "$BENCH/schema_probe.cc" \
-		$(pkg-config --cflags --libs grpc++ protobuf openssl) 2>"$CACHE/probe-build.log" || {
-		say "gRPC probe did not build: $(grep -m1 error "$CACHE/probe-build.log")"
+	{ g++ -std=c++17 -O2 -Wall -Wextra -Werror -o "$RUN/probe" "$BENCH/schema_probe.cc" \
+		$(pkg-config --cflags --libs grpc++ protobuf openssl) 2>"$RUN/probe-build.log" && mv "$RUN/probe" "$PROBE"; } || {
+		say "gRPC probe did not build: $(grep -m1 error "$RUN/probe-build.log")"
 		PROBE=
 	}
 fi
 [ -n "$PROBE" ] && say "gRPC probe: $PROBE"
 
-WRAP=$CACHE/rusage_wrap
+WRAP=$(cached rusage_wrap "$BENCH/rusage_wrap.c")
 if newer "$WRAP" "$BENCH/rusage_wrap.c"; then
-	gcc -O2 -Wall -Wextra -Werror -o "$WRAP" "$BENCH/rusage_wrap.c" || WRAP=
+	{ gcc -O2 -Wall -Wextra -Werror -o "$RUN/wrap" "$BENCH/rusage_wrap.c" && mv "$RUN/wrap" "$WRAP"; } || WRAP=
 fi
 [ -n "$WRAP" ] && say "rusage wrapper: $WRAP"
 
 # The floor: exec of a static binary, an in-memory TLS context, one mutual
 # TLS 1.3 handshake and one message (bench/floor.c).
-FLOOR=$CACHE/floor
+FLOOR=$(cached floor "$BENCH/floor.c")
 if newer "$FLOOR" "$BENCH/floor.c"; then
 	# shellcheck disable=SC2046
-	gcc -O2 -Wall -Wextra -Werror -static -o "$FLOOR" "$BENCH/floor.c" $(pkg-config --cflags openssl) \
-		-lssl -lcrypto -lpthread >"$CACHE/floor-build.log" 2>&1 || {
-		say "floor did not build: $(grep -m1 error "$CACHE/floor-build.log")"
+	{ gcc -O2 -Wall -Wextra -Werror -static -o "$RUN/floor" "$BENCH/floor.c" $(pkg-config --cflags openssl) \
+		-lssl -lcrypto -lpthread >"$RUN/floor-build.log" 2>&1 && mv "$RUN/floor" "$FLOOR"; } || {
+		say "floor did not build: $(grep -m1 error "$RUN/floor-build.log")"
 		FLOOR=
 	}
 fi
@@ -128,7 +141,7 @@ say "client cert: $CACHE/client-cert.pem ($(openssl x509 -in "$CACHE/client-cert
 # ---------------------------------------------------------------- go-plugin
 section "go-plugin server"
 GOPLUGIN_SWITCH=${GOPLUGIN:-on}
-GOPLUGIN=$CACHE/goplugin-server
+GOPLUGIN=$(cached goplugin-server "$BENCH/goplugin/main.go")
 GOPLUGIN_WHY=
 if [ "$GOPLUGIN_SWITCH" = off ]; then
 	GOPLUGIN_WHY="skipped (GOPLUGIN=off)"
@@ -137,10 +150,10 @@ elif ! apt_install golang-go golang-github-hashicorp-go-plugin-dev golang-google
 	GOPLUGIN_WHY="the Go packages could not be installed (see $CACHE/apt.log)"
 elif newer "$GOPLUGIN" "$BENCH/goplugin/main.go"; then
 	if (cd "$BENCH/goplugin" && GO111MODULE=off GOFLAGS='' GOPATH="$CACHE/gopath:/usr/share/gocode" \
-		GOCACHE="$CACHE/gocache" go build -o "$GOPLUGIN.new" .) >"$CACHE/go-build.log" 2>&1; then
-		mv "$GOPLUGIN.new" "$GOPLUGIN"
+		GOCACHE="$CACHE/gocache" go build -o "$RUN/goplugin" .) >"$RUN/go-build.log" 2>&1; then
+		mv "$RUN/goplugin" "$GOPLUGIN"
 	else
-		GOPLUGIN_WHY="go build failed: $(grep -v '^#' "$CACHE/go-build.log" | head -n 3 | tr '\n' ' ')"
+		GOPLUGIN_WHY="go build failed: $(grep -v '^#' "$RUN/go-build.log" | head -n 3 | tr '\n' ' ')"
 	fi
 fi
 if [ -n "$GOPLUGIN_WHY" ]; then
@@ -208,16 +221,17 @@ section "gRPC calls on one connection"
 if [ -n "$PROBE" ] && [ -n "$PROVIDER" ]; then
 	DESC=
 	if [ -f "$PROTO" ]; then
-		DESC=$CACHE/tfplugin5.desc
-		newer "$DESC" "$PROTO" && { protoc -I "$ROOT/proto" --descriptor_set_out="$DESC" "$PROTO" 2>"$CACHE/protoc.log" || DESC=; }
+		DESC=$(cached tfplugin5.desc "$PROTO")
+		newer "$DESC" "$PROTO" && { { protoc -I "$ROOT/proto" --descriptor_set_out="$RUN/desc" "$PROTO" 2>"$RUN/protoc.log" &&
+			mv "$RUN/desc" "$DESC"; } || DESC=; }
 	fi
 	say " GetSchema (/tfplugin5.Provider/GetSchema), $CALLS calls after the first:"
 	if out=$(host_env "$PROBE" --calls "$CALLS" --cert "$CACHE/client-cert.pem" --key "$CACHE/client-key.pem" \
-		--stderr "$CACHE/provider-stderr.txt" ${DESC:+--descriptors "$DESC"} "$PROVIDER" 2>&1); then
+		--stderr "$RUN/provider-stderr.txt" ${DESC:+--descriptors "$DESC"} "$PROVIDER" 2>&1); then
 		indent <<<"$out"
 		# The kit says whether gRPC's TLS set-up took its parsed objects and
 		# issues no tickets; a gRPC that reads its PEM text another way does not.
-		FIG[host_tls]=$(sed -n 's/^\[DEBUG\] host TLS: //p' "$CACHE/provider-stderr.txt" | head -n1)
+		FIG[host_tls]=$(sed -n 's/^\[DEBUG\] host TLS: //p' "$RUN/provider-stderr.txt" | head -n1)
 		say "  host TLS set-up: ${FIG[host_tls]:-no line from the provider}"
 		FIG[schema_tls]=$(kv "$out" tls)
 		FIG[schema_first]=$(kv "$out" first_call_us)
@@ -270,7 +284,7 @@ if [ -n "$PROBE" ] && [ -n "$PROVIDER" ]; then
 	kinds=(health schema)
 	[ -n "$GOPLUGIN" ] && kinds+=(go)
 	[ -n "$FLOOR" ] && kinds+=(floor)
-	for what in "${kinds[@]}"; do : >"$CACHE/cold-$what.txt"; done
+	for what in "${kinds[@]}"; do : >"$RUN/cold-$what.txt"; done
 	for _ in $(seq "$STARTS"); do
 		for what in "${kinds[@]}"; do
 			case $what in
@@ -280,11 +294,11 @@ if [ -n "$PROBE" ] && [ -n "$PROVIDER" ]; then
 			floor) args=(--floor "$FLOOR") ;;
 			esac
 			host_env "$PROBE" --cold --calls 1 --cert "$CACHE/client-cert.pem" --key "$CACHE/client-key.pem" \
-				"${args[@]}" 2>&1 | tr '\n' ' ' >>"$CACHE/cold-$what.txt"
-			echo >>"$CACHE/cold-$what.txt"
+				"${args[@]}" 2>&1 | tr '\n' ' ' >>"$RUN/cold-$what.txt"
+			echo >>"$RUN/cold-$what.txt"
 		done
 	done
-	col() { sed -n "s/.*\b$2=\([0-9]*\).*/\1/p" "$CACHE/cold-$1.txt" | med; }
+	col() { sed -n "s/.*\b$2=\([0-9]*\).*/\1/p" "$RUN/cold-$1.txt" | med; }
 	for what in "${kinds[@]}"; do
 		FIG[cold_${what}_first]=$(col "$what" exec_to_first_reply_us)
 		FIG[cold_${what}_call]=$(col "$what" first_call_us)
@@ -293,7 +307,7 @@ if [ -n "$PROBE" ] && [ -n "$PROVIDER" ]; then
 		say "  $what: exec_to_handshake_us=$(col "$what" exec_to_handshake_us)" \
 			"exec_to_first_reply_us=${FIG[cold_${what}_first]} first_call_us=${FIG[cold_${what}_call]:-n/a}" \
 			"launch_cpu_us=${FIG[cold_${what}_cpu]} launch_maxrss_kb=${FIG[cold_${what}_rss]}" \
-			"($(grep -c exec_to_first_reply_us "$CACHE/cold-$what.txt") of $STARTS answered)"
+			"($(grep -c exec_to_first_reply_us "$RUN/cold-$what.txt") of $STARTS answered)"
 	done
 	say "  (health and schema: ours; go: the go-plugin server's health check; floor: $(basename "${FLOOR:-none}"))"
 fi
@@ -310,7 +324,7 @@ else
 	SIM_PID=
 	cleanup() {
 		[ -n "$SIM_PID" ] && kill "$SIM_PID" 2>/dev/null && wait "$SIM_PID" 2>/dev/null
-		rm -rf "$WORK"
+		rm -rf "$WORK" "$RUN"
 	}
 	trap cleanup EXIT
 	mkdir -p "$WORK/sim" "$WORK/qs"
@@ -365,9 +379,9 @@ elif [ -z "$PROVIDER" ] || [ ! -x "$SIM" ] || [ -z "$WRAP" ]; then
 	say "  skipped: needs the provider, $SIM and the rusage wrapper"
 else
 	say "  load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-	rm -f "$CACHE/scale.txt"
+	rm -f "$RUN/scale.txt"
 	CHECKPOINT_DISABLE=1 python3 "$BENCH/scale.py" --build "$BUILD" --wrap "$WRAP" --sizes "$SCALE_SIZES" 2>&1 |
-		tee "$CACHE/scale.txt"
+		tee "$RUN/scale.txt"
 fi
 
 # ---------------------------------------------------------------- table
@@ -386,7 +400,7 @@ target() { # target NAME VALUE LIMIT TEXT
 }
 
 # The peak RSS of any launch under -parallelism=50, from the scale section.
-peak50=$(awk '$1 ~ /@50$/ {print $NF}' "$CACHE/scale.txt" 2>/dev/null | sort -n | tail -n1)
+peak50=$(awk '$1 ~ /@50$/ {print $NF}' "$RUN/scale.txt" 2>/dev/null | sort -n | tail -n1)
 [ -n "$peak50" ] && FIG[peak50_kb]=$(awk -v m="$peak50" 'BEGIN{printf "%d", m * 1024}')
 
 section "summary (ratio = ours / go-plugin; below 1x is better)"

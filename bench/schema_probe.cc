@@ -218,7 +218,7 @@ void report_launch(Plugin& plugin) {
       std::cout << "launch_cpu_us="
                 << (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000000LL + ru.ru_utime.tv_usec + ru.ru_stime.tv_usec
                 << " launch_user_us=" << ru.ru_utime.tv_sec * 1000000LL + ru.ru_utime.tv_usec
-                << " launch_maxrss_kb=" << ru.ru_maxrss << "\n";
+                << " launch_maxrss_kb=" << ru.ru_maxrss << " launch_minflt=" << ru.ru_minflt << "\n";
       plugin.pid = -1;
       return;
     }

@@ -6,7 +6,6 @@
 #include "qbrevand_client/raw_reply.h"
 #include "qbrevand_client/secrets.h"
 #include "util/customlogger.h"
-#include "util/utf8.h"
 
 namespace qbrevand_client {
 std::string collectionUrl(std::string_view host, std::string_view path) {

@@ -138,7 +138,7 @@ class MaskingWriter : public JsonEvents {
   // A string as shown: the secrets in force masked (copied only where one
   // stands in it).
   void text(const std::string& s) {
-    if (secrets_.empty() || !secrets_.heldIn(s)) return appendJsonString(out, s);
+    if (!secrets_.heldIn(s)) return appendJsonString(out, s);
     changed = true;
     appendJsonString(out, secrets_.masked(s));
   }

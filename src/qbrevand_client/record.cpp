@@ -1,8 +1,5 @@
 #include "qbrevand_client/record.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "util/utf8.h"
 
 namespace qbrevand_client {

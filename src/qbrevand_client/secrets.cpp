@@ -69,8 +69,6 @@ std::string SecretsInForce::masked(std::string_view text) const {
   return out;
 }
 
-std::string maskSecrets(std::string_view text) { return SecretsInForce().masked(text); }
-
-std::string shownText(std::string_view text) { return util::printable(maskSecrets(text)); }
+std::string shownText(std::string_view text) { return util::printable(SecretsInForce().masked(text)); }
 
 }  // namespace qbrevand_client

@@ -37,7 +37,6 @@ class RequestSecrets {
 class SecretsInForce {
  public:
   SecretsInForce();
-  bool empty() const { return all_.empty(); }
   bool heldIn(std::string_view text) const;
   // The text with every occurrence of a secret replaced by the mask.
   std::string masked(std::string_view text) const;
@@ -45,8 +44,6 @@ class SecretsInForce {
  private:
   std::vector<std::string> all_;
 };
-
-std::string maskSecrets(std::string_view text);
 
 // A text from the appliance as it may be shown: secrets masked, control
 // characters (C0, DEL, C1) and bytes outside well-formed UTF-8 written as "\xNN".
