@@ -96,10 +96,33 @@ void fill(Rec& r, const ResourceData& d, const std::string& prefix) {
   }
 }
 
+// On an update, a member that the configuration sets to 0 or "" where the
+// prior state held another value is sent with it: a request that left it
+// out would leave the old value on the appliance. List items pair by position;
+// elsewhere, and on create, the emptiness rule stands.
+void markCleared(Rec& r, const ResourceData& d, const std::string& prefix) {
+  using namespace qbrevand_client;
+  const ResourceData* prior = d.prior();
+  if (!prior) return;
+  for (size_t i = 0; i < r.type->fields.size(); ++i) {
+    const Field& f = r.type->fields[i];
+    if (f.flags & (NoAttribute | Unread)) continue;
+    std::string path = prefix + attributeName(f);
+    Rec::Slot& s = r.slots[i];
+    if (f.kind == Int || f.kind == Text) {
+      bool empty = f.kind == Int ? s.i == 0 : s.s.empty();
+      s.sendEmpty = empty && d.isSet(path) && prior->isSet(path) && prior->getString(path) != d.getString(path);
+    }
+    for (size_t k = 0; k < s.items.size(); ++k)
+      markCleared(s.items[k], d, path + "." + std::to_string(k) + ".");
+  }
+}
+
 Rec convert(const Object& o, const ResourceData& d) {
   Rec env(*o.client->envelope);
   Rec rec(instanceType(o));
   fill(rec, d, "");
+  markCleared(rec, d, "");
   env.slots[0].items.push_back(std::move(rec));
   return env;
 }
@@ -215,6 +238,17 @@ Diagnostics readBack(const Object& o, ResourceData& d, const Meta& m, bool creat
                        " answered " + outcome(r) + ". The resource is kept as tainted; the next apply creates it again.");
 }
 
+// A write that failed is still followed by its Read, lines and request alike;
+// whatever the Read finds, the write's error is what the host hears, with the
+// identifier as it stood (a refused action leaves none).
+Diagnostics readAfterFailure(const Object& o, ResourceData& d, const Meta& m, Diagnostics failed, bool leavesNothing) {
+  std::string id = d.Id();
+  Result ignored;
+  fetch(o, d, m, ignored);
+  d.SetId(leavesNothing ? "" : id);
+  return failed;
+}
+
 // The request that Create sends; settings, create-only objects and their
 // kin send it again on Update so that a changed configuration arrives.
 Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta& m, bool creating) {
@@ -230,18 +264,19 @@ Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta
   // A value that does not fit its kind reads as 0, which the request would
   // silently leave out: nothing is sent.
   if (!d.readErrors().empty()) return d.readErrors();
-  if (!o.idAfterPost) d.SetId(key);
+  // A settings object keeps its identifier through a change of the attribute it came from.
+  const bool setsId = creating || !keyless(o);
+  if (setsId && !o.idAfterPost) d.SetId(key);
   Result r = put ? o.client->put(h.Token, key, env, h.Host) : o.client->post(h.Token, env, h.Host, key);
   if (!r.ok()) {
-    if (creating && o.failedCreateLeavesNothing) d.SetId("");
     Diagnostics failed = callFailed(o, creating ? "create" : "update", put ? "PUT" : "POST", r);
     // Unanswered is not refused: the appliance may have acted, and the next apply asks again.
     if (creating && o.failedCreateLeavesNothing && r.sent && !r.replied)
       failed[0].detail +=
           ". The appliance may have acted on the request before the connection failed; the next apply sends it again.";
-    return failed;
+    return readAfterFailure(o, d, m, std::move(failed), creating && o.failedCreateLeavesNothing);
   }
-  if (o.idAfterPost) d.SetId(key);
+  if (setsId && o.idAfterPost) d.SetId(key);
   return readBack(o, d, m, creating);
 }
 
@@ -257,6 +292,7 @@ Diagnostics sendItems(const Object& o, ResourceData& d, const qBrevand& h, const
     std::string at = items + "." + std::to_string(k) + ".";
     Rec rec(instanceType(o));
     fill(rec, d, at);
+    markCleared(rec, d, at);
     Rec env(*o.client->envelope);
     env.slots[0].items.push_back(std::move(rec));
     byKey.insert_or_assign(d.getInt(at + key), std::move(env));
@@ -270,7 +306,7 @@ Diagnostics sendItems(const Object& o, ResourceData& d, const qBrevand& h, const
     if (!r.ok())
       for (tfkit::Diagnostic& x : callFailed(o, creating ? "create" : "update", "PUT", r)) failed.push_back(std::move(x));
   }
-  if (!failed.empty()) return failed;
+  if (!failed.empty()) return readAfterFailure(o, d, m, std::move(failed), false);
   return readBack(o, d, m, creating);
 }
 

@@ -492,6 +492,7 @@ grpc::Status ProviderService::ApplyResourceChange(Ctx*, const tfplugin5::ApplyRe
     } else {
       bool creating = prior.value.isNull();
       ResourceData d(e->block, knownOnly(planned.value));
+      if (!creating) d.setPrior(prior.value);
       diags = creating ? invoke(r.create, d, *m, "the create of " + req->type_name())
                        : invoke(r.update, d, *m, "the update of " + req->type_name());
       addReadErrors(diags, d);
