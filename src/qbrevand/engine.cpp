@@ -225,17 +225,19 @@ Diagnostics fetch(const Object& o, ResourceData& d, const Meta& m, Result& r) {
 
 // The Read that ends a Create or an Update. An object that the appliance took
 // but the read then finds nothing of would vanish from state while it may be
-// there: the identifier stays, the host taints the resource, and the next
-// apply creates it again.
+// there (and the host takes an object gone after its apply for a provider
+// fault): the identifier stays with an error, so that a create is tainted and
+// made again, and an update keeps the prior state for the next refresh to judge.
 Diagnostics readBack(const Object& o, ResourceData& d, const Meta& m, bool creating) {
   std::string id = d.Id();
   Result r;
   Diagnostics diags = fetch(o, d, m, r);
-  if (!creating || !r.replied || r.status != 404 || o.missing == Missing::Keep) return diags;
+  if (!r.replied || r.status != 404 || o.missing == Missing::Keep) return diags;
   d.SetId(id);
-  return errorDiag("Cannot create " + std::string(o.type),
+  return errorDiag(std::string(creating ? "Cannot create " : "Cannot update ") + std::string(o.type),
                    "The appliance took the request, but the read that follows found nothing: GET " + pathOf(r.url) +
-                       " answered " + outcome(r) + ". The resource is kept as tainted; the next apply creates it again.");
+                       " answered " + outcome(r) + "." +
+                       (creating ? " The resource is kept as tainted; the next apply creates it again." : ""));
 }
 
 // A write that failed is still followed by its Read, lines and request alike;
