@@ -147,7 +147,7 @@ TEST(EngineKinds, RefusesBeforeSending) {
 constexpr Record kInner({{"level", Int}, {"note", Text}});
 constexpr Record kDeep({{"name", Text, Key}, {"size", Int}, BlockOf("opts", kInner), ListOf("items", kInner)});
 constexpr Record kDeepEnvelope({BlockOf("thing", kDeep)});
-constexpr ObjectClient kDeepClient{.path = "a/thing", .envelope = &kDeepEnvelope, .name = "Thing"};
+constexpr ObjectClient kDeepClient{.urls = {.post = "a/thing"}, .envelope = &kDeepEnvelope, .name = "Thing"};
 
 TEST(EngineZeros, ChangedToZeroIsSentOnUpdateOnly) {
   const Object o = object(Kind::Keyed, kDeepClient, "name");
