@@ -62,18 +62,21 @@ enum FieldFlag : unsigned {
 
 // One row of a record table: constant data, so that the tables of every
 // object are laid out by the compiler and need no code at start-up.
+// (The members are in the order that leaves no padding: the tables are
+// relocated when the provider is loaded, so their size is start-up time.)
 struct Field {
   std::string_view key;                // JSON key
-  FieldKind kind = Text;
   const RecordType* nested = nullptr;  // List and Block
-  unsigned flags = 0;
   std::string_view attr;               // attribute name where the naming rule does not give it
+  FieldKind kind = Text;
+  unsigned flags = 0;
 
   constexpr Field(std::string_view k, FieldKind kd, unsigned fl = 0, std::string_view a = {})
-      : key(k), kind(kd), flags(fl), attr(a) {}
+      : key(k), attr(a), kind(kd), flags(fl) {}
   constexpr Field(std::string_view k, FieldKind kd, const RecordType* n, unsigned fl = 0, std::string_view a = {})
-      : key(k), kind(kd), nested(n), flags(fl), attr(a) {}
+      : key(k), nested(n), attr(a), kind(kd), flags(fl) {}
 };
+static_assert(sizeof(Field) == 48);
 
 // A record type: its fields in the order the appliance's JSON has them.
 struct RecordType {
