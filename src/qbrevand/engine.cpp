@@ -96,10 +96,33 @@ void fill(Rec& r, const ResourceData& d, const std::string& prefix) {
   }
 }
 
+// On an update, a member that the configuration sets to 0 or "" where the
+// prior state held another value is sent with it: a request that left it
+// out would leave the old value on the appliance. List items pair by position;
+// elsewhere, and on create, the emptiness rule stands.
+void markCleared(Rec& r, const ResourceData& d, const std::string& prefix) {
+  using namespace qbrevand_client;
+  const ResourceData* prior = d.prior();
+  if (!prior) return;
+  for (size_t i = 0; i < r.type->fields.size(); ++i) {
+    const Field& f = r.type->fields[i];
+    if (f.flags & (NoAttribute | Unread)) continue;
+    std::string path = prefix + attributeName(f);
+    Rec::Slot& s = r.slots[i];
+    if (f.kind == Int || f.kind == Text) {
+      bool empty = f.kind == Int ? s.i == 0 : s.s.empty();
+      s.sendEmpty = empty && d.isSet(path) && prior->isSet(path) && prior->getString(path) != d.getString(path);
+    }
+    for (size_t k = 0; k < s.items.size(); ++k)
+      markCleared(s.items[k], d, path + "." + std::to_string(k) + ".");
+  }
+}
+
 Rec convert(const Object& o, const ResourceData& d) {
   Rec env(*o.client->envelope);
   Rec rec(instanceType(o));
   fill(rec, d, "");
+  markCleared(rec, d, "");
   env.slots[0].items.push_back(std::move(rec));
   return env;
 }
@@ -202,17 +225,30 @@ Diagnostics fetch(const Object& o, ResourceData& d, const Meta& m, Result& r) {
 
 // The Read that ends a Create or an Update. An object that the appliance took
 // but the read then finds nothing of would vanish from state while it may be
-// there: the identifier stays, the host taints the resource, and the next
-// apply creates it again.
+// there (and the host takes an object gone after its apply for a provider
+// fault): the identifier stays with an error, so that a create is tainted and
+// made again, and an update keeps the prior state for the next refresh to judge.
 Diagnostics readBack(const Object& o, ResourceData& d, const Meta& m, bool creating) {
   std::string id = d.Id();
   Result r;
   Diagnostics diags = fetch(o, d, m, r);
-  if (!creating || !r.replied || r.status != 404 || o.missing == Missing::Keep) return diags;
+  if (!r.replied || r.status != 404 || o.missing == Missing::Keep) return diags;
   d.SetId(id);
-  return errorDiag("Cannot create " + std::string(o.type),
+  return errorDiag(std::string(creating ? "Cannot create " : "Cannot update ") + std::string(o.type),
                    "The appliance took the request, but the read that follows found nothing: GET " + pathOf(r.url) +
-                       " answered " + outcome(r) + ". The resource is kept as tainted; the next apply creates it again.");
+                       " answered " + outcome(r) + "." +
+                       (creating ? " The resource is kept as tainted; the next apply creates it again." : ""));
+}
+
+// A write that failed is still followed by its Read, lines and request alike;
+// whatever the Read finds, the write's error is what the host hears, with the
+// identifier as it stood (a refused action leaves none).
+Diagnostics readAfterFailure(const Object& o, ResourceData& d, const Meta& m, Diagnostics failed, bool leavesNothing) {
+  std::string id = d.Id();
+  Result ignored;
+  fetch(o, d, m, ignored);
+  d.SetId(leavesNothing ? "" : id);
+  return failed;
 }
 
 // The request that Create sends; settings, create-only objects and their
@@ -230,18 +266,19 @@ Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta
   // A value that does not fit its kind reads as 0, which the request would
   // silently leave out: nothing is sent.
   if (!d.readErrors().empty()) return d.readErrors();
-  if (!o.idAfterPost) d.SetId(key);
+  // A settings object keeps its identifier through a change of the attribute it came from.
+  const bool setsId = creating || !keyless(o);
+  if (setsId && !o.idAfterPost) d.SetId(key);
   Result r = put ? o.client->put(h.Token, key, env, h.Host) : o.client->post(h.Token, env, h.Host, key);
   if (!r.ok()) {
-    if (creating && o.failedCreateLeavesNothing) d.SetId("");
     Diagnostics failed = callFailed(o, creating ? "create" : "update", put ? "PUT" : "POST", r);
     // Unanswered is not refused: the appliance may have acted, and the next apply asks again.
     if (creating && o.failedCreateLeavesNothing && r.sent && !r.replied)
       failed[0].detail +=
           ". The appliance may have acted on the request before the connection failed; the next apply sends it again.";
-    return failed;
+    return readAfterFailure(o, d, m, std::move(failed), creating && o.failedCreateLeavesNothing);
   }
-  if (o.idAfterPost) d.SetId(key);
+  if (setsId && o.idAfterPost) d.SetId(key);
   return readBack(o, d, m, creating);
 }
 
@@ -257,6 +294,7 @@ Diagnostics sendItems(const Object& o, ResourceData& d, const qBrevand& h, const
     std::string at = items + "." + std::to_string(k) + ".";
     Rec rec(instanceType(o));
     fill(rec, d, at);
+    markCleared(rec, d, at);
     Rec env(*o.client->envelope);
     env.slots[0].items.push_back(std::move(rec));
     byKey.insert_or_assign(d.getInt(at + key), std::move(env));
@@ -270,7 +308,7 @@ Diagnostics sendItems(const Object& o, ResourceData& d, const qBrevand& h, const
     if (!r.ok())
       for (tfkit::Diagnostic& x : callFailed(o, creating ? "create" : "update", "PUT", r)) failed.push_back(std::move(x));
   }
-  if (!failed.empty()) return failed;
+  if (!failed.empty()) return readAfterFailure(o, d, m, std::move(failed), false);
   return readBack(o, d, m, creating);
 }
 

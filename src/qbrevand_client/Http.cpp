@@ -64,7 +64,8 @@ HttpResult send(std::string method, std::string url, const https::Url& first, st
                 ", and the request carries the appliance's credentials";
       return r;
     }
-    if (hop == 9) return {std::nullopt, method + " \"" + location + "\": the redirect was refused: it was the 10th in a row", true};
+    if (hop == 9)
+      return {std::nullopt, method + " \"" + location + "\": the redirect was refused: it was the 10th in a row", true};
     if (r.reply->status != 307 && r.reply->status != 308) {
       if (method != "GET" && method != "HEAD") method = "GET";
       body.reset();

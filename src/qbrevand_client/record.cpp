@@ -50,7 +50,7 @@ bool encodeInto(const Rec& r, bool mask, std::string& out, std::string& error) {
   for (size_t i = 0; i < r.type->fields.size(); ++i) {
     const Field& f = r.type->fields[i];
     const Rec::Slot& s = r.slots[i];
-    bool all = sendsAll(*r.type, f);
+    bool all = sendsAll(*r.type, f) || s.sendEmpty;
     switch (f.kind) {
       case Text:
         if (s.s.empty() && !all) break;

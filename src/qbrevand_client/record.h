@@ -100,6 +100,7 @@ struct Rec {
     int64_t i = 0;
     std::string s;
     std::vector<Rec> items;
+    bool sendEmpty = false;  // a 0 or "" sent all the same: the value it replaces
   };
   const RecordType* type = nullptr;
   std::vector<Slot> slots;

@@ -45,6 +45,8 @@
 #include <cstring>
 #include <memory>
 
+#include "util/owned.h"
+
 extern "C" {
 X509* __real_PEM_read_bio_X509(BIO* bp, X509** x, pem_password_cb* cb, void* u);
 X509* __real_PEM_read_bio_X509_AUX(BIO* bp, X509** x, pem_password_cb* cb, void* u);
@@ -55,12 +57,8 @@ int __real_SSL_CTX_use_PrivateKey(SSL_CTX* ctx, EVP_PKEY* pkey);
 namespace tfkit {
 namespace {
 
-template <typename T, void (*F)(T*)>
-struct Free {
-  void operator()(T* p) const { F(p); }
-};
-using X509Ptr = std::unique_ptr<X509, Free<X509, X509_free>>;
-using KeyPtr = std::unique_ptr<EVP_PKEY, Free<EVP_PKEY, EVP_PKEY_free>>;
+using X509Ptr = util::Owned<X509, X509_free>;
+using KeyPtr = util::Owned<EVP_PKEY, EVP_PKEY_free>;
 
 // Set before the gRPC server is built; only read afterwards.
 struct Offered {

@@ -238,7 +238,8 @@ std::string encodeSchemaReply(const Provider& p) {
   full.mutable_server_capabilities()->set_get_provider_schema_optional(true);
   auto* schemas = full.mutable_resource_schemas();
   for (const auto& [name, registered] : p.resources) {
-    // Not a conditional expression: GCC 12 at -O2 calls the empty `make` of its copy.
+    // Two statements, not one conditional expression: that form crashed in the optimised build (it called
+    // the empty `make`) once Resource had grown a member; the two statements do not.
     Resource made;
     if (registered.make) made = registered.make();
     const Resource& res = registered.make ? made : registered;
@@ -492,6 +493,7 @@ grpc::Status ProviderService::ApplyResourceChange(Ctx*, const tfplugin5::ApplyRe
     } else {
       bool creating = prior.value.isNull();
       ResourceData d(e->block, knownOnly(planned.value));
+      if (!creating) d.setPrior(prior.value);
       diags = creating ? invoke(r.create, d, *m, "the create of " + req->type_name())
                        : invoke(r.update, d, *m, "the update of " + req->type_name());
       addReadErrors(diags, d);

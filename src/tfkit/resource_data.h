@@ -62,11 +62,17 @@ class ResourceData {
   const Value& state() const { return state_; }
   const Block& block() const { return *block_; }
 
+  // On an update, the state before the change, where a callback needs to
+  // know what a value changes from; null on every other call.
+  const ResourceData* prior() const { return prior_.get(); }
+  void setPrior(Value prior) { prior_ = std::make_shared<const ResourceData>(block_, std::move(prior)); }
+
  private:
   const Value* find(std::string_view path, const Attribute** attr, const Block** block,
                     bool* isCount) const;
   std::shared_ptr<const Block> block_;
   Value state_;
+  std::shared_ptr<const ResourceData> prior_;
   mutable Diagnostics readErrors_;
 };
 

@@ -1,7 +1,9 @@
-"""Every documentation page's example applies to the simulator as written.
+"""Every documentation page's example applies to the simulator as written,
+and each page's table of what is sent is what reached the simulator.
 
 The examples of all pages go into one configuration: applied, planned again
-with no changes expected, and destroyed.
+with no changes expected, changed (one number of each example that does not
+replace the object), applied again, and destroyed.
 """
 
 import re
@@ -14,25 +16,36 @@ PAGES = REPO / "docs" / "resources"
 EXAMPLE = re.compile(r"^## Example Usage\n\n```terraform\n(.*?)^```$", re.S | re.M)
 STEP = re.compile(r"^\| (Create|Change|Destroy|Refresh) \| (.*) \|$", re.M)
 REQUEST = re.compile(r"`(GET|POST|PUT|DELETE) (/[^`]*)`")
+REPLACING = re.compile(r"^- `([a-z0-9_]+)` .*Changing it replaces the object\.", re.M)
+NUMBER = re.compile(r"^(  ([a-z0-9_]+)\s+= )(\d+)$")
+PARALLEL = "-parallelism=32"
 
 
-def requests_of(page):
-    """{step: [(method, path pattern)]} of the page's table of what is sent; <key> stands for any segment text."""
-    out = {}
-    for step, text in STEP.findall(page):
-        out[step] = [(m, re.compile(re.sub(r"<[a-z0-9_]+>", "[^/]+", re.escape(p)) + "$"))
-                     for m, p in REQUEST.findall(text)]
-    return out
+class Page:
+    def __init__(self, path):
+        text = path.read_text()
+        self.kind = "qbrevand_" + path.stem
+        found = EXAMPLE.search(text)
+        assert found, f"{path.name} has no example"
+        self.example = found.group(1)
+        # {step: [(method, path pattern)]}; <key> stands for any text of a segment.
+        self.steps = {step: [(m, re.compile(re.sub(r"<[a-z0-9_]+>", "[^/]+", re.escape(p)) + "$"))
+                             for m, p in REQUEST.findall(row)]
+                      for step, row in STEP.findall(text)}
+        self.replacing = set(REPLACING.findall(text))
 
-
-def examples():
-    """{type: example text} of every page."""
-    out = {}
-    for page in sorted(PAGES.glob("*.md")):
-        found = EXAMPLE.search(page.read_text())
-        assert found, f"{page.name} has no example"
-        out["qbrevand_" + page.stem] = found.group(1)
-    return out
+    def changed(self):
+        """The example with its first number that no key holds raised by one, or None."""
+        lines = self.example.split("\n")
+        start = next(i for i, line in enumerate(lines) if line.startswith(f'resource "{self.kind}" '))
+        for i in range(start + 1, len(lines)):
+            if lines[i] == "}":
+                break
+            m = NUMBER.match(lines[i])
+            if m and m.group(2) not in self.replacing:
+                lines[i] = m.group(1) + str(int(m.group(3)) + 1)
+                return "\n".join(lines)
+        return None
 
 
 def unmatched(expected, journal):
@@ -42,32 +55,37 @@ def unmatched(expected, journal):
 
 
 class Examples(unittest.TestCase):
-    def test_every_example_applies_plans_clean_and_destroys(self):
-        pages = examples()
-        self.assertEqual(len(pages), len(list(PAGES.glob("*.md"))))
-        for kind, text in pages.items():
-            with self.subTest(kind):
-                self.assertIn(f'resource "{kind}" "', text)
-        config = HEADER + "\n".join(pages.values())
-        tables = {"qbrevand_" + page.stem: requests_of(page.read_text()) for page in PAGES.glob("*.md")}
-        with Workspace(files={"main.tf": config}) as ws:
-            ws.apply("-parallelism=32")
-            applied = ws.sim.journal()
-            kinds = {r["type"] for r in ws.state()["resources"]}
-            self.assertEqual(set(pages) - kinds, set())
-            self.assertFalse(ws.plan("-parallelism=32"), "a plan after the apply found changes")
-            sent = {(m, p) for m, p, _ in ws.requests() if m in ("POST", "PUT")}
-            self.assertGreaterEqual(len(sent), len(pages))
+    def test_every_example_applies_changes_and_destroys_as_its_page_says(self):
+        pages = [Page(p) for p in sorted(PAGES.glob("*.md"))]
+        for page in pages:
+            with self.subTest(page.kind):
+                self.assertIn(f'resource "{page.kind}" "', page.example)
+        changed = {p.kind: p.changed() for p in pages}
+        with Workspace(files={"main.tf": HEADER + "\n".join(p.example for p in pages)}) as ws:
+            ws.apply(PARALLEL)
+            created = ws.sim.journal()
+            self.assertEqual({p.kind for p in pages} - {r["type"] for r in ws.state()["resources"]}, set())
+            self.assertFalse(ws.plan(PARALLEL), "a plan after the apply found changes")
+
+            ws.write("main.tf", HEADER + "\n".join(changed[p.kind] or p.example for p in pages))
             mark = ws.mark()
-            ws.run("destroy", "-auto-approve", "-parallelism=32")
+            ws.apply(PARALLEL)
+            updated = ws.sim.journal()[mark:]
+            self.assertFalse(ws.plan(PARALLEL), "a plan after the change found changes")
+
+            mark = ws.mark()
+            ws.destroy()
             self.assertEqual(ws.state()["resources"], [])
             destroyed = ws.sim.journal()[mark:]
-        # Each page says what reached the simulator: its create and refresh
-        # requests during the apply, its destroy's during the destroy.
-        for kind, steps in tables.items():
-            with self.subTest(kind):
-                self.assertEqual(unmatched(steps["Create"] + steps["Refresh"], applied), [])
-                self.assertEqual(unmatched(steps["Destroy"], destroyed), [])
+        self.assertEqual([e["path"] for e in updated if e["method"] == "DELETE"], [])
+        for page in pages:
+            with self.subTest(page.kind):
+                self.assertEqual(unmatched(page.steps["Create"] + page.steps["Refresh"], created), [])
+                if changed[page.kind]:
+                    self.assertEqual(unmatched(page.steps["Change"], updated), [])
+                self.assertEqual(unmatched(page.steps["Destroy"], destroyed), [])
+        # The changed numbers reached the appliance, by PUT on keyed objects and by POST on the others.
+        self.assertEqual({"PUT", "POST"} - {e["method"] for e in updated if not e["path"].endswith("/auth")}, set())
 
 
 if __name__ == "__main__":

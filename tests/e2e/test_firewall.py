@@ -230,7 +230,7 @@ CASES = [
   default_port_disable = "default-port-disable"
   uuid                 = "u-dns"
 """, '{"dns-instance":{"default-port-disable":"default-port-disable"}}',
-     [('"default-port-disable"', '""')], '{"dns-instance":{}}'),
+     [('"default-port-disable"', '""')], '{"dns-instance":{"default-port-disable":""}}'),
     ("fw_alg_ftp", "S", "fw/alg/ftp", None, """
   default_port_disable = "default-port-disable"
   sampling_enable {
@@ -284,9 +284,9 @@ SMALL = [
      'mss_value = 1460', '{"mss-clamp-instance":{"min":64,"mss-clamp-type":"subtract","mss-subtract":40,'
      '"mss-value":1460}}', ('min = 64\n  mss_clamp_type = "subtract"\n  mss_subtract = 40\n  mss_value = 1460',
                             'mss_clamp_type = "fixed"'), '{"mss-clamp-instance":{"mss-clamp-type":"fixed"}}'),
-    # a flag of 0 cannot be sent
+    # a flag turned off is sent as 0
     ("fw_tcp_reset_on_error", "fw/tcp/reset-on-error", "enable = 1", '{"reset-on-error-instance":{"enable":1}}',
-     ("enable = 1", "enable = 0"), '{"reset-on-error-instance":{}}'),
+     ("enable = 1", "enable = 0"), '{"reset-on-error-instance":{"enable":0}}'),
     ("fw_tcp_rst_close_immediate", "fw/tcp-rst-close-immediate", 'status = "enable"',
      '{"tcp-rst-close-immediate-instance":{"status":"enable"}}', ('"enable"', '"disable"'),
      '{"tcp-rst-close-immediate-instance":{"status":"disable"}}'),
@@ -313,7 +313,7 @@ SMALL = [
      '{"app-instance":{"sampling-enable":[{"counters1":"dummy"}]}}'),
     ("fw_helper_sessions", "fw/helper-sessions", 'idle_timeout = 60\n  limit = 1000\n  mode = "enable"',
      '{"helper-sessions-instance":{"idle-timeout":60,"limit":1000,"mode":"enable"}}', ("limit = 1000", "limit = 0"),
-     '{"helper-sessions-instance":{"idle-timeout":60,"mode":"enable"}}'),
+     '{"helper-sessions-instance":{"idle-timeout":60,"limit":0,"mode":"enable"}}'),
     ("fw_urpf", "fw/urpf", 'status = "loose"', '{"urpf-instance":{"status":"loose"}}', ('"loose"', '"strict"'),
      '{"urpf-instance":{"status":"strict"}}'),
     ("fw_vrid", "fw/vrid", 'vrid = 2\n  uuid = "u-vrid"', '{"vrid-instance":{"vrid":2}}', ("vrid = 2", "vrid = 3"),
@@ -340,7 +340,8 @@ def fill(body, **values):
 
 # Each case made whole: type, kind, path, key, configuration, create body,
 # edits, update body (None when nothing is sent).
-ALL = [c[:7] + (c[7] or fill(c[5], LISTEN="", HOST="10.1.1.2", PROTO="udp", PORT="1812", SEVERITY="critical"),)
+ALL = [c[:7] + (c[7] or fill(c[5], LISTEN='"listen-on-port-timeout":0,', HOST="10.1.1.2", PROTO="udp", PORT="1812",
+                             SEVERITY="critical"),)
        for c in CASES]
 ALL = [(t, k, p, key, cfg, fill(b, LISTEN='"listen-on-port-timeout":30,', HOST="10.1.1.1", PROTO="tcp", PORT="1813",
                                 SEVERITY="warning"), e, u) for t, k, p, key, cfg, b, e, u in ALL]

@@ -75,7 +75,7 @@ class HostileReplies(unittest.TestCase):
             self.assertEqual(set(got), {"qbrevand_slb_template_tcp", "qbrevand_slb_template_udp",
                                         "qbrevand_slb_template_port", "qbrevand_slb_template_server",
                                         "qbrevand_service_group", "qbrevand_server"})
-            # D1: a refused create keeps its identifier and is tainted; the others were created
+            # a create the appliance refused keeps its identifier and is tainted; the others were created
             for t, ident in [("qbrevand_slb_template_udp", "u-overflow"), ("qbrevand_slb_template_tcp", "t-long"),
                              ("qbrevand_slb_template_server", "s-422")]:
                 self.assertEqual(got[t].get("status"), "tainted", t)

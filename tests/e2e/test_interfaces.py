@@ -446,7 +446,7 @@ class Lifecycle(unittest.TestCase):
                 ("POST", ETH + "2/bfd", fill(EBFD, ECHO=2)),
                 ("PUT", ETH + "5/trunk-group/3", fill(TRUNK, TRUNKMODE="passive")),
                 ("POST", VE + "8/bfd", VEBFD),
-                ("POST", MGMT, fill(MGMT_BODY, DHCP="")),
+                ("POST", MGMT, fill(MGMT_BODY, DHCP='"dhcp":0')),  # a value changed to 0 is sent
                 ("PUT", ETH + "21", LIST21_ALONE),
                 ("PUT", ETH + "22", fill(LIST22, M22=1400)),
                 ("PUT", ETH + "23", LIST23),

@@ -159,9 +159,10 @@ SETTINGS_CASES = [
     ("ip/nat/alg/pptp", '{"pptp":{"pptp":"enable","sampling-enable":[{"counters1":"all"}]}}', "ip/nat/alg/pptp/",
      ('pptp = "enable"', 'pptp = "disable"'), '{"pptp":{"pptp":"disable","sampling-enable":[{"counters1":"all"}]}}'),
     ("ip/nat-global", '{"nat-global":{"reset-idle-tcp-conn":1}}', "ip/nat-global/",
-     ("reset_idle_tcp_conn = 1", "reset_idle_tcp_conn = 0"), '{"nat-global":{}}'),
+     ("reset_idle_tcp_conn = 1", "reset_idle_tcp_conn = 0"), '{"nat-global":{"reset-idle-tcp-conn":0}}'),
     ("ip/nat/icmp", '{"icmp":{"always-source-nat-errors":1,"respond-to-ping":1}}', "ip/nat/icmp/",
-     ("respond_to_ping          = 1", "respond_to_ping          = 0"), '{"icmp":{"always-source-nat-errors":1}}'),
+     ("respond_to_ping          = 1", "respond_to_ping          = 0"),
+     '{"icmp":{"always-source-nat-errors":1,"respond-to-ping":0}}'),
     ("ipv6/nat/icmpv6", '{"icmpv6":{}}', "ipv6/nat/icmpv6/",
      ('"qbrevand_ipv6_nat_icmpv6" "a" {}', '"qbrevand_ipv6_nat_icmpv6" "a" { respond_to_ping = 1 }'),
      '{"icmpv6":{"respond-to-ping":1}}'),
@@ -170,9 +171,10 @@ SETTINGS_CASES = [
     ("ipv6/icmpv6", '{"icmpv6":{"redirect":1,"unreachable":0,"uuid":""}}', "ipv6/icmpv6/",
      ("redirect = 1", "redirect = 0"), '{"icmpv6":{"redirect":0,"unreachable":0,"uuid":""}}'),
     ("ip/reroute", '{"reroute":{"suppress-protocols":{"ospf":1,"connected":1}}}', "ip/reroute/",
-     ("connected = 1", "connected = 0"), '{"reroute":{"suppress-protocols":{"ospf":1}}}'),
+     ("connected = 1", "connected = 0"), '{"reroute":{"suppress-protocols":{"ospf":1,"connected":0}}}'),
     ("overlay-tunnel/options", '{"options":{"nvgre-key-mode-lower24":1,"uuid":"opt-u"}}', "overlay-tunnel/options",
-     ("nvgre_key_mode_lower24 = 1", "nvgre_key_mode_lower24 = 0"), '{"options":{"uuid":"opt-u"}}'),
+     ("nvgre_key_mode_lower24 = 1", "nvgre_key_mode_lower24 = 0"),
+     '{"options":{"nvgre-key-mode-lower24":0,"uuid":"opt-u"}}'),
 ]
 
 

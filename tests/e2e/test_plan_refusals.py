@@ -128,6 +128,16 @@ class LostCreates(unittest.TestCase):
                               ("POST", API + "slb/template/tcp"), ("GET", TCP + "t-lost")])
             self.assertEqual(ids(ws.state()), {("qbrevand_slb_template_tcp", "t-lost", None)})
 
+            # an update whose read-back finds nothing keeps the prior state, with an error
+            ws.write("main.tf", HEADER + CREATED.replace('"t-lost"', '"t-lost"\n  idle_timeout = 60'))
+            ws.sim.faults([{"method": "GET", "path_prefix": TCP + "t-lost", "status": 404, "times": 1}])
+            p = ws.apply("-refresh=false", check=False)
+            self.assertNotEqual(p.returncode, 0)
+            err = flat(p.stderr)
+            self.assertNotIn("inconsistent result", err)
+            self.assertIn("Cannot update qbrevand_slb_template_tcp", err)
+            self.assertEqual(ids(ws.state()), {("qbrevand_slb_template_tcp", "t-lost", None)})
+
     def test_unanswered_action_may_have_acted(self):
         with Workspace(files={"main.tf": HEADER + ACTION}) as ws:
             ws.sim.faults([{"method": "POST", "path_prefix": API + "fw/apply-changes", "drop": True}])

@@ -263,7 +263,7 @@ CASES = [
      ("templates.tf", "timeout           = 30", "timeout           = 60"), SIP_BODY.replace("TIMEOUT", "60")),
     # a zero leaves the body
     ("diameter", "dia-core", DIAMETER_BODY.replace("IDLE", '"idle-timeout":5,'),
-     ("templates.tf", "idle_timeout       = 5", "idle_timeout       = 0"), DIAMETER_BODY.replace("IDLE", "")),
+     ("templates.tf", "idle_timeout       = 5", "idle_timeout       = 0"), DIAMETER_BODY.replace("IDLE", '"idle-timeout":0,')),
     ("diameter", "dia-bare", '{"diameter":{"name":"dia-bare","origin-host":{}}}', None, None),
     ("logging", "log-waf", LOGGING_BODY.replace("KEEP", "4"),
      ("templates.tf", "keep_start    = 4", "keep_start    = 8"), LOGGING_BODY.replace("KEEP", "8")),
@@ -278,10 +278,12 @@ CASES = [
      '"user-tag":"","server-enquire-link-val":0,"user":"","password":"","uuid":""}}', None, None),
     # texts always go out, integers only when set
     ("mqtt", "mqtt-iot", MQTT_BODY.replace("FIRST", '"clientid-hash-first":1,'),
-     ("templates.tf", "clientid_hash_first   = 1", "clientid_hash_first   = 0"), MQTT_BODY.replace("FIRST", "")),
+     ("templates.tf", "clientid_hash_first   = 1", "clientid_hash_first   = 0"),
+     MQTT_BODY.replace("FIRST", '"clientid-hash-first":0,')),
     ("mqtt", "mqtt-bare", '{"mqtt":{"uuid":"","user-tag":"","name":"mqtt-bare"}}', None, None),
     ("fix", "fix-orders", FIX_BODY.replace("IP", ',"insert-client-ip":1'),
-     ("templates.tf", "insert_client_ip = 1", "insert_client_ip = 0"), FIX_BODY.replace("IP", "")),
+     ("templates.tf", "insert_client_ip = 1", "insert_client_ip = 0"),
+     FIX_BODY.replace("IP", ',"insert-client-ip":0')),
     ("csv", "csv%20records%2Fv1", CSV_BODY.replace("NAME", "csv records/v1").replace("DELIM", ""), None, None),
 ]
 

@@ -330,35 +330,36 @@ DYN = ('{"dynamic-service":{"dns-server":[{"ipv6-dns-server":"2001:db8::53","ipv
 # object word, key, edit for the update, body of the POST, body of the PUT
 CASES = [
     ("client-ssl", "cssl-offload", ("close_notify    = 1", "close_notify    = 0"),
-     client_ssl('"close-notify":1,'), client_ssl("")),
+     client_ssl('"close-notify":1,'), client_ssl('"close-notify":0,')),
     ("server-ssl", "sssl-backend", ("use_client_sni  = 1", "use_client_sni  = 0"),
-     SERVER_SSL.replace("SNI", '"use-client-sni":1,'), SERVER_SSL.replace("SNI", "")),
-    # entries keep their order and their duplicates; a priority of 0 leaves its entry
+     SERVER_SSL.replace("SNI", '"use-client-sni":1,'), SERVER_SSL.replace("SNI", '"use-client-sni":0,')),
+    # entries keep their order and their duplicates; a priority changed to 0 is sent
     ("Cipher", "cipher-modern", ("priority     = 20", "priority     = 0"),
      '{"Cipher":{"cipher-cfg":[{"priority":10,"cipher-suite":"TLS1_3_AES_256_GCM_SHA384"},{"priority":20,'
      '"cipher-suite":"TLS1_2_ECDHE_RSA_AES_128_GCM_SHA256"}],"name":"cipher-modern"}}',
      '{"Cipher":{"cipher-cfg":[{"priority":10,"cipher-suite":"TLS1_3_AES_256_GCM_SHA384"},'
-     '{"cipher-suite":"TLS1_2_ECDHE_RSA_AES_128_GCM_SHA256"}],"name":"cipher-modern"}}'),
+     '{"priority":0,"cipher-suite":"TLS1_2_ECDHE_RSA_AES_128_GCM_SHA256"}],"name":"cipher-modern"}}'),
     ("client-ssh", "ssh-client", ("forward_proxy_enable  = 1", "forward_proxy_enable  = 0"),
-     CLIENT_SSH.replace("FPE", '"forward-proxy-enable":1,'), CLIENT_SSH.replace("FPE", "")),
+     CLIENT_SSH.replace("FPE", '"forward-proxy-enable":1,'), CLIENT_SSH.replace("FPE", '"forward-proxy-enable":0,')),
     ("server-ssh", "ssh-server", ('user_tag             = "edge"', 'user_tag             = "core"'),
      '{"server-ssh":{"sampling-enable":[{"counters1":"all"},{}],"forward-proxy-enable":1,"name":"ssh-server",'
      '"user-tag":"edge"}}',
      '{"server-ssh":{"sampling-enable":[{"counters1":"all"},{}],"forward-proxy-enable":1,"name":"ssh-server",'
      '"user-tag":"core"}}'),
     ("kvte", "kvte-a", ('type = "url"', 'type = ""'),
-     '{"kvte":{"type":"url","name":"kvte-a"}}', '{"kvte":{"name":"kvte-a"}}'),
+     '{"kvte":{"type":"url","name":"kvte-a"}}', '{"kvte":{"type":"","name":"kvte-a"}}'),
     ("policy", "policy-edge", ("timeout      = 5", "timeout      = 0"),
-     POLICY.replace("TIMEOUT", '"timeout":5,'), POLICY.replace("TIMEOUT", "")),
+     POLICY.replace("TIMEOUT", '"timeout":5,'), POLICY.replace("TIMEOUT", '"timeout":0,')),
     ("http", "http-web", ("compression_level  = 5", "compression_level  = 9"),
      HTTP.replace("LEVEL", "5"), HTTP.replace("LEVEL", "9")),
     # the one set through the JSON syntax (its update edits that file)
     ("http", "http-json", None,
-     HTTP_FROM_JSON.replace("CONT", '"100-cont-wait-for-req-complete":1,'), HTTP_FROM_JSON.replace("CONT", "")),
+     HTTP_FROM_JSON.replace("CONT", '"100-cont-wait-for-req-complete":1,'),
+     HTTP_FROM_JSON.replace("CONT", '"100-cont-wait-for-req-complete":0,')),
     ("http-policy", "hp-a", ('cookie_name = "sid"', 'cookie_name = "session"'),
      HTTP_POLICY.replace("COOKIE", "sid"), HTTP_POLICY.replace("COOKIE", "session")),
     ("reqmod-icap", "icap-req", ("fail_close                = 1", "fail_close                = 0"),
-     REQMOD.replace("FAIL", '"fail-close":1,'), REQMOD.replace("FAIL", "")),
+     REQMOD.replace("FAIL", '"fail-close":1,'), REQMOD.replace("FAIL", '"fail-close":0,')),
     ("respmod-icap", "icap-resp", ("preview     = 1024", "preview     = 2048"),
      '{"respmod-icap":{"service-url":"icap://icap.example.com/resp","preview":1024,"name":"icap-resp",'
      '"action":"continue","source-ip":"src-persist"}}',
@@ -369,7 +370,7 @@ CASES = [
      '[{"request-header-forward":"X-Forwarded-For"},{}],"timeout":10,"bypass-ip-cfg":[{"mask":"255.255.0.0",'
      '"bypass-ip":"10.2.0.1"}]}}',
      '{"external-service":{"name":"ext-a","type":"url-classification","request-header-forward-list":'
-     '[{"request-header-forward":"X-Forwarded-For"},{}],"bypass-ip-cfg":[{"mask":"255.255.0.0",'
+     '[{"request-header-forward":"X-Forwarded-For"},{}],"timeout":0,"bypass-ip-cfg":[{"mask":"255.255.0.0",'
      '"bypass-ip":"10.2.0.1"}]}}'),
     ("cache", "cache-a", ("age            = 3600", "age            = 600"),
      '{"cache":{"name":"cache-a","age":3600,"local-uri-policy":[{"local-uri":"/local/"}],"max-cache-size":100,'
@@ -381,7 +382,7 @@ CASES = [
     ("smtp", "smtp-a", ("  command_disable {}\n", '  command_disable {}\n\n  template {\n    logging = "log-smtp"\n  }\n'),
      SMTP.replace("{TEMPLATE}", "{}"), SMTP.replace("{TEMPLATE}", '{"logging":"log-smtp"}')),
     ("connection-reuse", "cr-a", ("timeout = 30", "timeout = 0"),
-     '{"connection-reuse":{"timeout":30,"name":"cr-a"}}', '{"connection-reuse":{"name":"cr-a"}}'),
+     '{"connection-reuse":{"timeout":30,"name":"cr-a"}}', '{"connection-reuse":{"timeout":0,"name":"cr-a"}}'),
     ("ftp", "ftp-a", ("any                  = 0", "any                  = 1"),
      FTP.replace("ANY", ""), FTP.replace("ANY", '"any":1,')),
     ("imap-pop3", "imap-a", ('starttls      = "enforced"', 'starttls      = "optional"'),

@@ -43,10 +43,10 @@ CASES = [
     ("udp", "udp-dns", "slb_template_udp", None,
      ('"dns-frontend"', '""'),
      UDP_BODY.replace("TAG", '"dns-frontend"'), UDP_BODY.replace("TAG", '""')),
-    # a switch turned to 0 leaves the body
+    # a switch turned to 0 is sent as 0
     ("tcp-proxy", "tcp-proxy-wan", "slb_template_tcp_proxy", None,
      ("nagle              = 1", "nagle              = 0"),
-     PROXY_BODY.replace("NAGLE", '"nagle":1,'), PROXY_BODY.replace("NAGLE", "")),
+     PROXY_BODY.replace("NAGLE", '"nagle":1,'), PROXY_BODY.replace("NAGLE", '"nagle":0,')),
     # a configured uuid never travels; each no-logging switch fills only its own member
     ("port", "port-web", "slb_template_port", ('name ', 'uuid = "u-port"\n  name '),
      ("conn_limit_no_logging = 1", "conn_rate_limit_no_logging = 1"),

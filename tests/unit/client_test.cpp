@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "qbrevand_client/Http.h"
-#include "qbrevand_client/Server.h"
+#include "qbrevand_client/slb_core/server.h"
 #include "qbrevand_client/client.h"
 #include "qbrevand_client/object_client.h"
 #include "qbrevand_client/record.h"

@@ -140,4 +140,40 @@ TEST(EngineKinds, RefusesBeforeSending) {
   EXPECT_TRUE(fake.sent.empty());
 }
 
+// On an update, a value set to 0 or "" where the prior state held another is
+// sent, inside blocks and list items too (items pair by position); unchanged
+// zeros, and values the configuration no longer sets, stay out, and a create
+// keeps the emptiness rule.
+constexpr Record kInner({{"level", Int}, {"note", Text}});
+constexpr Record kDeep({{"name", Text, Key}, {"size", Int}, BlockOf("opts", kInner), ListOf("items", kInner)});
+constexpr Record kDeepEnvelope({BlockOf("thing", kDeep)});
+constexpr ObjectClient kDeepClient{.path = "a/thing", .envelope = &kDeepEnvelope, .name = "Thing"};
+
+TEST(EngineZeros, ChangedToZeroIsSentOnUpdateOnly) {
+  const Object o = object(Kind::Keyed, kDeepClient, "name");
+  auto block = tfkit::withIdAttribute(*resource(o).schema);
+  auto value = [&](const std::string& json) {
+    tfkit::DecodeResult v = tfkit::decodeJson(json, tfkit::impliedType(*block, true));
+    EXPECT_TRUE(v.ok()) << v.error;
+    return v.value;
+  };
+  const std::string before = R"({"id":"t1","name":"t1","size":4,"opts":[{"level":3,"note":"n"}],)"
+                             R"("items":[{"level":0,"note":"a"},{"level":5}]})";
+  const std::string after = R"({"id":"t1","name":"t1","opts":[{"level":0,"note":"n"}],)"
+                            R"("items":[{"level":0,"note":""},{"level":0}]})";
+  FakeAppliance fake;
+  ResourceData d(block, value(after));
+  d.setPrior(value(before));
+  unit::captureFd(1, [&] { EXPECT_TRUE(update(o, d, kHandle).empty()); });
+  ASSERT_FALSE(fake.sent.empty());
+  EXPECT_EQ(fake.sent[0].body,
+            R"({"thing":{"name":"t1","opts":{"level":0,"note":"n"},"items":[{"note":""},{"level":0}]}})");
+
+  FakeAppliance fresh;
+  ResourceData created(block, value(after));
+  unit::captureFd(1, [&] { EXPECT_TRUE(create(o, created, kHandle).empty()); });
+  ASSERT_FALSE(fresh.sent.empty());
+  EXPECT_EQ(fresh.sent[0].body, R"({"thing":{"name":"t1","opts":{"note":"n"},"items":[{},{}]}})");
+}
+
 }  // namespace

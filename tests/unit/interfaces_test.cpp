@@ -155,7 +155,8 @@ TEST(InterfaceList, AFailedPutDoesNotStopTheOthers) {
   tfkit::Diagnostics diags;
   unit::captureFd(1, [&] { diags = r.create(d, kHandle); });
   EXPECT_EQ(fake.calls("/zelto/v3/"),
-            (std::vector<std::string>{"PUT interface/ethernet/1", "PUT interface/ethernet/2", "PUT interface/ethernet/3"}));
+            (std::vector<std::string>{"PUT interface/ethernet/1", "PUT interface/ethernet/2", "PUT interface/ethernet/3",
+                                      "GET interface/ethernet/3/ip"}));  // and the read still follows
   ASSERT_TRUE(tfkit::hasError(diags));
   EXPECT_NE(diags[0].detail.find("PUT /zelto/v3/interface/ethernet/1 failed: status 500"), std::string::npos)
       << diags[0].detail;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "qbrevand_client/Http.h"
-#include "qbrevand_client/SlbTemplateDNS.h"
+#include "qbrevand_client/protocol/slb_template_dns.h"
 #include "fake_appliance.h"
 #include "support.h"
 

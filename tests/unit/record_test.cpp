@@ -387,7 +387,7 @@ TEST(Decode, MembersNeverReadFromAReplyStayEmpty) {
 
 }  // namespace
 
-#include "qbrevand_client/VirtualServer.h"
+#include "qbrevand_client/slb_core/virtual_server.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <new>
 #include <string>
 
-#include "qbrevand_client/VirtualServer.h"
+#include "qbrevand_client/slb_core/virtual_server.h"
 #include "qbrevand_client/json_bounds.h"
 #include "qbrevand_client/raw_reply.h"
 #include "qbrevand_client/record.h"
@@ -64,6 +64,9 @@ std::string repeated(const std::string& item, size_t bytes) {
 // A real object with a large list record: each empty item of its port list
 // is a record of well over a hundred members.
 const RecordType& kVirtualServer = *VirtualServerClient.envelope;
+// And a list of the smallest items.
+constexpr Record kSmall({{"a", Int}});
+constexpr Record kSmallList({ListOf("l", kSmall)});
 
 struct Shape {
   const char* what;
@@ -118,24 +121,32 @@ TEST(ReplyShapes, NestingBeyondTheBoundIsADecodingFailureInEveryReader) {
 TEST(ReplyShapes, EveryReaderStaysWithinEightBytesOfHeapPerByteOfReply) {
   for (const Shape& s : worstShapes(512 << 10)) {
     SCOPED_TRACE(s.what);
-    const long long perByte = static_cast<long long>(kRecordBytesPerByte * s.body.size());
+    const long long perByte = static_cast<long long>(kDecodeBytesPerByte * s.body.size());
     Decoded d{false, Rec(kVirtualServer), {}};
+    // Below the floor, the record may take the floor.
     EXPECT_LE(peakHeapOf([&] { d = decode(s.body, kVirtualServer); }),
-              static_cast<long long>(recordBudget(s.body.size())));
+              static_cast<long long>(kRecordFloor + kParserBytesPerByte * s.body.size()));
     EXPECT_LE(peakHeapOf([&] { maskRaw(s.body, kVirtualServer); }), perByte);
     EXPECT_LE(peakHeapOf([&] { replyMessage(s.body, kVirtualServer); }), perByte);
   }
-  // Beyond the floor, the decoder's own bound is eight bytes per byte.
-  const std::string empties = R"({"virtual-server":{"port-list":[)" + repeated("{},", kRecordFloor / 8 * 5 / 4) + "]}}";
-  EXPECT_LE(peakHeapOf([&] { EXPECT_FALSE(decode(empties, kVirtualServer).ok); }),
-            static_cast<long long>(kRecordBytesPerByte * empties.size()));
+  // Beyond the floor, eight bytes per byte in all: a record of big items, and
+  // one of small items, in a body of brackets that the parser keeps whole.
+  const size_t n = kRecordFloor / kDecodeBytesPerByte * 5 / 4;
+  for (const auto& [type, body] :
+       {std::pair<const RecordType*, std::string>{&kVirtualServer, R"({"virtual-server":{"port-list":[)" +
+                                                                       repeated("{},", n) + "]}}"},
+        {&kSmallList, R"({"l":[)" + repeated("{},", n) + "]}"},
+        {&kSmallList, R"({"l":[)" + repeated("{}, ", n) + "]}"}}) {
+    EXPECT_LE(peakHeapOf([&] { decode(body, *type); }), static_cast<long long>(kDecodeBytesPerByte * body.size()));
+  }
 }
 
 TEST(ReplyShapes, ARecordTooLargeForItsReplyIsRefusedAndARealOneIsNot) {
   const std::string empties = R"({"virtual-server":{"port-list":[)" + repeated("{},", 1 << 20) + "]}}";
   Decoded d = decode(empties, kVirtualServer);
   EXPECT_FALSE(d.ok);
-  EXPECT_EQ(d.error, "json: the reply's record would take more than 16 MiB of memory");
+  EXPECT_EQ(d.error, "json: the reply's record would take more than " + std::to_string(kRecordFloor >> 20) +
+                         " MiB of memory");
 
   // Hundreds of ports, each with members set, are far within the floor.
   std::string ports;

@@ -153,7 +153,8 @@ std::string keys(const Type& t) {
     const bool many = t.keys.size() > 1;
     out += (many ? "The key is " + listOf(t.keys) + " together" : "The key is " + listOf(t.keys)) +
            (t.constantId.empty() && (t.kind == Kind::Settings || t.kind == Kind::Status || t.kind == Kind::Action)
-                ? ": it names the object in the identifier only, not in any URL. "
+                ? ": it names the object in the identifier only, not in any URL, and the identifier keeps the "
+                  "value it had when the resource was created. "
                 : ". ");
     bool text = false;
     for (const std::string& k : t.keys)

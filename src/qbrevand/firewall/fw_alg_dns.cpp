@@ -1,0 +1,15 @@
+// qbrevand_fw_alg_dns: the firewall's DNS application-level gateway.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_alg_dns.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwAlgDns =
+    firewallObject("qbrevand_fw_alg_dns", FwKind::Settings, "FwAlgDns", qbrevand_client::FwAlgDnsClient);
+
+}  // namespace
+
+const Object& resourceFwAlgDns() { return kFwAlgDns; }
+
+}  // namespace qbrevand

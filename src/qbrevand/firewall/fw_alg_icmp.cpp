@@ -1,0 +1,15 @@
+// qbrevand_fw_alg_icmp: the firewall's ICMP application-level gateway.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_alg_icmp.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwAlgIcmp =
+    firewallObject("qbrevand_fw_alg_icmp", FwKind::Settings, "FwAlgIcmp", qbrevand_client::FwAlgIcmpClient);
+
+}  // namespace
+
+const Object& resourceFwAlgIcmp() { return kFwAlgIcmp; }
+
+}  // namespace qbrevand

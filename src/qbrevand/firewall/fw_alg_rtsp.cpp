@@ -1,0 +1,15 @@
+// qbrevand_fw_alg_rtsp: the firewall's RTSP application-level gateway.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_alg_rtsp.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwAlgRtsp =
+    firewallObject("qbrevand_fw_alg_rtsp", FwKind::Settings, "FwAlgRtsp", qbrevand_client::FwAlgRtspClient);
+
+}  // namespace
+
+const Object& resourceFwAlgRtsp() { return kFwAlgRtsp; }
+
+}  // namespace qbrevand

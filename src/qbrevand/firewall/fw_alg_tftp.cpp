@@ -1,0 +1,15 @@
+// qbrevand_fw_alg_tftp: the firewall's TFTP application-level gateway.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_alg_tftp.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwAlgTftp =
+    firewallObject("qbrevand_fw_alg_tftp", FwKind::Settings, "FwAlgTftp", qbrevand_client::FwAlgTftpClient);
+
+}  // namespace
+
+const Object& resourceFwAlgTftp() { return kFwAlgTftp; }
+
+}  // namespace qbrevand

@@ -1,0 +1,14 @@
+// qbrevand_fw_app: counter sampling of the firewall's applications.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_app.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwApp = firewallObject("qbrevand_fw_app", FwKind::Settings, "FwApp", qbrevand_client::FwAppClient);
+
+}  // namespace
+
+const Object& resourceFwApp() { return kFwApp; }
+
+}  // namespace qbrevand

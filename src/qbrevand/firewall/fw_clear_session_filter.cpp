@@ -1,0 +1,16 @@
+// qbrevand_fw_clear_session_filter: sets the firewall's clear-session filter.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_clear_session_filter.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwClearSessionFilter =
+    firewallObject("qbrevand_fw_clear_session_filter", FwKind::Action, "FwClearSessionFilter",
+                   qbrevand_client::FwClearSessionFilterClient);
+
+}  // namespace
+
+const Object& resourceFwClearSessionFilter() { return kFwClearSessionFilter; }
+
+}  // namespace qbrevand

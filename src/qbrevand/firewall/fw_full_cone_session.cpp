@@ -1,0 +1,15 @@
+// qbrevand_fw_full_cone_session: the firewall's full-cone sessions.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_full_cone_session.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwFullConeSession = firewallObject("qbrevand_fw_full_cone_session", FwKind::Status, "FwFullConeSession",
+                                                 qbrevand_client::FwFullConeSessionClient);
+
+}  // namespace
+
+const Object& resourceFwFullConeSession() { return kFwFullConeSession; }
+
+}  // namespace qbrevand

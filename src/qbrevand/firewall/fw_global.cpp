@@ -1,0 +1,15 @@
+// qbrevand_fw_global: the firewall's global settings, one per appliance.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_global.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwGlobal =
+    firewallObject("qbrevand_fw_global", FwKind::Settings, "FwGlobal", qbrevand_client::FwGlobalClient);
+
+}  // namespace
+
+const Object& resourceFwGlobal() { return kFwGlobal; }
+
+}  // namespace qbrevand

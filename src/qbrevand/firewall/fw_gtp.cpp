@@ -1,0 +1,14 @@
+// qbrevand_fw_gtp: the firewall's GTP setting.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_gtp.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwGtp = firewallObject("qbrevand_fw_gtp", FwKind::Settings, "FwGtp", qbrevand_client::FwGtpClient);
+
+}  // namespace
+
+const Object& resourceFwGtp() { return kFwGtp; }
+
+}  // namespace qbrevand

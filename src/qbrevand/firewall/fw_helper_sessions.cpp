@@ -1,0 +1,15 @@
+// qbrevand_fw_helper_sessions: helper sessions.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_helper_sessions.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwHelperSessions = firewallObject("qbrevand_fw_helper_sessions", FwKind::Settings, "FwHelperSessions",
+                                                qbrevand_client::FwHelperSessionsClient);
+
+}  // namespace
+
+const Object& resourceFwHelperSessions() { return kFwHelperSessions; }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_limit_entry: the firewall's limit entries.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_limit_entry.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwLimitEntry =
+    firewallObject("qbrevand_fw_limit_entry", FwKind::Status, "FwLimitEntry", qbrevand_client::FwLimitEntryClient);
+
+}  // namespace
+
+const Object& resourceFwLimitEntry() { return kFwLimitEntry; }
+
+}  // namespace qbrevand

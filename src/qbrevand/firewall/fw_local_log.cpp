@@ -1,0 +1,15 @@
+// qbrevand_fw_local_log: local logging of the firewall.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_local_log.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwLocalLog =
+    firewallObject("qbrevand_fw_local_log", FwKind::Settings, "FwLocalLog", qbrevand_client::FwLocalLogClient);
+
+}  // namespace
+
+const Object& resourceFwLocalLog() { return kFwLocalLog; }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_logging: firewall logging.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_logging.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwLogging =
+    firewallObject("qbrevand_fw_logging", FwKind::Settings, "FwLogging", qbrevand_client::FwLoggingClient);
+
+}  // namespace
+
+const Object& resourceFwLogging() { return kFwLogging; }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_radius_server: the firewall's RADIUS server.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_radius_server.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwRadiusServer = firewallObject("qbrevand_fw_radius_server", FwKind::Settings, "FwRadiusServer",
+                                              qbrevand_client::FwRadiusServerClient);
+
+}  // namespace
+
+const Object& resourceFwRadiusServer() { return kFwRadiusServer; }
+
+}  // namespace qbrevand

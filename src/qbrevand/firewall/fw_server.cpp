@@ -1,0 +1,15 @@
+// qbrevand_fw_server: a firewall server, keyed by its name, with its ports.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_server.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwServer =
+    firewallObject("qbrevand_fw_server", FwKind::Keyed, "FwServer", qbrevand_client::FwServerClient);
+
+}  // namespace
+
+const Object& resourceFwServer() { return kFwServer; }
+
+}  // namespace qbrevand

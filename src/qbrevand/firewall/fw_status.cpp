@@ -1,0 +1,15 @@
+// qbrevand_fw_status: the firewall's status.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_status.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwStatus =
+    firewallObject("qbrevand_fw_status", FwKind::Status, "FwStatus", qbrevand_client::FwStatusClient);
+
+}  // namespace
+
+const Object& resourceFwStatus() { return kFwStatus; }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_tcp_reset_on_error: the TCP reset on error.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_tcp_reset_on_error.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwTcpResetOnError = firewallObject("qbrevand_fw_tcp_reset_on_error", FwKind::Settings,
+                                                 "FwTcpResetOnError", qbrevand_client::FwTcpResetOnErrorClient);
+
+}  // namespace
+
+const Object& resourceFwTcpResetOnError() { return kFwTcpResetOnError; }
+
+}  // namespace qbrevand

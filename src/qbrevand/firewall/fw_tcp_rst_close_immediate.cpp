@@ -1,0 +1,16 @@
+// qbrevand_fw_tcp_rst_close_immediate: closing a connection at once on a TCP reset.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_tcp_rst_close_immediate.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwTcpRstCloseImmediate =
+    firewallObject("qbrevand_fw_tcp_rst_close_immediate", FwKind::Settings, "FwTcpRstCloseImmediate",
+                   qbrevand_client::FwTcpRstCloseImmediateClient);
+
+}  // namespace
+
+const Object& resourceFwTcpRstCloseImmediate() { return kFwTcpRstCloseImmediate; }
+
+}  // namespace qbrevand

@@ -1,0 +1,15 @@
+// qbrevand_fw_tcp_window_check: the TCP window check.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_tcp_window_check.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwTcpWindowCheck = firewallObject("qbrevand_fw_tcp_window_check", FwKind::Settings, "FwTcpWindowCheck",
+                                                qbrevand_client::FwTcpWindowCheckClient);
+
+}  // namespace
+
+const Object& resourceFwTcpWindowCheck() { return kFwTcpWindowCheck; }
+
+}  // namespace qbrevand

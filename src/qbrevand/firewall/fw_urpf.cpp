@@ -1,0 +1,14 @@
+// qbrevand_fw_urpf: unicast reverse-path forwarding.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_urpf.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwUrpf = firewallObject("qbrevand_fw_urpf", FwKind::Settings, "FwUrpf", qbrevand_client::FwUrpfClient);
+
+}  // namespace
+
+const Object& resourceFwUrpf() { return kFwUrpf; }
+
+}  // namespace qbrevand

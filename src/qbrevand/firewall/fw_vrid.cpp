@@ -1,0 +1,14 @@
+// qbrevand_fw_vrid: the firewall's VRID.
+#include "qbrevand/firewall/firewall.h"
+#include "qbrevand_client/firewall/fw_vrid.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kFwVrid = firewallObject("qbrevand_fw_vrid", FwKind::Settings, "FwVrid", qbrevand_client::FwVridClient);
+
+}  // namespace
+
+const Object& resourceFwVrid() { return kFwVrid; }
+
+}  // namespace qbrevand

@@ -1,0 +1,22 @@
+// qbrevand_interface_ethernet: an Ethernet port, keyed by its number.
+#include "qbrevand/engine.h"
+#include "qbrevand/interfaces/interface_trace.h"
+#include "qbrevand_client/interfaces/interface_ethernet.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kInterfaceEthernet{
+    .type = "qbrevand_interface_ethernet",
+    .kind = Kind::Keyed,
+    .key = "ifnum",
+    .client = &qbrevand_client::InterfaceEthernetClient,
+    .trace = interfaceTrace("InterfaceEthernet", "resourceInterfaceEthernet"),
+    .deleteFailureInSharedLog = true,
+};
+
+}  // namespace
+
+const Object& resourceInterfaceEthernet() { return kInterfaceEthernet; }
+
+}  // namespace qbrevand

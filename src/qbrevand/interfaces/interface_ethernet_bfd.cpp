@@ -1,0 +1,22 @@
+// qbrevand_interface_ethernet_bfd: the BFD block of an Ethernet port, below the port.
+// Update sends the block again; destroying the resource leaves it on the appliance.
+#include "qbrevand/engine.h"
+#include "qbrevand/interfaces/interface_trace.h"
+#include "qbrevand_client/interfaces/interface_ethernet_bfd.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kInterfaceEthernetBFD{
+    .type = "qbrevand_interface_ethernet_bfd",
+    .kind = Kind::CreateOnly,
+    .key = "ifnum",
+    .client = &qbrevand_client::InterfaceEthernetBFDClient,
+    .trace = sentOnCreateTrace("InterfaceEthernetBFD", "resourceInterfaceEthernetBFD"),
+};
+
+}  // namespace
+
+const Object& resourceInterfaceEthernetBFD() { return kInterfaceEthernetBFD; }
+
+}  // namespace qbrevand

@@ -1,0 +1,22 @@
+// qbrevand_interface_ethernet_ipv6: the IPv6 block of an Ethernet port, below the port.
+// Update sends the block again; destroying the resource leaves it on the appliance.
+#include "qbrevand/engine.h"
+#include "qbrevand/interfaces/interface_trace.h"
+#include "qbrevand_client/interfaces/interface_ethernet_ipv6.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kInterfaceEthernetIPv6{
+    .type = "qbrevand_interface_ethernet_ipv6",
+    .kind = Kind::CreateOnly,
+    .key = "ifnum",
+    .client = &qbrevand_client::InterfaceEthernetIPv6Client,
+    .trace = sentOnCreateTrace("InterfaceEthernetIPv6", "resourceInterfaceEthernetIPv6"),
+};
+
+}  // namespace
+
+const Object& resourceInterfaceEthernetIPv6() { return kInterfaceEthernetIPv6; }
+
+}  // namespace qbrevand

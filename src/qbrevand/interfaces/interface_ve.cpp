@@ -1,0 +1,22 @@
+// qbrevand_interface_ve: a VE interface, keyed by its number.
+#include "qbrevand/engine.h"
+#include "qbrevand/interfaces/interface_trace.h"
+#include "qbrevand_client/interfaces/interface_ve.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kInterfaceVE{
+    .type = "qbrevand_interface_ve",
+    .kind = Kind::Keyed,
+    .key = "ifnum",
+    .client = &qbrevand_client::InterfaceVEClient,
+    .trace = interfaceTrace("InterfaceVE", "resourceInterfaceVE"),
+    .deleteFailureInSharedLog = true,
+};
+
+}  // namespace
+
+const Object& resourceInterfaceVE() { return kInterfaceVE; }
+
+}  // namespace qbrevand

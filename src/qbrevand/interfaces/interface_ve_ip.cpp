@@ -1,0 +1,22 @@
+// qbrevand_interface_ve_ip: the IPv4 block of a VE interface, below the interface.
+// Update sends the block again; destroying the resource leaves it on the appliance.
+#include "qbrevand/engine.h"
+#include "qbrevand/interfaces/interface_trace.h"
+#include "qbrevand_client/interfaces/interface_ve_ip.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kInterfaceVeIP{
+    .type = "qbrevand_interface_ve_ip",
+    .kind = Kind::CreateOnly,
+    .key = "ifnum",
+    .client = &qbrevand_client::InterfaceVeIPClient,
+    .trace = sentOnCreateTrace("InterfaceVeIP", "resourceInterfaceVeIP"),
+};
+
+}  // namespace
+
+const Object& resourceInterfaceVeIP() { return kInterfaceVeIP; }
+
+}  // namespace qbrevand

@@ -1,0 +1,35 @@
+// qbrevand_ip_route_static_bfd: BFD for a static route, named by its local and
+// next-hop addresses written one after the other.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/network_system/ip_route_static_bfd.h"
+
+namespace qbrevand {
+namespace {
+
+// The key's attributes, in the order the identifier holds them.
+constexpr std::string_view kKeyParts[]{"local_ip", "nexthop_ip"};
+
+constexpr Object kIPRouteStaticBfd{
+    .type = "qbrevand_ip_route_static_bfd",
+    .kind = Kind::Keyed,
+    .client = &qbrevand_client::IPRouteStaticBfdClient,
+    .trace =
+        {
+            .create = {"[INFO] Creating IPRouteStaticBfd (Inside resourceIPRouteStaticBfdCreate) "},
+            .createConverted = {"[INFO] received V from method data to IPRouteStaticBfd --"},
+            .read = {"[INFO] Reading IPRouteStaticBfd (Inside resourceIPRouteStaticBfdRead)"},
+            .fetching = direct("[INFO] Fetching service Read", Arg::Id),
+            .notFound = direct("[INFO] No data found ", Arg::Id),
+            .update = {"[INFO] Modifying IPRouteStaticBfd   (Inside resourceIPRouteStaticBfdUpdate) "},
+            .updateConverted = {"[INFO] received V from method data to IPRouteStaticBfd "},
+            .del = direct("[INFO] Deleting instance (Inside resourceIPRouteStaticBfdDelete) ", Arg::Id),
+        },
+    .deleteFailureInSharedLog = true,
+    .keyParts = kKeyParts,
+};
+
+}  // namespace
+
+const Object& resourceIPRouteStaticBfd() { return kIPRouteStaticBfd; }
+
+}  // namespace qbrevand

@@ -1,0 +1,29 @@
+// qbrevand_overlay_tunnel_vtep: an overlay-tunnel end point, keyed by its number.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/network_system/overlay_tunnel_vtep.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kVtep{
+    .type = "qbrevand_overlay_tunnel_vtep",
+    .kind = Kind::Keyed,
+    .key = "id2",
+    .client = &qbrevand_client::OverlayTunnelVtepClient,
+    .trace =
+        {
+            .create = direct("[INFO] Creating vtep (Inside resourceVtepCreate    ", Arg::Key),
+            .read = {"[INFO] Reading Vtep (Inside resourceVtepRead)"},
+            .fetching = direct("[INFO] Fetching Vtep Read", Arg::Id),
+            .notFound = direct("[INFO] No vtep found ", Arg::Id),
+            .update = direct("[INFO] Modifying Vtep (Inside resourceVtepUpdate    ", Arg::Key),
+            .del = direct("[INFO] Deleting vtep (Inside resourceVtepDelete) ", Arg::Id),
+        },
+    .deleteFailureSubject = "vtep",
+};
+
+}  // namespace
+
+const Object& resourceOverlayTunnelVtep() { return kVtep; }
+
+}  // namespace qbrevand

@@ -1,0 +1,31 @@
+// qbrevand_vrrp_vrid: a VRRP virtual router, keyed by its number.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/network_system/vrrp_vrid.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kVrrpVrid{
+    .type = "qbrevand_vrrp_vrid",
+    .kind = Kind::Keyed,
+    .key = "vrid_val",
+    .client = &qbrevand_client::VrrpVridClient,
+    .trace =
+        {
+            .create = {"[INFO] Creating vrrp vrid (Inside resourceVrrpVridCreate)"},
+            .read = {"[INFO] Reading vrrp vrid (Inside resourceVrrpVridRead)"},
+            .fetching = direct("[INFO] Fetching vrrp vrid", Arg::Id),
+            .notFound = {"[INFO] No vrrp vrid found"},
+            .update = direct("[INFO] Modifying vrrp vrid   (Inside resourceVrrpVridUpdate ", Arg::Key),
+            .del = direct("[INFO] Deleting vrrp vrid (Inside resourceVrrpVridDelete) ", Arg::Id),
+        },
+    .createBeforeHostCheck = true,
+    .deleteFailureSubject = "vrrp vrid",
+    .deleteFailureInSharedLog = true,
+};
+
+}  // namespace
+
+const Object& resourceVrrpVrid() { return kVrrpVrid; }
+
+}  // namespace qbrevand

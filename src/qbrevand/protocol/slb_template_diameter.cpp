@@ -1,0 +1,20 @@
+// qbrevand_slb_template_diameter: a Diameter template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/protocol/slb_template_diameter.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kSlbTemplateDiameter{
+    .type = "qbrevand_slb_template_diameter",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateDiameterClient,
+    .trace = stemTrace("SlbTemplateDiameter", "resourceSlbTemplateDiameter", Join::Direct, Join::Direct),
+};
+
+}  // namespace
+
+const Object& resourceSlbTemplateDiameter() { return kSlbTemplateDiameter; }
+
+}  // namespace qbrevand

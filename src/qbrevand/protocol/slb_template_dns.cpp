@@ -1,0 +1,20 @@
+// qbrevand_slb_template_dns: a DNS template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/protocol/slb_template_dns.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kSlbTemplateDNS{
+    .type = "qbrevand_slb_template_dns",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateDNSClient,
+    .trace = stemTrace("TemplateDNS", "resourceTemplateDNS", Join::Direct, Join::Direct),
+};
+
+}  // namespace
+
+const Object& resourceTemplateDNS() { return kSlbTemplateDNS; }
+
+}  // namespace qbrevand

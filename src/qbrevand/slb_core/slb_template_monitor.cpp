@@ -1,0 +1,21 @@
+// qbrevand_slb_template_monitor: a monitor template, keyed by its number
+// (attribute id2, "id" on the wire; the identifier is its decimal text).
+#include "qbrevand/engine.h"
+#include "qbrevand_client/slb_core/slb_template_monitor.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kSlbTemplateMonitor{
+    .type = "qbrevand_slb_template_monitor",
+    .kind = Kind::Keyed,
+    .key = "id2",
+    .client = &qbrevand_client::SlbTemplateMonitorClient,
+    .trace = stemTrace("SlbTemplateMonitor", "resourceSlbTemplateMonitor"),
+};
+
+}  // namespace
+
+const Object& resourceSlbTemplateMonitor() { return kSlbTemplateMonitor; }
+
+}  // namespace qbrevand

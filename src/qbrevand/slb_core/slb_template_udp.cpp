@@ -1,0 +1,29 @@
+// qbrevand_slb_template_udp: a UDP template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/slb_core/slb_template_udp.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kUdp{
+    .type = "qbrevand_slb_template_udp",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateUdpClient,
+    .trace =
+        {
+            .create = direct("[INFO] Creating udp (Inside resourceUdpCreate    ", Arg::Key),
+            .read = {"[INFO] Reading udp (Inside resourceUdpRead)"},
+            .fetching = direct("[INFO] Fetching udp Read", Arg::Id),
+            .notFound = item("[INFO] No udp found ", Arg::Id),
+            .update = direct("[INFO] Modifying udp (Inside resourceUdpUpdate    ", Arg::Key),
+            .del = direct("[INFO] Deleting udp (Inside resourceUdpDelete) ", Arg::Id),
+        },
+    .deleteFailureSubject = "udp",
+};
+
+}  // namespace
+
+const Object& resourceSlbTemplateUdp() { return kUdp; }
+
+}  // namespace qbrevand

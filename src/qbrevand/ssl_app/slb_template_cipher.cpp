@@ -1,0 +1,21 @@
+// qbrevand_slb_template_cipher: a cipher template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand/ssl_app/template_trace.h"
+#include "qbrevand_client/ssl_app/slb_template_cipher.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kSlbTemplateCipher{
+    .type = "qbrevand_slb_template_cipher",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateCipherClient,
+    .trace = stemTraceReceivedV("TemplateCipher"),
+};
+
+}  // namespace
+
+const Object& resourceTemplateCipher() { return kSlbTemplateCipher; }
+
+}  // namespace qbrevand

@@ -1,0 +1,21 @@
+// qbrevand_slb_template_client_ssh: a client-side SSH template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand/ssl_app/template_trace.h"
+#include "qbrevand_client/ssl_app/slb_template_client_ssh.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kSlbTemplateClientSsh{
+    .type = "qbrevand_slb_template_client_ssh",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateClientSshClient,
+    .trace = stemTraceReceivedV("TemplateClientSsh"),
+};
+
+}  // namespace
+
+const Object& resourceTemplateClientSsh() { return kSlbTemplateClientSsh; }
+
+}  // namespace qbrevand

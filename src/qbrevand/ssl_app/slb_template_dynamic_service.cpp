@@ -1,0 +1,20 @@
+// qbrevand_slb_template_dynamic_service: a dynamic-service template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/ssl_app/slb_template_dynamic_service.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kSlbTemplateDynamicService{
+    .type = "qbrevand_slb_template_dynamic_service",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateDynamicServiceClient,
+    .trace = stemTrace("SlbTemplateDynamicService", "resourceSlbTemplateDynamicService"),
+};
+
+}  // namespace
+
+const Object& resourceSlbTemplateDynamicService() { return kSlbTemplateDynamicService; }
+
+}  // namespace qbrevand

@@ -1,0 +1,20 @@
+// qbrevand_slb_template_http: an HTTP template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/ssl_app/slb_template_http.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kSlbTemplateHTTP{
+    .type = "qbrevand_slb_template_http",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateHTTPClient,
+    .trace = stemTrace("SlbTemplateHTTP", "resourceSlbTemplateHTTP"),
+};
+
+}  // namespace
+
+const Object& resourceSlbTemplateHTTP() { return kSlbTemplateHTTP; }
+
+}  // namespace qbrevand

@@ -1,0 +1,20 @@
+// qbrevand_slb_template_server_ssh: a server-side SSH template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/ssl_app/slb_template_server_ssh.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kSlbTemplateServerSSH{
+    .type = "qbrevand_slb_template_server_ssh",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateServerSSHClient,
+    .trace = stemTrace("SlbTemplateServerSSH", "resourceSlbTemplateServerSSH"),
+};
+
+}  // namespace
+
+const Object& resourceSlbTemplateServerSSH() { return kSlbTemplateServerSSH; }
+
+}  // namespace qbrevand

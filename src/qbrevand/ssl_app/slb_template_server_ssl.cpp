@@ -1,0 +1,20 @@
+// qbrevand_slb_template_server_ssl: a server-side SSL template, keyed by its name.
+#include "qbrevand/engine.h"
+#include "qbrevand_client/ssl_app/slb_template_server_ssl.h"
+
+namespace qbrevand {
+namespace {
+
+constexpr Object kSlbTemplateServerSSL{
+    .type = "qbrevand_slb_template_server_ssl",
+    .kind = Kind::Keyed,
+    .key = "name",
+    .client = &qbrevand_client::SlbTemplateServerSSLClient,
+    .trace = stemTrace("SlbTemplateServerSSL", "resourceSlbTemplateServerSSL"),
+};
+
+}  // namespace
+
+const Object& resourceSlbTemplateServerSSL() { return kSlbTemplateServerSSL; }
+
+}  // namespace qbrevand

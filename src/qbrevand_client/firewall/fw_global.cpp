@@ -1,0 +1,38 @@
+// The firewall's global settings, one per appliance.
+#include "qbrevand_client/firewall/fw_global.h"
+
+#include "qbrevand_client/slb_core/sampling_enable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record FwGlobalDisableAppList({
+    {"disable-application-category", Text},
+    {"disable-application-protocol", Text},
+});
+
+constexpr Record FwGlobalInstance({
+    {"alg-processing", Text},
+    ListOf("disable-app-list", FwGlobalDisableAppList),
+    {"disable-ip-fw-sessions", Int},
+    {"extended-matching", Text},
+    {"listen-on-port-timeout", Int},
+    {"natip-ddos-protection", Text},
+    {"permit-default-action", Text},
+    {"respond-to-user-mac", Int},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+});
+
+constexpr Record FwGlobal({BlockOf("global-instance", FwGlobalInstance)});
+
+}  // namespace
+
+constexpr ObjectClient FwGlobalClient{
+    .path = "fw/global",
+    .envelope = &FwGlobal,
+    .name = "FwGlobal",
+    .payloadLine = "[INFO] input payload bytes 0 - "};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,37 @@
+// A firewall service group, keyed by its name, with its members.
+#include "qbrevand_client/firewall/fw_service_group.h"
+
+#include "qbrevand_client/slb_core/sampling_enable.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record FwServiceMemberList({
+    {"name", Text},
+    {"port", Int},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+    {"user-tag", Text},
+});
+
+constexpr Record FwServiceGroupInstance({
+    {"health-check", Text},
+    ListOf("member-list", FwServiceMemberList),
+    {"name", Text, Key},
+    {"protocol", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+    {"user-tag", Text},
+});
+
+constexpr Record FwServiceGroup({BlockOf("service-group-instance", FwServiceGroupInstance)});
+
+}  // namespace
+
+constexpr ObjectClient FwServiceGroupClient{
+    .path = "fw/service-group",
+    .envelope = &FwServiceGroup,
+    .name = "FwServiceGroup"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,20 @@
+// The IPv6 block of an Ethernet port as an object of its own (log-only
+// style), in the Ethernet form. `ifnum` names the port in the URL only.
+#include "qbrevand_client/interfaces/interface_ethernet_ipv6.h"
+
+#include "qbrevand_client/interfaces/interface_blocks.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record EthernetIPv6({BlockOf("ipv6", EthernetIPv6Instance)});
+
+}  // namespace
+
+constexpr ObjectClient InterfaceEthernetIPv6Client{
+    .path = "interface/ethernet",
+    .envelope = &EthernetIPv6,
+    .name = "InterfaceEthernetIPv6",
+    .block = "ipv6"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,20 @@
+// The LLDP block of an Ethernet port as an object of its own (log-only
+// style). `ifnum` names the port in the URL only.
+#include "qbrevand_client/interfaces/interface_ethernet_lldp.h"
+
+#include "qbrevand_client/interfaces/interface_blocks.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record EthernetLLDP({BlockOf("lldp", EthernetLLDPInstance)});
+
+}  // namespace
+
+constexpr ObjectClient InterfaceEthernetLLDPClient{
+    .path = "interface/ethernet",
+    .envelope = &EthernetLLDP,
+    .name = "InterfaceEthernetLLDP",
+    .block = "lldp"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,21 @@
+// The IPv4 block of a VE interface as an object of its own (log-only style).
+// It is the interface's "ip" block but for its address entries, which carry
+// an IPv4 address and netmask. `ifnum` names the interface in the URL only.
+#include "qbrevand_client/interfaces/interface_ve_ip.h"
+
+#include "qbrevand_client/interfaces/interface_blocks.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record VeIP({BlockOf("ip", VeIPInstance)});
+
+}  // namespace
+
+constexpr ObjectClient InterfaceVeIPClient{
+    .path = "interface/ve",
+    .envelope = &VeIP,
+    .name = "InterfaceVeIP",
+    .block = "ip"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,51 @@
+// The appliance-wide VRRP settings (echoing style); a read also logs the raw reply.
+#include "qbrevand_client/network_system/vrrp_common.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record HostidAppendToVrid({
+    {"hostid-append-to-vrid-value", Int, WhenSet},
+    {"hostid-append-to-vrid-default", Int, AlwaysSent},
+});
+
+constexpr Record InlineModeCfg({
+    {"inline-mode", Int, AlwaysSent},
+    {"preferred-trunk", Int, WhenSet},
+    {"preferred-port", Int, WhenSet},
+});
+
+// The appliance wants the switches for forwarding on standby, the default
+// VRID and inline mode in every body, 0 included.
+constexpr Record Common({
+    {"forward-l4-packet-on-standby", Int, AlwaysSent},
+    {"get-ready-time", Int},
+    {"hello-interval", Int},
+    {"uuid", Text},
+    {"preemption-delay", Int},
+    {"set-id", Int},
+    {"device-id", Int},
+    {"arp-retry", Int},
+    {"dead-timer", Int},
+    {"disable-default-vrid", Int, AlwaysSent},
+    {"track-event-delay", Int},
+    {"action", Text},
+    BlockOf("hostid-append-to-vrid", HostidAppendToVrid, AlwaysSent),
+    {"restart-time", Int},
+    BlockOf("inline-mode-cfg", InlineModeCfg, AlwaysSent),
+});
+
+constexpr Record CommonInstance({BlockOf("common", Common)});
+
+}  // namespace
+
+constexpr ObjectClient VrrpCommonClient{
+    .style = Style::Echoing,
+    .path = "quenra/common",
+    .envelope = &CommonInstance,
+    .name = "VrrpCommon",
+    .readRawTitle = "Common instance from Read"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,68 @@
+// The monitor template: records and client operations (log-only style).
+//
+// The template is numbered: "id" is its key. The appliance assigns the
+// `uuid`; it is accepted in the configuration but never sent.
+#include "qbrevand_client/slb_core/slb_template_monitor.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record ClearCfg({
+    {"clear-sequence", Int},
+    {"clear-all-sequence", Int},
+    {"sessions", Text},
+});
+
+constexpr Record LinkEnableCfg({
+    {"ena-sequence", Int},
+    {"enaeth", Int},
+});
+
+constexpr Record LinkUpCfg({
+    {"linkup-ethernet3", Int},
+    {"linkup-ethernet2", Int},
+    {"linkup-ethernet1", Int},
+    {"link-up-sequence1", Int},
+    {"link-up-sequence3", Int},
+    {"link-up-sequence2", Int},
+});
+
+constexpr Record LinkDownCfg({
+    {"link-down-sequence1", Int},
+    {"link-down-sequence2", Int},
+    {"link-down-sequence3", Int},
+    {"linkdown-ethernet2", Int},
+    {"linkdown-ethernet3", Int},
+    {"linkdown-ethernet1", Int},
+});
+
+constexpr Record LinkDisableCfg({
+    {"dis-sequence", Int},
+    {"diseth", Int},
+});
+
+constexpr Record MonitorInstance({
+    ListOf("clear-cfg", ClearCfg),
+    {"uuid", Text, Unread},
+    ListOf("link-enable-cfg", LinkEnableCfg),
+    ListOf("link-up-cfg", LinkUpCfg),
+    ListOf("link-down-cfg", LinkDownCfg),
+    {"user-tag", Text},
+    ListOf("link-disable-cfg", LinkDisableCfg),
+    {"monitor-relation", Text},
+    {"id", Int, Key},  // attribute id2
+});
+
+constexpr Record Monitor({BlockOf("monitor", MonitorInstance)});
+
+}  // namespace
+
+constexpr ObjectClient SlbTemplateMonitorClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/monitor",
+    .envelope = &Monitor,
+    .name = "SlbTemplateMonitor"};
+
+}  // namespace qbrevand_client

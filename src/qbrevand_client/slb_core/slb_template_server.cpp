@@ -1,0 +1,57 @@
+// The server template: record and client operations (log-only style).
+//
+// The appliance assigns the `uuid`; it is accepted in the configuration but
+// never sent. The tag goes out only when the configuration gives one, so a
+// configuration without it sends exactly the members the template manages.
+#include "qbrevand_client/slb_core/slb_template_server.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record TemplateServerInstance({
+    {"health-check-disable", Int},
+    {"stats-data-action", Text},
+    {"slow-start", Int},
+    {"weight", Int},
+    {"bw-rate-limit", Int},
+    {"spoofing-cache", Int},
+    {"conn-limit", Int},
+    {"uuid", Text, Unread},
+    {"resume", Int},
+    {"max-dynamic-server", Int},
+    {"rate-interval", Text},
+    {"till", Int},
+    {"add", Int},
+    {"min-ttl-ratio", Int},
+    {"bw-rate-limit-no-logging", Int},
+    {"dynamic-server-prefix", Text},
+    {"initial-slow-start", Int},
+    {"every", Int},
+    {"conn-limit-no-logging", Int},
+    {"extended-stats", Int},
+    {"conn-rate-limit-no-logging", Int},
+    {"name", Text, Key},
+    {"bw-rate-limit-duration", Int},
+    {"bw-rate-limit-resume", Int},
+    {"bw-rate-limit-acct", Text},
+    {"user-tag", Text, WhenSet},
+    {"times", Int},
+    {"log-selection-failure", Int},
+    {"conn-rate-limit", Int},
+    {"dns-query-interval", Int},
+    {"health-check", Text},
+});
+
+constexpr Record TemplateServer({BlockOf("server", TemplateServerInstance)});
+
+}  // namespace
+
+constexpr ObjectClient SlbTemplateServerClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/server",
+    .envelope = &TemplateServer,
+    .name = "SlbTemplateServer"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,52 @@
+// The virtual-port template: record and client operations (log-only style).
+//
+// The appliance assigns the `uuid`; it is accepted in the configuration but
+// never sent.
+#include "qbrevand_client/slb_core/slb_template_virtual_port.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record VirtualPortInstance({
+    {"reset-unknown-conn", Int},
+    {"ignore-tcp-msl", Int},
+    {"rate", Int},
+    {"snat-msl", Int},
+    {"allow-syn-otherflags", Int},
+    {"dovex", Int},
+    {"conn-limit", Int},
+    {"drop-unknown-conn", Int},
+    {"uuid", Text, Unread},
+    {"reset-l7-on-failover", Int},
+    {"pkt-rate-type", Text},
+    {"rate-interval", Text},
+    {"snat-port-preserve", Int},
+    {"conn-rate-limit-reset", Int},
+    {"when-rr-enable", Int},
+    {"non-syn-initiation", Int},
+    {"conn-limit-reset", Int},
+    {"dscp", Int},
+    {"pkt-rate-limit-reset", Int},
+    {"conn-limit-no-logging", Int},
+    {"conn-rate-limit-no-logging", Int},
+    {"log-options", Text},
+    {"name", Text, Key},
+    {"allow-vip-to-rport-mapping", Int},
+    {"pkt-rate-interval", Text},
+    {"user-tag", Text},
+    {"conn-rate-limit", Int},
+});
+
+constexpr Record VirtualPort({BlockOf("virtual-port", VirtualPortInstance)});
+
+}  // namespace
+
+constexpr ObjectClient SlbTemplateVirtualPortClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/virtual-port",
+    .envelope = &VirtualPort,
+    .name = "SlbTemplateVirtualPort"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,45 @@
+// The virtual-server template: record and client operations (log-only style).
+//
+// The appliance assigns the `uuid`; it is accepted in the configuration but
+// never sent.
+#include "qbrevand_client/slb_core/slb_template_virtual_server.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record VirtualServerInstance({
+    {"conn-limit", Int},
+    {"conn-rate-limit-no-logging", Int},
+    {"name", Text, Key},
+    {"icmp-lockup-period", Int},
+    {"conn-limit-reset", Int},
+    {"rate-interval", Text},
+    {"user-tag", Text},
+    {"icmpv6-rate-limit", Int},
+    {"subnet-gratuitous-arp", Int},
+    {"icmpv6-lockup", Int},
+    {"conn-rate-limit-reset", Int},
+    {"tcp-stack-tfo-backoff-time", Int},
+    {"tcp-stack-tfo-cookie-time-limit", Int},
+    {"conn-limit-no-logging", Int},
+    {"icmpv6-lockup-period", Int},
+    {"conn-rate-limit", Int},
+    {"tcp-stack-tfo-active-conn-limit", Int},
+    {"icmp-lockup", Int},
+    {"icmp-rate-limit", Int},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record VirtualServer({BlockOf("virtual-server", VirtualServerInstance)});
+
+}  // namespace
+
+constexpr ObjectClient SlbTemplateVirtualServerClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/virtual-server",
+    .envelope = &VirtualServer,
+    .name = "SlbTemplateVirtualServer"};
+
+}  // namespace qbrevand_client

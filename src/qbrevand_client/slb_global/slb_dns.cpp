@@ -1,0 +1,13 @@
+// The dns statistics object: its sampling list (echoing style).
+#include "qbrevand_client/slb_global/slb_statistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record Envelope({BlockOf("dns", SamplingWithUuid)});
+
+}  // namespace
+
+constexpr ObjectClient SlbDNSClient{.style = Style::Echoing, .path = "slb/dns", .envelope = &Envelope, .name = "SlbDNS"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,13 @@
+// The fix statistics object: its sampling list (echoing style).
+#include "qbrevand_client/slb_global/slb_statistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record Envelope({BlockOf("fix", SamplingWithUuid)});
+
+}  // namespace
+
+constexpr ObjectClient SlbFixClient{.style = Style::Echoing, .path = "slb/fix", .envelope = &Envelope, .name = "SlbFix"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,14 @@
+// The ftp_proxy statistics object: its sampling list (echoing style).
+#include "qbrevand_client/slb_global/slb_statistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record Envelope({BlockOf("ftp-proxy", SamplingWithUuid)});
+
+}  // namespace
+
+constexpr ObjectClient SlbFtpProxyClient{
+    .style = Style::Echoing, .path = "slb/ftp-proxy", .envelope = &Envelope, .name = "SlbFTPProxy"};
+
+}  // namespace qbrevand_client

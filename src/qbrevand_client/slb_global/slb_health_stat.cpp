@@ -1,0 +1,14 @@
+// The health_stat statistics object: its sampling list (echoing style).
+#include "qbrevand_client/slb_global/slb_statistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record Envelope({BlockOf("health-stat", SamplingWithUuid)});
+
+}  // namespace
+
+constexpr ObjectClient SlbHealthStatClient{
+    .style = Style::Echoing, .path = "slb/health-stat", .envelope = &Envelope, .name = "SlbHealthStat"};
+
+}  // namespace qbrevand_client

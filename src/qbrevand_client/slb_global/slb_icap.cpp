@@ -1,0 +1,17 @@
+// The icap statistics object: its sampling list (log-only style).
+#include "qbrevand_client/slb_global/slb_statistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record Envelope({BlockOf("icap", SamplingOnly)});
+
+}  // namespace
+
+constexpr ObjectClient SlbIcapClient{.style = Style::LogOnly,
+                                 .path = "slb/icap",
+                                 .envelope = &Envelope,
+                                 .name = "SlbIcap",
+                                 .readAt = ObjectClient::ReadAt::Collection};
+
+}  // namespace qbrevand_client

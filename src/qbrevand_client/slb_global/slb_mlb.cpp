@@ -1,0 +1,13 @@
+// The mlb statistics object: its sampling list (log-only style).
+#include "qbrevand_client/slb_global/slb_statistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record Envelope({BlockOf("mlb", SamplingOnly)});
+
+}  // namespace
+
+constexpr ObjectClient SlbMlbClient{.style = Style::LogOnly, .path = "slb/mlb", .envelope = &Envelope, .name = "SlbMlb"};
+
+}  // namespace qbrevand_client

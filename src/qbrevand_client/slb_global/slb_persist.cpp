@@ -1,0 +1,14 @@
+// The persist statistics object: its sampling list (log-only style).
+#include "qbrevand_client/slb_global/slb_statistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record Envelope({BlockOf("persist", SamplingOnly)});
+
+}  // namespace
+
+constexpr ObjectClient SlbpersistClient{
+    .style = Style::LogOnly, .path = "slb/persist", .envelope = &Envelope, .name = "Slbpersist"};
+
+}  // namespace qbrevand_client

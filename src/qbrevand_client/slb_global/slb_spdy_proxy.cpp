@@ -1,0 +1,14 @@
+// The spdy_proxy statistics object: its sampling list (log-only style).
+#include "qbrevand_client/slb_global/slb_statistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record Envelope({BlockOf("spdy-proxy", SamplingOnly)});
+
+}  // namespace
+
+constexpr ObjectClient SlbSpdyProxyClient{
+    .style = Style::LogOnly, .path = "slb/spdy-proxy", .envelope = &Envelope, .name = "SlbSpdyProxy"};
+
+}  // namespace qbrevand_client

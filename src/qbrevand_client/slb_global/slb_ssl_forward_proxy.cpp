@@ -1,0 +1,14 @@
+// The ssl_forward_proxy statistics object: its sampling list (log-only style).
+#include "qbrevand_client/slb_global/slb_statistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record Envelope({BlockOf("ssl-forward-proxy", SamplingOnly)});
+
+}  // namespace
+
+constexpr ObjectClient SlbSSLForwardProxyClient{
+    .style = Style::LogOnly, .path = "slb/ssl-forward-proxy", .envelope = &Envelope, .name = "SlbSSLForwardProxy"};
+
+}  // namespace qbrevand_client

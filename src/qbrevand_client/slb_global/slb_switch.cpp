@@ -1,0 +1,14 @@
+// The switch statistics object: its sampling list (log-only style).
+#include "qbrevand_client/slb_global/slb_statistics.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record Envelope({BlockOf("switch", SamplingOnly)});
+
+}  // namespace
+
+constexpr ObjectClient SlbSwitchClient{
+    .style = Style::LogOnly, .path = "slb/switch", .envelope = &Envelope, .name = "SlbSwitch"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,18 @@
+// The transparent ACL template: named entries that are posted once and then
+// only read (log-only style).
+#include "qbrevand_client/slb_global/slb_transparent_acl_template.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record TemplateName({{"name", Text, Key}});
+constexpr Record TransparentAclTemplate({BlockOf("transparent-acl-template", TemplateName)});
+
+}  // namespace
+
+constexpr ObjectClient SlbTransparentAclTemplateClient{.style = Style::LogOnly,
+                                                   .path = "slb/transparent-acl-template",
+                                                   .envelope = &TransparentAclTemplate,
+                                                   .name = "SlbTransparentAclTemplate"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,44 @@
+// The external-service template: record and client operations (log-only style).
+#include "qbrevand_client/ssl_app/slb_template_external_service.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record RequestHeaderForwardList({{"request-header-forward", Text}});
+constexpr Record BypassIPCfg1({
+    {"mask", Text},
+    {"bypass-ip", Text},
+});
+
+constexpr Record ExternalServiceInstance({
+    {"name", Text, Key},
+    {"shared-partition-persist-source-ip-template", Int},
+    {"type", Text},
+    {"source-ip", Text},
+    ListOf("request-header-forward-list", RequestHeaderForwardList),
+    {"template-tcp-proxy-shared", Text},
+    {"user-tag", Text},
+    {"shared-partition-tcp-proxy-template", Int},
+    {"action", Text},
+    {"service-group", Text},
+    {"failure-action", Text},
+    {"timeout", Int},
+    {"tcp-proxy", Text},
+    {"template-persist-source-ip-shared", Text},
+    ListOf("bypass-ip-cfg", BypassIPCfg1),
+    {"uuid", Text, Unread},
+});
+
+constexpr Record ExternalService({BlockOf("external-service", ExternalServiceInstance)});
+
+}  // namespace
+
+constexpr ObjectClient SlbTemplateExternalServiceClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/external-service",
+    .envelope = &ExternalService,
+    .name = "SlbTemplateExternalService"};
+
+}  // namespace qbrevand_client

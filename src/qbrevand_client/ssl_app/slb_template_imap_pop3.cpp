@@ -1,0 +1,27 @@
+// The IMAP/POP3 template: record and client operations (log-only style).
+#include "qbrevand_client/ssl_app/slb_template_imap_pop3.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record ImapPop3Instance({
+    {"logindisabled", Int},
+    {"starttls", Text},
+    {"uuid", Text, Unread},
+    {"user-tag", Text},
+    {"name", Text, Key},
+});
+
+constexpr Record Imap_pop3({BlockOf("imap-pop3", ImapPop3Instance)});
+
+}  // namespace
+
+constexpr ObjectClient SlbTemplateImapPOP3Client{
+    .style = Style::LogOnly,
+    .path = "slb/template/imap-pop3",
+    .envelope = &Imap_pop3,
+    .name = "TemplateImap_POP3"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,22 @@
+// The ICAP response-modification template: record and client operations
+// (log-only style).
+#include "qbrevand_client/ssl_app/slb_template_respmod_icap.h"
+
+#include "qbrevand_client/ssl_app/slb_template_icap.h"
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr auto RespmodIcapInstance = withoutField(kIcapFields, "allowed-http-methods");
+constexpr Record RespmodIcap({BlockOf("respmod-icap", RespmodIcapInstance)});
+
+}  // namespace
+
+constexpr ObjectClient SlbTemplateRespmodIcapClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/respmod-icap",
+    .envelope = &RespmodIcap,
+    .name = "SlbTemplateRespmodIcap"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,70 @@
+// The server-SSL template: record and client operations (log-only style).
+// "kvtelogging" (a text) and "kvte-logging" (a number) are two members of
+// their own.
+#include "qbrevand_client/ssl_app/slb_template_server_ssl.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record CrlCerts({{"crl", Text}});
+constexpr Record EcList({{"ec", Text}});
+constexpr Record CipherWithoutPrioList({{"cipher-wo-prio", Text}});
+constexpr Record CaCerts({
+    {"ca-cert", Text},
+    {"ca-cert-partition-shared", Int},
+    {"server-ocsp-sg", Text},
+    {"server-ocsp-srvr", Text},
+});
+constexpr Record ServerCertificateError({{"error-type", Text}});
+
+constexpr Record ServerSSLInstance({
+    {"session-cache-timeout", Int},
+    {"cipher-template", Text},
+    {"kvtelogging", Text},
+    {"user-tag", Text},
+    {"passphrase", Text, Sensitive},
+    {"ocsp-stapling", Int},
+    ListOf("crl-certs", CrlCerts),
+    {"uuid", Text, Unread},
+    {"key-shared-str", Text},
+    {"template-cipher-shared", Text},
+    {"dgversion", Int},
+    {"cert-shared-str", Text},
+    {"version", Int},
+    ListOf("ec-list", EcList),
+    {"encrypted", Text, Sensitive},
+    {"kvte-logging", Int},
+    {"session-cache-size", Int},
+    {"dh-type", Text},
+    {"use-client-sni", Int},
+    {"forward-proxy-enable", Int},
+    {"key", Text},
+    {"key-shared-encrypted", Text, Sensitive},
+    ListOf("cipher-without-prio-list", CipherWithoutPrioList),
+    ListOf("ca-certs", CaCerts),
+    {"name", Text, Key},
+    {"shared-partition-cipher-template", Int},
+    {"enable-tls-alert-logging", Int},
+    {"session-ticket-enable", Int},
+    {"alert-type", Text},
+    {"cert", Text},
+    {"handshake-logging-enable", Int},
+    {"renegotiation-disable", Int},
+    ListOf("server-certificate-error", ServerCertificateError),
+    {"close-notify", Int},
+    {"key-shared-passphrase", Text, Sensitive},
+});
+
+constexpr Record ServerSSL({BlockOf("server-ssl", ServerSSLInstance)});
+
+}  // namespace
+
+constexpr ObjectClient SlbTemplateServerSSLClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/server-ssl",
+    .envelope = &ServerSSL,
+    .name = "SlbTemplateServerSSL"};
+
+}  // namespace qbrevand_client

@@ -1,0 +1,41 @@
+// The SMTP template: record and client operations (log-only style). Its
+// "template" block goes out in every body, as {} when no logging template is named.
+#include "qbrevand_client/ssl_app/slb_template_smtp.h"
+
+#include "qbrevand_client/object_client.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record ClientDomainSwitching({
+    {"service-group", Text},
+    {"match-string", Text},
+    {"switching-type", Text},
+});
+constexpr Record CommandDisable({{"disable-type", Text}});
+constexpr Record Template1({{"logging", Text}});
+
+constexpr Record SMTPInstance({
+    {"name", Text, Key},
+    {"user-tag", Text},
+    {"server-domain", Text},
+    ListOf("client-domain-switching", ClientDomainSwitching),
+    {"client-starttls-type", Text},
+    BlockOf("template", Template1),
+    ListOf("command-disable", CommandDisable),
+    {"server-starttls-type", Text},
+    {"service-ready-msg", Text},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record SMTP({BlockOf("smtp", SMTPInstance)});
+
+}  // namespace
+
+constexpr ObjectClient SlbTemplateSMTPClient{
+    .style = Style::LogOnly,
+    .path = "slb/template/smtp",
+    .envelope = &SMTP,
+    .name = "SlbTemplateSMTP"};
+
+}  // namespace qbrevand_client
