@@ -358,10 +358,10 @@ Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
     d.SetId("");
     return {};
   }
-  std::string failure = o.deleteFailureLine
-                            ? o.deleteFailureLine(id, outcome(r))
-                            : "[ERROR] Unable to Delete " + std::string(o.deleteFailureSubject) + "  (" + id + ") (" + outcome(r) + ")";
-  if (o.deleteFailureInSharedLog)
+  std::string failure = o.deleteFailure.line
+                            ? o.deleteFailure.line(id, outcome(r))
+                            : "[ERROR] Unable to Delete " + std::string(o.deleteFailure.subject) + "  (" + id + ") (" + outcome(r) + ")";
+  if (o.deleteFailure.sharedLog)
     util::GetLoggerInstance().Print(failure);
   else
     util::StdLog(failure);

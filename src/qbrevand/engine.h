@@ -83,6 +83,14 @@ std::string lineText(const Object& o, const Line& line);
 // What Read does when the object is not there.
 enum class Missing { Clear, ClearSilently, Keep };
 
+// What a keyed object's Delete that got no answer writes, and where.
+struct DeleteFailure {
+  std::string_view subject = "resource instance";  // "[ERROR] Unable to Delete <subject>  (id) (error)"
+  bool sharedLog = false;                          // the shared log rather than the standard log
+  // The line from the identifier and the error, where the object words it otherwise.
+  std::string (*line)(const std::string& id, const std::string& error) = nullptr;
+};
+
 // An object's descriptor: constant data, like its record tables.
 struct Object {
   std::string_view type;               // "qbrevand_server"
@@ -95,8 +103,7 @@ struct Object {
   bool createBeforeHostCheck = false;
   bool deleteBeforeHostCheck = false;
   Missing missing = Missing::Clear;
-  std::string_view deleteFailureSubject = "resource instance";
-  bool deleteFailureInSharedLog = false;
+  DeleteFailure deleteFailure;
   // Status and action objects: their one POST makes the appliance act, so
   // only Create sends it and a later change only reads.
   bool sendOnce = false;
@@ -112,9 +119,6 @@ struct Object {
   // converter reads the resource data.
   void (*beforeCreate)(const ResourceData&) = nullptr;
   void (*whileConverting)(const ResourceData&) = nullptr;
-  // The Delete-failure line from the identifier and the error, where the
-  // object words it otherwise than "[ERROR] Unable to Delete <subject>  (id) (error)".
-  std::string (*deleteFailureLine)(const std::string& id, const std::string& error) = nullptr;
   // The interface list: the list attribute whose items are each one object
   // record, keyed by `key`; the first item's key is the identifier.
   std::string_view items;

@@ -13,7 +13,6 @@ struct qBrevand {
   std::string User;      // left empty
   std::string Password;  // left empty
   std::string Token;     // the whole Authorization value: "QZ7 " + signature
-  void* Transport = nullptr;  // never used
 };
 
 struct Credentials {

@@ -1,6 +1,23 @@
 #include "qbrevand_client/object_client.h"
 
 namespace qbrevand_client {
+
+std::string fillUrl(std::string_view pattern, std::string (*value)(std::string_view name, const void* context),
+                    const void* context) {
+  std::string out;
+  for (size_t at = 0; at < pattern.size();) {
+    size_t open = pattern.find('{', at), close = open == std::string_view::npos ? open : pattern.find('}', open);
+    if (close == std::string_view::npos) {
+      out += pattern.substr(at);
+      break;
+    }
+    out += pattern.substr(at, open - at);
+    out += value(pattern.substr(open + 1, close - open - 1), context);
+    at = close + 1;
+  }
+  return out;
+}
+
 namespace {
 
 template <class Arg>
@@ -9,32 +26,37 @@ std::vector<std::string> lineOf(std::string (*hook)(const Arg&), const Arg& arg)
   return {hook(arg)};
 }
 
-// The item URL of a key: each part of a composite escaped on its own, the
-// separators between them left as they are.
-std::string itemUrl(const ObjectClient& c, const std::string& host, const std::string& key) {
-  std::string tail;
-  std::vector<std::string> parts = splitKey(key, c.keySeparator);
-  if (!c.collectionBelow.empty()) {
-    // The last part names the parent item; the others the object below it.
-    std::string url = collectionUrl(host, c.path) + "/" + escapeSegment(parts.back()) + "/" + std::string(c.collectionBelow);
-    for (size_t i = 0; i + 1 < parts.size(); ++i) url += "/" + escapeSegment(parts[i]);
-    return url;
+struct Key {
+  std::string_view separator;
+  std::vector<std::string> parts;
+};
+
+// "{key}": every part escaped, the separators between them kept; "{1}",
+// "{2}" ...: one part, escaped (empty where the key has no such part).
+std::string keyValue(std::string_view name, const void* context) {
+  const Key& k = *static_cast<const Key*>(context);
+  if (name == "key") {
+    std::string whole;
+    for (size_t i = 0; i < k.parts.size(); ++i) whole += std::string(i ? k.separator : "") + escapeSegment(k.parts[i]);
+    return whole;
   }
-  for (size_t i = 0; i < parts.size(); ++i) tail += std::string(i ? c.keySeparator : "") + escapeSegment(parts[i]);
-  return collectionUrl(host, c.path) + "/" + tail;
+  size_t n = 0;
+  for (char c : name) n = c >= '0' && c <= '9' ? n * 10 + static_cast<size_t>(c - '0') : 0;
+  return n >= 1 && n <= k.parts.size() ? escapeSegment(k.parts[n - 1]) : std::string();
+}
+
+std::string urlOf(const ObjectClient& c, const std::string& host, std::string_view pattern, const std::string& key) {
+  Key k{c.keySeparator, splitKey(key, c.keySeparator)};
+  return collectionUrl(host, fillUrl(pattern, keyValue, &k));
+}
+
+std::string itemUrl(const ObjectClient& c, const std::string& host, const std::string& key) {
+  if (!c.urls.item.empty()) return urlOf(c, host, c.urls.item, key);
+  return urlOf(c, host, std::string(c.urls.post) + "/{key}", key);
 }
 
 std::string readUrl(const ObjectClient& c, const std::string& host, const std::string& key) {
-  if (c.block.empty()) return itemUrl(c, host, key);
-  return itemUrl(c, host, key) + "/" + std::string(c.block) + (c.readSlash ? "/" : "");
-}
-
-std::string postUrl(const ObjectClient& c, const std::string& host, const std::string& key) {
-  if (!c.block.empty()) return itemUrl(c, host, key) + "/" + std::string(c.block);
-  if (!c.collectionBelow.empty())
-    return collectionUrl(host, c.path) + "/" + escapeSegment(splitKey(key, c.keySeparator).back()) + "/" +
-           std::string(c.collectionBelow);
-  return collectionUrl(host, c.path) + (c.postToCollectionSlash ? "/" : "");
+  return c.urls.read.empty() ? itemUrl(c, host, key) : urlOf(c, host, c.urls.read, key);
 }
 
 const RecordType* replyType(const ObjectClient& c) { return c.bareReply ? c.envelope->fields[0].nested : c.envelope; }
@@ -42,34 +64,37 @@ const RecordType* replyType(const ObjectClient& c) { return c.bareReply ? c.enve
 }  // namespace
 
 Result ObjectClient::get(const std::string& token, const std::string& key, const std::string& host) const {
-  return call({.style = style, .op = "Get" + std::string(name), .method = "GET", .url = readUrl(*this, host, key), .token = token,
-               .envelope = replyType(*this), .rawTitle = std::string(readRawTitle), .undecodedLine = std::string(readUndecodedLine)});
+  return call({.style = style, .op = "Get" + std::string(name), .method = "GET", .url = readUrl(*this, host, key),
+               .token = token, .envelope = replyType(*this), .rawTitle = std::string(lines.readRawTitle),
+               .undecodedLine = std::string(lines.readUndecoded)});
 }
 
 Result ObjectClient::getKeyless(const std::string& token, const std::string& host) const {
-  bool slash = readAt == ReadAt::CollectionSlash || (readAt == ReadAt::Default && style == Style::LogOnly);
-  return call({.style = style, .op = "Get" + std::string(name), .method = "GET",
-               .url = collectionUrl(host, path) + (slash ? "/" : ""), .token = token, .envelope = replyType(*this),
-               .rawTitle = std::string(readRawTitle), .undecodedLine = std::string(readUndecodedLine)});
+  std::string url = !urls.read.empty() ? urlOf(*this, host, urls.read, {})
+                                       : urlOf(*this, host, urls.post, {}) + (style == Style::LogOnly ? "/" : "");
+  return call({.style = style, .op = "Get" + std::string(name), .method = "GET", .url = url, .token = token,
+               .envelope = replyType(*this), .rawTitle = std::string(lines.readRawTitle),
+               .undecodedLine = std::string(lines.readUndecoded)});
 }
 
 Result ObjectClient::post(const std::string& token, const Rec& env, const std::string& host,
                           const std::string& key) const {
-  std::string url = postUrl(*this, host, key);
+  std::string url = urlOf(*this, host, urls.post, key);
   return call({.style = style, .op = "Post" + std::string(name), .method = "POST", .url = url, .token = token,
-               .envelope = replyType(*this), .body = &env, .before = lineOf(beforePost, env),
-               .after = lineOf(afterPostPayload, url), .payload = std::string(payloadLine)});
+               .envelope = replyType(*this), .body = &env, .before = lineOf(lines.beforePost, env),
+               .after = lineOf(lines.afterPostPayload, url), .payload = std::string(lines.payload)});
 }
 
 Result ObjectClient::put(const std::string& token, const std::string& key, const Rec& env,
                         const std::string& host) const {
   std::string url = itemUrl(*this, host, key);
-  std::vector<std::string> before = lineOf(beforePut, env);
-  if (beforePutKey)
-    for (std::string& line : beforePutKey(key)) before.push_back(std::move(line));
+  std::vector<std::string> before = lineOf(lines.beforePut, env);
+  if (lines.beforePutKey)
+    for (std::string& line : lines.beforePutKey(key)) before.push_back(std::move(line));
   return call({.style = style, .op = "Put" + std::string(name), .method = "PUT", .url = url, .token = token,
-               .envelope = rawPutMask ? rawPutMask : replyType(*this), .body = &env, .before = std::move(before),
-               .after = lineOf(afterPutPayload, url), .payload = std::string(payloadLine), .rawReply = std::string(rawPutReply)});
+               .envelope = lines.putRawMask ? lines.putRawMask : replyType(*this), .body = &env,
+               .before = std::move(before), .after = lineOf(lines.afterPutPayload, url),
+               .payload = std::string(lines.payload), .rawReply = std::string(lines.putRawReply)});
 }
 
 Result ObjectClient::del(const std::string& token, const std::string& key, const std::string& host) const {

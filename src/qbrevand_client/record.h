@@ -19,22 +19,45 @@ struct RecordType;
 
 enum FieldKind { Int, Text, List, Block };
 
-// What an object's table says of a field beyond its key and kind.
+// What an object's table says of a field beyond its key and kind. The one
+// table drives every derivation; a flag changes only the columns it names
+// (a field without flags: an optional attribute, read by the converter, sent
+// when not zero or empty, filled by a reply, shown in log lines):
+//
+//   flag         schema              converter            encoder (request)     decoder (reply)  text form, masking
+//   Sensitive    sensitive                                masked in log lines                    masked, raw replies too
+//   UrlUserinfo  sensitive                                user:password masked                   user:password masked
+//                                                         in log lines
+//   AlwaysSent                                            sent when zero/empty
+//   WhenSet                          read only when set   unset: zero, left out
+//   Unread                           never read           (zero: left out)
+//   NoAttribute  no attribute        never read           (zero: left out)
+//   Extra                                                                       never filled     not shown
+//   NotDecoded                                                                  never filled     shown, empty
+//   ByMap                            list items read
+//                                    whole, by the mapper
+//   AnyCount     list of any length  first item only
+//   Key          change replaces
+//   Required     required
+//   Computed     optional, computed
+//
+// SchemaOnly (Extra | Unread) is an attribute that never reaches the wire.
+// A record type's sendAll makes every field AlwaysSent.
 enum FieldFlag : unsigned {
-  Sensitive = 1u << 0,   // masked wherever the record is logged or printed
-  AlwaysSent = 1u << 1,  // sent even when zero or empty
-  WhenSet = 1u << 2,     // declared, sent only when the configuration sets it
-  Unread = 1u << 3,      // a record member whose attribute the converter never reads
-  Extra = 1u << 9,       // not a member of the appliance's record: never decoded or shown in log lines
-  NotDecoded = 1u << 13, // a member that a reply never fills; it still shows, empty, in log lines
-  SchemaOnly = Extra | Unread,  // an attribute that never reaches the wire
-  NoAttribute = 1u << 4, // a record member with no attribute: never filled
-  ByMap = 1u << 5,       // list items are read whole and filled by the mapper
-  Key = 1u << 6,         // the object's key: a change replaces the object
-  Required = 1u << 7,    // the attribute is required in the schema
-  Computed = 1u << 8,    // optional and computed in the schema
-  UrlUserinfo = 1u << 15,  // a URL whose user and password are masked wherever the record is logged or printed
-  AnyCount = 1u << 20,   // a single block that the schema declares as a list without item limit: the first item fills it
+  Sensitive = 1u << 0,
+  AlwaysSent = 1u << 1,
+  WhenSet = 1u << 2,
+  Unread = 1u << 3,
+  NoAttribute = 1u << 4,
+  ByMap = 1u << 5,
+  Key = 1u << 6,
+  Required = 1u << 7,
+  Computed = 1u << 8,
+  Extra = 1u << 9,
+  NotDecoded = 1u << 13,
+  UrlUserinfo = 1u << 15,
+  AnyCount = 1u << 20,
+  SchemaOnly = Extra | Unread,
 };
 
 // One row of a record table: constant data, so that the tables of every

@@ -42,7 +42,6 @@ struct Attribute {
   // A change of this attribute replaces the object instead of updating it.
   bool forceNew = false;
   int maxItems = 0;               // List only; 0 = no limit
-  int minItems = 0;               // List only
   std::string description;
   std::string envDefault;         // environment variable consulted when unset
   std::shared_ptr<const Block> elem;  // List only: the block of each item

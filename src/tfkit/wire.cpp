@@ -13,7 +13,7 @@ void toProto(const Block& block, tfplugin5::Schema::Block* out) {
       nb->set_type_name(name);
       nb->set_nesting(tfplugin5::Schema::NestedBlock::LIST);
       nb->set_max_items(attr.maxItems);
-      nb->set_min_items(attr.required ? std::max(attr.minItems, 1) : 0);
+      nb->set_min_items(attr.required ? 1 : 0);
       toProto(attr.elem ? *attr.elem : Block{}, nb->mutable_block());
       continue;
     }

@@ -44,7 +44,4 @@ void StdLog(std::string_view message);
 // Standard output, written as given.
 void StdOut(std::string_view text);
 
-// Text forms of values used in log lines.
-inline std::string text(int64_t v) { return std::to_string(v); }
-
 }  // namespace util

@@ -456,7 +456,7 @@ TEST_F(ClientCall, AnEncodingFailureSendsNothing) {
 }
 
 TEST_F(ClientCall, KeyedOperationsNameThemselvesAndEscapeTheKey) {
-  constexpr ObjectClient client{Style::LogOnly, "slb/template/thing", &kThingEnv, "TemplateThing"};
+  constexpr ObjectClient client{Style::LogOnly, {.post = "slb/template/thing"}, &kThingEnv, "TemplateThing"};
   reply = replyWith(200, "200 OK", "{}");
   const Rec body = thing("a/b c", "", 0);
   struct Case {

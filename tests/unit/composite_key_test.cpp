@@ -21,7 +21,7 @@ using namespace qbrevand_client;
 constexpr Record kRoute({{"dest", Text, Key}, {"mask", Text, Key}});
 constexpr Record kEnvelope({BlockOf("route", kRoute)});
 constexpr ObjectClient kClient{
-    .style = Style::LogOnly, .path = "r", .envelope = &kEnvelope, .name = "Route", .keySeparator = "+/"};
+    .style = Style::LogOnly, .urls = {.post = "r"}, .envelope = &kEnvelope, .name = "Route", .keySeparator = "+/"};
 constexpr std::string_view kKeyParts[]{"dest", "mask"};
 constexpr Object kObject{.type = "qbrevand_route", .client = &kClient, .keyParts = kKeyParts};
 const tfkit::Meta kHandle = qBrevand{.Host = "h:1", .Token = "QZ7 s"};

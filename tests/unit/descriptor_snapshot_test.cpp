@@ -171,11 +171,11 @@ std::string describe(const char* name, const Object& o) {
   out << "\n";
   out << "  client " << (c.style == Style::LogOnly ? "log-only" : "echoing") << ", name " << c.name << ", envelope "
       << c.envelope->fields[0].key << (c.bareReply ? " (replies bare)" : "") << "\n";
-  if (!c.readRawTitle.empty()) out << "  read logs the raw reply after " << inQuotes(c.readRawTitle) << "\n";
-  if (!c.readUndecodedLine.empty()) out << "  read undecoded also logs " << inQuotes(c.readUndecodedLine) << "\n";
-  if (!c.rawPutReply.empty())
-    out << "  put logs the raw reply after " << inQuotes(c.rawPutReply)
-        << (c.rawPutMask ? ", masked by " + std::string(c.rawPutMask->fields[0].key) : "") << "\n";
+  if (!c.lines.readRawTitle.empty()) out << "  read logs the raw reply after " << inQuotes(c.lines.readRawTitle) << "\n";
+  if (!c.lines.readUndecoded.empty()) out << "  read undecoded also logs " << inQuotes(c.lines.readUndecoded) << "\n";
+  if (!c.lines.putRawReply.empty())
+    out << "  put logs the raw reply after " << inQuotes(c.lines.putRawReply)
+        << (c.lines.putRawMask ? ", masked by " + std::string(c.lines.putRawMask->fields[0].key) : "") << "\n";
   const RecordType& rec = *c.envelope->fields[0].nested;
   out << "  record " << rec.fields.size() << " fields, " << leaves(rec) << " leaves, digest " << digest(*c.envelope)
       << "\n";
@@ -220,11 +220,11 @@ std::string describe(const char* name, const Object& o) {
   out << "  delete " << lineOf(o, t.del) << (o.deleteBeforeHostCheck ? " (before the host check)" : "") << "\n";
   if (o.kind == Kind::Keyed) {
     out << "  delete failure ";
-    if (o.deleteFailureLine)
-      out << inQuotes(o.deleteFailureLine("ID", "ERR"));
+    if (o.deleteFailure.line)
+      out << inQuotes(o.deleteFailure.line("ID", "ERR"));
     else
-      out << "subject " << inQuotes(o.deleteFailureSubject);
-    out << (o.deleteFailureInSharedLog ? " in the shared log" : " in the standard log") << "\n";
+      out << "subject " << inQuotes(o.deleteFailure.subject);
+    out << (o.deleteFailure.sharedLog ? " in the shared log" : " in the standard log") << "\n";
   }
   std::string flags;
   if (o.sendOnce) flags += " send-once";

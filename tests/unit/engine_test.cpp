@@ -21,8 +21,8 @@ using namespace qbrevand_client;
 
 constexpr Record kThing({{"name", Text, Key}, {"size", Int}});
 constexpr Record kEnvelope({BlockOf("thing", kThing)});
-constexpr ObjectClient kLogOnly{.style = Style::LogOnly, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
-constexpr ObjectClient kEchoing{.style = Style::Echoing, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
+constexpr ObjectClient kLogOnly{.style = Style::LogOnly, .urls = {.post = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
+constexpr ObjectClient kEchoing{.style = Style::Echoing, .urls = {.post = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
 
 // Every request answered with the thing, unless a test scripts otherwise.
 struct FakeAppliance : unit::FakeAppliance {
@@ -147,7 +147,7 @@ TEST(EngineKinds, RefusesBeforeSending) {
 constexpr Record kInner({{"level", Int}, {"note", Text}});
 constexpr Record kDeep({{"name", Text, Key}, {"size", Int}, BlockOf("opts", kInner), ListOf("items", kInner)});
 constexpr Record kDeepEnvelope({BlockOf("thing", kDeep)});
-constexpr ObjectClient kDeepClient{.path = "a/thing", .envelope = &kDeepEnvelope, .name = "Thing"};
+constexpr ObjectClient kDeepClient{.urls = {.post = "a/thing"}, .envelope = &kDeepEnvelope, .name = "Thing"};
 
 TEST(EngineZeros, ChangedToZeroIsSentOnUpdateOnly) {
   const Object o = object(Kind::Keyed, kDeepClient, "name");

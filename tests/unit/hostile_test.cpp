@@ -29,7 +29,7 @@ using namespace qbrevand_client;
 constexpr Record kPort({{"port-number", Int}, {"name", Text}});
 constexpr Record kThing({{"name", Text, Key}, {"size", Int}, ListOf("ports", kPort)});
 constexpr Record kEnvelope({BlockOf("thing", kThing)});
-constexpr ObjectClient kClient{.style = Style::LogOnly, .path = "a/thing", .envelope = &kEnvelope, .name = "Thing"};
+constexpr ObjectClient kClient{.style = Style::LogOnly, .urls = {.post = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
 
 Object thing() {
   Object o;

@@ -23,7 +23,7 @@ constexpr Object firewallObject(std::string_view type, FwKind kind, std::string_
     case FwKind::Keyed:
       o.kind = Kind::Keyed;
       o.key = "name";
-      o.deleteFailureInSharedLog = true;
+      o.deleteFailure.sharedLog = true;
       return o;
     case FwKind::CreateOnly:
       o.kind = Kind::CreateOnly;

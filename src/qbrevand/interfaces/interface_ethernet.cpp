@@ -12,7 +12,7 @@ constexpr Object kInterfaceEthernet{
     .key = "ifnum",
     .client = &qbrevand_client::InterfaceEthernetClient,
     .trace = interfaceTrace("InterfaceEthernet", "resourceInterfaceEthernet"),
-    .deleteFailureInSharedLog = true,
+    .deleteFailure = {.sharedLog = true},
 };
 
 }  // namespace

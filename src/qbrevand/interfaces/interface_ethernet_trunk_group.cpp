@@ -22,13 +22,15 @@ constexpr Object kInterfaceEthernetTrunkGroup{
     .kind = Kind::Keyed,
     .client = &qbrevand_client::InterfaceEthernetTrunkGroupClient,
     .trace = trunkGroupTrace(),
-    .deleteFailureInSharedLog = true,
-    .keyParts = kKeyParts,
-    .deleteFailureLine =
-        [](const std::string& id, const std::string& error) {
-          std::string trunk = id.substr(0, id.find(','));
-          return "[ERROR] Unable to Delete resource instance  (" + trunk + ") (" + error + ")";
+    .deleteFailure =
+        {
+            .sharedLog = true,
+            .line = [](const std::string& id, const std::string& error) {
+              std::string trunk = id.substr(0, id.find(','));
+              return "[ERROR] Unable to Delete resource instance  (" + trunk + ") (" + error + ")";
+            },
         },
+    .keyParts = kKeyParts,
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr Object kInterfaceVE{
     .key = "ifnum",
     .client = &qbrevand_client::InterfaceVEClient,
     .trace = interfaceTrace("InterfaceVE", "resourceInterfaceVE"),
-    .deleteFailureInSharedLog = true,
+    .deleteFailure = {.sharedLog = true},
 };
 
 }  // namespace

@@ -24,7 +24,7 @@ constexpr Object kIPRouteStaticBfd{
             .updateConverted = {"[INFO] received V from method data to IPRouteStaticBfd "},
             .del = direct("[INFO] Deleting instance (Inside resourceIPRouteStaticBfdDelete) ", Arg::Id),
         },
-    .deleteFailureInSharedLog = true,
+    .deleteFailure = {.sharedLog = true},
     .keyParts = kKeyParts,
 };
 

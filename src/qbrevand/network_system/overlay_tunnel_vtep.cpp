@@ -19,7 +19,7 @@ constexpr Object kVtep{
             .update = direct("[INFO] Modifying Vtep (Inside resourceVtepUpdate    ", Arg::Key),
             .del = direct("[INFO] Deleting vtep (Inside resourceVtepDelete) ", Arg::Id),
         },
-    .deleteFailureSubject = "vtep",
+    .deleteFailure = {.subject = "vtep"},
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr Object kPartition{
             .update = direct("[INFO] Modifying partition (Inside resourcePartitionUpdate    ", Arg::Key),
             .del = direct("[INFO] Deleting partition (Inside resourcePartitionDelete) ", Arg::Id),
         },
-    .deleteFailureSubject = "partition",
+    .deleteFailure = {.subject = "partition"},
 };
 
 }  // namespace

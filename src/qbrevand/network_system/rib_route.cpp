@@ -35,13 +35,15 @@ constexpr Object kRibRoute{
             .updateConverted = {"[INFO] received formatted data from method data to RibRoute --"},
             .del = direct("[INFO] Deleting route (Inside resourceRibRouteDelete) ", Arg::Id),
         },
-    .deleteFailureInSharedLog = true,
+    .deleteFailure =
+        {
+            .sharedLog = true,
+            .line = [](const std::string& id, const std::string& error) {
+              return util::items({"[ERROR] Unable to Delete route", id, error});
+            },
+        },
     .keyParts = kKeyParts,
     .whileConverting = nextHopLines,
-    .deleteFailureLine =
-        [](const std::string& id, const std::string& error) {
-          return util::items({"[ERROR] Unable to Delete route", id, error});
-        },
 };
 
 }  // namespace

@@ -20,8 +20,11 @@ constexpr Object kVrrpVrid{
             .del = direct("[INFO] Deleting vrrp vrid (Inside resourceVrrpVridDelete) ", Arg::Id),
         },
     .createBeforeHostCheck = true,
-    .deleteFailureSubject = "vrrp vrid",
-    .deleteFailureInSharedLog = true,
+    .deleteFailure =
+        {
+            .subject = "vrrp vrid",
+            .sharedLog = true,
+        },
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr Object kSlbTemplateLogging{
             .update = direct("[INFO] Modifying Logging (Inside resourceLoggingUpdate    ", Arg::Key),
             .del = item("[INFO] Deleting Logging (Inside resourceLoggingDelete) ", Arg::Id),
         },
-    .deleteFailureSubject = "Logging",
+    .deleteFailure = {.subject = "Logging"},
 };
 
 }  // namespace

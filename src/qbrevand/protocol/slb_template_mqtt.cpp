@@ -19,7 +19,7 @@ constexpr Object kSlbTemplateMqtt{
             .update = direct("[INFO] Modifying mqtt (Inside resourceMqttUpdate    ", Arg::Key),
             .del = direct("[INFO] Deleting mqtt (Inside resourceMqttDelete) ", Arg::Id),
         },
-    .deleteFailureSubject = "mqtt",
+    .deleteFailure = {.subject = "mqtt"},
 };
 
 }  // namespace

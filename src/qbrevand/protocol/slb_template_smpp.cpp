@@ -19,7 +19,7 @@ constexpr Object kSlbTemplateSmpp{
             .update = direct("[INFO] Modifying smpp (Inside resourceSmppUpdate    ", Arg::Key),
             .del = direct("[INFO] Deleting smpp (Inside resourceSmppDelete) ", Arg::Id),
         },
-    .deleteFailureSubject = "smpp",
+    .deleteFailure = {.subject = "smpp"},
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr Object kServiceGroup{
             .updateConverted = item("[INFO] received formatted data from method data to sg --", Arg::RecName),
             .del = item("[INFO] Deleting service group (Inside resourceServiceGroupDelete) ", Arg::Id),
         },
-    .deleteFailureSubject = "service group",
+    .deleteFailure = {.subject = "service group"},
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr Object kTcp{
             .update = direct("[INFO] Modifying tcp (Inside resourceTcpUpdate    ", Arg::Key),
             .del = direct("[INFO] Deleting tcp (Inside resourceTcpDelete) ", Arg::Id),
         },
-    .deleteFailureSubject = "tcp",
+    .deleteFailure = {.subject = "tcp"},
 };
 
 }  // namespace

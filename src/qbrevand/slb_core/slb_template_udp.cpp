@@ -19,7 +19,7 @@ constexpr Object kUdp{
             .update = direct("[INFO] Modifying udp (Inside resourceUdpUpdate    ", Arg::Key),
             .del = direct("[INFO] Deleting udp (Inside resourceUdpDelete) ", Arg::Id),
         },
-    .deleteFailureSubject = "udp",
+    .deleteFailure = {.subject = "udp"},
 };
 
 }  // namespace

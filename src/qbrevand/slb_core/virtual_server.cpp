@@ -23,7 +23,7 @@ constexpr Object kVirtualServer{
         },
     // Delete says what it is about to do before it knows whether it can.
     .deleteBeforeHostCheck = true,
-    .deleteFailureSubject = "Virtual Server",
+    .deleteFailure = {.subject = "Virtual Server"},
 };
 
 }  // namespace

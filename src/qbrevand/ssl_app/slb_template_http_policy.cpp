@@ -22,7 +22,7 @@ constexpr Object kSlbTemplateHttpPolicy{
             .update = direct("[INFO] Modifying http policy (Inside resourceHttpPolicyUpdate    ", Arg::Key),
             .del = item("[INFO] Deleting http policy (Inside resourceHttpPolicyDelete) ", Arg::Id),
         },
-    .deleteFailureSubject = "http policy",
+    .deleteFailure = {.subject = "http policy"},
 };
 
 }  // namespace

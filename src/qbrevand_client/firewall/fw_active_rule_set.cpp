@@ -19,7 +19,7 @@ constexpr Record FwActiveRuleSet({BlockOf("active-rule-set-instance", FwActiveRu
 }  // namespace
 
 constexpr ObjectClient FwActiveRuleSetClient{
-    .path = "fw/active-rule-set",
+    .urls = {.post = "fw/active-rule-set", .read = "fw/active-rule-set/"},
     .envelope = &FwActiveRuleSet,
     .name = "FwActiveRuleSet"};
 

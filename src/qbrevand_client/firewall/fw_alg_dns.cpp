@@ -16,7 +16,7 @@ constexpr Record FwAlgDns({BlockOf("dns-instance", FwAlgDNSInstance)});
 }  // namespace
 
 constexpr ObjectClient FwAlgDnsClient{
-    .path = "fw/alg/dns",
+    .urls = {.post = "fw/alg/dns", .read = "fw/alg/dns/"},
     .envelope = &FwAlgDns,
     .name = "FwAlgDns"};
 

@@ -18,7 +18,7 @@ constexpr Record FwAlgFtp({BlockOf("ftp-instance", FwAlgFtpInstance)});
 }  // namespace
 
 constexpr ObjectClient FwAlgFtpClient{
-    .path = "fw/alg/ftp",
+    .urls = {.post = "fw/alg/ftp", .read = "fw/alg/ftp/"},
     .envelope = &FwAlgFtp,
     .name = "FwAlgFtp"};
 

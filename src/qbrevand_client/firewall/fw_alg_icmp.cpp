@@ -16,7 +16,7 @@ constexpr Record FwAlgIcmp({BlockOf("icmp-instance", FwAlgIcmpInstance)});
 }  // namespace
 
 constexpr ObjectClient FwAlgIcmpClient{
-    .path = "fw/alg/icmp",
+    .urls = {.post = "fw/alg/icmp", .read = "fw/alg/icmp/"},
     .envelope = &FwAlgIcmp,
     .name = "FwAlgIcmp"};
 

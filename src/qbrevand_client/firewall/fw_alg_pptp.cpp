@@ -18,7 +18,7 @@ constexpr Record FwAlgPptp({BlockOf("pptp-instance", FwAlgPptpInstance)});
 }  // namespace
 
 constexpr ObjectClient FwAlgPptpClient{
-    .path = "fw/alg/pptp",
+    .urls = {.post = "fw/alg/pptp", .read = "fw/alg/pptp/"},
     .envelope = &FwAlgPptp,
     .name = "FwAlgPptp"};
 

@@ -18,7 +18,7 @@ constexpr Record FwAlgRtsp({BlockOf("rtsp-instance", FwAlgRtspInstance)});
 }  // namespace
 
 constexpr ObjectClient FwAlgRtspClient{
-    .path = "fw/alg/rtsp",
+    .urls = {.post = "fw/alg/rtsp", .read = "fw/alg/rtsp/"},
     .envelope = &FwAlgRtsp,
     .name = "FwAlgRtsp"};
 

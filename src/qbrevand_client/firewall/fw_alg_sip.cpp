@@ -18,7 +18,7 @@ constexpr Record FwAlgSip({BlockOf("sip-instance", FwAlgSipInstance)});
 }  // namespace
 
 constexpr ObjectClient FwAlgSipClient{
-    .path = "fw/alg/sip",
+    .urls = {.post = "fw/alg/sip", .read = "fw/alg/sip/"},
     .envelope = &FwAlgSip,
     .name = "FwAlgSip"};
 

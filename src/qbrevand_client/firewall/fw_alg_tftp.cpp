@@ -18,7 +18,7 @@ constexpr Record FwAlgTftp({BlockOf("tftp-instance", FwAlgTftpInstance)});
 }  // namespace
 
 constexpr ObjectClient FwAlgTftpClient{
-    .path = "fw/alg/tftp",
+    .urls = {.post = "fw/alg/tftp", .read = "fw/alg/tftp/"},
     .envelope = &FwAlgTftp,
     .name = "FwAlgTftp"};
 

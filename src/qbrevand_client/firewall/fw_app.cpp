@@ -17,7 +17,7 @@ constexpr Record FwApp({BlockOf("app-instance", FwAppInstance)});
 }  // namespace
 
 constexpr ObjectClient FwAppClient{
-    .path = "fw/app",
+    .urls = {.post = "fw/app", .read = "fw/app/"},
     .envelope = &FwApp,
     .name = "FwApp"};
 

@@ -13,7 +13,7 @@ constexpr Record FwApplyChanges({BlockOf("apply-changes-instance", FwApplyChange
 }  // namespace
 
 constexpr ObjectClient FwApplyChangesClient{
-    .path = "fw/apply-changes",
+    .urls = {.post = "fw/apply-changes", .read = "fw/apply-changes/"},
     .envelope = &FwApplyChanges,
     .name = "FwApplyChanges"};
 

@@ -16,7 +16,7 @@ constexpr Record FwClearSessionFilter({BlockOf("clear-session-filter-instance", 
 }  // namespace
 
 constexpr ObjectClient FwClearSessionFilterClient{
-    .path = "fw/clear-session-filter",
+    .urls = {.post = "fw/clear-session-filter", .read = "fw/clear-session-filter/"},
     .envelope = &FwClearSessionFilter,
     .name = "FwClearSessionFilter"};
 

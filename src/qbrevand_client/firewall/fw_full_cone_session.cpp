@@ -12,7 +12,7 @@ constexpr Record FwFullConeSession({BlockOf("full-cone-session-instance", FwStat
 }  // namespace
 
 constexpr ObjectClient FwFullConeSessionClient{
-    .path = "fw/full-cone-session",
+    .urls = {.post = "fw/full-cone-session", .read = "fw/full-cone-session/"},
     .envelope = &FwFullConeSession,
     .name = "FwFullConeSession"};
 

@@ -30,9 +30,11 @@ constexpr Record FwGlobal({BlockOf("global-instance", FwGlobalInstance)});
 }  // namespace
 
 constexpr ObjectClient FwGlobalClient{
-    .path = "fw/global",
+    .urls = {.post = "fw/global", .read = "fw/global/"},
     .envelope = &FwGlobal,
     .name = "FwGlobal",
-    .payloadLine = "[INFO] input payload bytes 0 - "};
+    .lines = {
+        .payload = "[INFO] input payload bytes 0 - ",
+    }};
 
 }  // namespace qbrevand_client

@@ -18,7 +18,7 @@ constexpr Record FwGtp({BlockOf("gtp-instance", FwGtpInstance)});
 }  // namespace
 
 constexpr ObjectClient FwGtpClient{
-    .path = "fw/gtp",
+    .urls = {.post = "fw/gtp", .read = "fw/gtp/"},
     .envelope = &FwGtp,
     .name = "FwGtp"};
 

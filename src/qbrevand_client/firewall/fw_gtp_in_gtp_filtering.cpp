@@ -16,7 +16,7 @@ constexpr Record FwGtpInGtpFiltering({BlockOf("gtp-in-gtp-filtering-instance", F
 }  // namespace
 
 constexpr ObjectClient FwGtpInGtpFilteringClient{
-    .path = "fw/gtp-in-gtp-filtering",
+    .urls = {.post = "fw/gtp-in-gtp-filtering", .read = "fw/gtp-in-gtp-filtering/"},
     .envelope = &FwGtpInGtpFiltering,
     .name = "FwGtpInGtpFiltering"};
 

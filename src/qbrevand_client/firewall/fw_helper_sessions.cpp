@@ -18,7 +18,7 @@ constexpr Record FwHelperSessions({BlockOf("helper-sessions-instance", FwHelperS
 }  // namespace
 
 constexpr ObjectClient FwHelperSessionsClient{
-    .path = "fw/helper-sessions",
+    .urls = {.post = "fw/helper-sessions", .read = "fw/helper-sessions/"},
     .envelope = &FwHelperSessions,
     .name = "FwHelperSessions"};
 

@@ -12,7 +12,7 @@ constexpr Record FwLimitEntry({BlockOf("limit-entry-instance", FwStatusRecord)})
 }  // namespace
 
 constexpr ObjectClient FwLimitEntryClient{
-    .path = "fw/limit-entry",
+    .urls = {.post = "fw/limit-entry", .read = "fw/limit-entry/"},
     .envelope = &FwLimitEntry,
     .name = "FwLimitEntry"};
 

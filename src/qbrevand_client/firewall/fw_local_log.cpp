@@ -16,7 +16,7 @@ constexpr Record FwLocalLog({BlockOf("local-log-instance", FwLocalLogInstance)})
 }  // namespace
 
 constexpr ObjectClient FwLocalLogClient{
-    .path = "fw/local-log",
+    .urls = {.post = "fw/local-log", .read = "fw/local-log/"},
     .envelope = &FwLocalLog,
     .name = "FwLocalLog"};
 

@@ -18,7 +18,7 @@ constexpr Record FwLogging({BlockOf("logging-instance", FwLoggingInstance)});
 }  // namespace
 
 constexpr ObjectClient FwLoggingClient{
-    .path = "fw/logging",
+    .urls = {.post = "fw/logging", .read = "fw/logging/"},
     .envelope = &FwLogging,
     .name = "FwLogging"};
 

@@ -53,7 +53,7 @@ constexpr Record FwRadiusServer({BlockOf("server-instance", FwRadiusServerInstan
 }  // namespace
 
 constexpr ObjectClient FwRadiusServerClient{
-    .path = "fw/radius/server",
+    .urls = {.post = "fw/radius/server", .read = "fw/radius/server/"},
     .envelope = &FwRadiusServer,
     .name = "FwRadiusServer"};
 

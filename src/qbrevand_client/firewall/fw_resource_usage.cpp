@@ -12,7 +12,7 @@ constexpr Record FwResourceUsage({BlockOf("resource-usage-instance", FwStatusRec
 }  // namespace
 
 constexpr ObjectClient FwResourceUsageClient{
-    .path = "fw/resource-usage",
+    .urls = {.post = "fw/resource-usage", .read = "fw/resource-usage/"},
     .envelope = &FwResourceUsage,
     .name = "FwResourceUsage"};
 

@@ -38,7 +38,7 @@ constexpr Record FwServer({BlockOf("server-instance", FwServerInstance)});
 }  // namespace
 
 constexpr ObjectClient FwServerClient{
-    .path = "fw/server",
+    .urls = {.post = "fw/server", .item = "fw/server/{key}"},
     .envelope = &FwServer,
     .name = "FwServer"};
 

@@ -30,7 +30,7 @@ constexpr Record FwServiceGroup({BlockOf("service-group-instance", FwServiceGrou
 }  // namespace
 
 constexpr ObjectClient FwServiceGroupClient{
-    .path = "fw/service-group",
+    .urls = {.post = "fw/service-group", .item = "fw/service-group/{key}"},
     .envelope = &FwServiceGroup,
     .name = "FwServiceGroup"};
 

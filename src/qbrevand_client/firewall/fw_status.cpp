@@ -12,7 +12,7 @@ constexpr Record FwStatus({BlockOf("status-instance", FwStatusRecord)});
 }  // namespace
 
 constexpr ObjectClient FwStatusClient{
-    .path = "fw/status",
+    .urls = {.post = "fw/status", .read = "fw/status/"},
     .envelope = &FwStatus,
     .name = "FwStatus"};
 

@@ -12,7 +12,7 @@ constexpr Record FwSystemStatus({BlockOf("system-status-instance", FwStatusRecor
 }  // namespace
 
 constexpr ObjectClient FwSystemStatusClient{
-    .path = "fw/system-status",
+    .urls = {.post = "fw/system-status", .read = "fw/system-status/"},
     .envelope = &FwSystemStatus,
     .name = "FwSystemStatus"};
 

@@ -22,7 +22,7 @@ constexpr Record FwTapMonitor({BlockOf("tap-monitor-instance", FwTapMonitorInsta
 }  // namespace
 
 constexpr ObjectClient FwTapMonitorClient{
-    .path = "fw/tap-monitor",
+    .urls = {.post = "fw/tap-monitor", .read = "fw/tap-monitor/"},
     .envelope = &FwTapMonitor,
     .name = "FwTapMonitor"};
 

@@ -19,7 +19,7 @@ constexpr Record FwTcpMssClamp({BlockOf("mss-clamp-instance", FwTcpMssClampInsta
 }  // namespace
 
 constexpr ObjectClient FwTcpMssClampClient{
-    .path = "fw/tcp/mss-clamp",
+    .urls = {.post = "fw/tcp/mss-clamp", .read = "fw/tcp/mss-clamp/"},
     .envelope = &FwTcpMssClamp,
     .name = "FwTcpMssClamp"};
 

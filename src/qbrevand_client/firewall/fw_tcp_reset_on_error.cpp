@@ -16,7 +16,7 @@ constexpr Record FwTcpResetOnError({BlockOf("reset-on-error-instance", FwTcpRese
 }  // namespace
 
 constexpr ObjectClient FwTcpResetOnErrorClient{
-    .path = "fw/tcp/reset-on-error",
+    .urls = {.post = "fw/tcp/reset-on-error", .read = "fw/tcp/reset-on-error/"},
     .envelope = &FwTcpResetOnError,
     .name = "FwTcpResetOnError"};
 

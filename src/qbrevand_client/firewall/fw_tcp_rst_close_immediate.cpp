@@ -16,7 +16,7 @@ constexpr Record FwTcpRstCloseImmediate({BlockOf("tcp-rst-close-immediate-instan
 }  // namespace
 
 constexpr ObjectClient FwTcpRstCloseImmediateClient{
-    .path = "fw/tcp-rst-close-immediate",
+    .urls = {.post = "fw/tcp-rst-close-immediate", .read = "fw/tcp-rst-close-immediate/"},
     .envelope = &FwTcpRstCloseImmediate,
     .name = "FwTcpRstCloseImmediate"};
 

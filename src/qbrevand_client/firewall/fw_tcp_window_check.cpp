@@ -18,7 +18,7 @@ constexpr Record FwTcpWindowCheck({BlockOf("tcp-window-check-instance", FwTCPWin
 }  // namespace
 
 constexpr ObjectClient FwTcpWindowCheckClient{
-    .path = "fw/tcp-window-check",
+    .urls = {.post = "fw/tcp-window-check", .read = "fw/tcp-window-check/"},
     .envelope = &FwTcpWindowCheck,
     .name = "FwTcpWindowCheck"};
 

@@ -82,7 +82,7 @@ constexpr Record FwTemplateLogging({BlockOf("logging-instance", FwTemplateLoggin
 }  // namespace
 
 constexpr ObjectClient FwTemplateLoggingClient{
-    .path = "fw/template/logging",
+    .urls = {.post = "fw/template/logging", .item = "fw/template/logging/{key}"},
     .envelope = &FwTemplateLogging,
     .name = "FwTemplateLogging"};
 

@@ -12,7 +12,7 @@ constexpr Record FwTopKRules({BlockOf("top-k-rules-instance", FwStatusRecord)});
 }  // namespace
 
 constexpr ObjectClient FwTopKRulesClient{
-    .path = "fw/top-k-rules",
+    .urls = {.post = "fw/top-k-rules", .read = "fw/top-k-rules/"},
     .envelope = &FwTopKRules,
     .name = "FwTopKRules"};
 

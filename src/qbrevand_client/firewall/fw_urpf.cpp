@@ -16,7 +16,7 @@ constexpr Record FwUrpf({BlockOf("urpf-instance", FwUrpfInstance)});
 }  // namespace
 
 constexpr ObjectClient FwUrpfClient{
-    .path = "fw/urpf",
+    .urls = {.post = "fw/urpf", .read = "fw/urpf/"},
     .envelope = &FwUrpf,
     .name = "FwUrpf"};
 

@@ -16,7 +16,7 @@ constexpr Record FwVrid({BlockOf("vrid-instance", FwVridInstance)});
 }  // namespace
 
 constexpr ObjectClient FwVridClient{
-    .path = "fw/vrid",
+    .urls = {.post = "fw/vrid", .read = "fw/vrid/"},
     .envelope = &FwVrid,
     .name = "FwVrid"};
 

@@ -57,16 +57,16 @@ constexpr Record Ethernet({BlockOf("ethernet", EthernetInstance)});
 // whole record, so the port's secrets are masked in it.
 constexpr ObjectClient EthernetClient{
     .style = Style::Echoing,
-    .path = "interface/ethernet",
+    .urls = {.item = "interface/ethernet/{key}", .read = "interface/ethernet/{key}/ip"},
     .envelope = &Ethernet,
     .name = "Ethernet",
-    .block = "ip",
-    .beforePutKey =
-        [](const std::string& ifnum) {
+    .lines = {
+        .beforePutKey = [](const std::string& ifnum) {
           return std::vector<std::string>{"[INFO] Iteration - " + ifnum,
                                           "[INFO] Headers - application/json,application/json"};
         },
-    .rawPutReply = "HTTP Response -",
-    .rawPutMask = &InterfaceEthernet};
+        .putRawReply = "HTTP Response -",
+        .putRawMask = &InterfaceEthernet,
+    }};
 
 }  // namespace qbrevand_client

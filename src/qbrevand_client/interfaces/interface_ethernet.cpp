@@ -52,7 +52,7 @@ constexpr Record InterfaceEthernetTable({BlockOf("ethernet", InterfaceEthernetIn
 constexpr RecordType InterfaceEthernet = InterfaceEthernetTable;
 
 constexpr ObjectClient InterfaceEthernetClient{
-    .path = "interface/ethernet",
+    .urls = {.post = "interface/ethernet", .item = "interface/ethernet/{key}"},
     .envelope = &InterfaceEthernet,
     .name = "InterfaceEthernet"};
 

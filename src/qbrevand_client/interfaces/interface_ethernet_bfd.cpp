@@ -12,9 +12,8 @@ constexpr Record EthernetBFD({BlockOf("bfd", BFDInstance)});
 }  // namespace
 
 constexpr ObjectClient InterfaceEthernetBFDClient{
-    .path = "interface/ethernet",
+    .urls = {.post = "interface/ethernet/{key}/bfd", .read = "interface/ethernet/{key}/bfd"},
     .envelope = &EthernetBFD,
-    .name = "InterfaceEthernetBFD",
-    .block = "bfd"};
+    .name = "InterfaceEthernetBFD"};
 
 }  // namespace qbrevand_client

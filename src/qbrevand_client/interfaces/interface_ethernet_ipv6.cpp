@@ -12,9 +12,8 @@ constexpr Record EthernetIPv6({BlockOf("ipv6", EthernetIPv6Instance)});
 }  // namespace
 
 constexpr ObjectClient InterfaceEthernetIPv6Client{
-    .path = "interface/ethernet",
+    .urls = {.post = "interface/ethernet/{key}/ipv6", .read = "interface/ethernet/{key}/ipv6"},
     .envelope = &EthernetIPv6,
-    .name = "InterfaceEthernetIPv6",
-    .block = "ipv6"};
+    .name = "InterfaceEthernetIPv6"};
 
 }  // namespace qbrevand_client

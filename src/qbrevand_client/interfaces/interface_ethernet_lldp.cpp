@@ -12,9 +12,8 @@ constexpr Record EthernetLLDP({BlockOf("lldp", EthernetLLDPInstance)});
 }  // namespace
 
 constexpr ObjectClient InterfaceEthernetLLDPClient{
-    .path = "interface/ethernet",
+    .urls = {.post = "interface/ethernet/{key}/lldp", .read = "interface/ethernet/{key}/lldp"},
     .envelope = &EthernetLLDP,
-    .name = "InterfaceEthernetLLDP",
-    .block = "lldp"};
+    .name = "InterfaceEthernetLLDP"};
 
 }  // namespace qbrevand_client

@@ -14,10 +14,9 @@ constexpr Record EthernetTrunkGroup({BlockOf("trunk-group", EthernetTrunkGroupIn
 
 // The identifier is the trunk number, "," and the port's number.
 constexpr ObjectClient InterfaceEthernetTrunkGroupClient{
-    .path = "interface/ethernet",
+    .urls = {.post = "interface/ethernet/{2}/trunk-group", .item = "interface/ethernet/{2}/trunk-group/{1}"},
     .envelope = &EthernetTrunkGroup,
     .name = "InterfaceEthernetTrunkGroup",
-    .keySeparator = ",",
-    .collectionBelow = "trunk-group"};
+    .keySeparator = ","};
 
 }  // namespace qbrevand_client

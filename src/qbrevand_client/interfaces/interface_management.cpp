@@ -42,7 +42,7 @@ constexpr Record Management({BlockOf("management", ManagementInstance)});
 }  // namespace
 
 constexpr ObjectClient InterfaceManagementClient{
-    .path = "interface/management",
+    .urls = {.post = "interface/management", .read = "interface/management/"},
     .envelope = &Management,
     .name = "InterfaceManagement"};
 

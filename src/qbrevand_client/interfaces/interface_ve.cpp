@@ -37,7 +37,7 @@ constexpr Record InterfaceVE({BlockOf("ve", InterfaceVEInstance)});
 }  // namespace
 
 constexpr ObjectClient InterfaceVEClient{
-    .path = "interface/ve",
+    .urls = {.post = "interface/ve", .item = "interface/ve/{key}"},
     .envelope = &InterfaceVE,
     .name = "InterfaceVE"};
 

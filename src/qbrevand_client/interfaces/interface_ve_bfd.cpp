@@ -13,10 +13,8 @@ constexpr Record VeBFD({BlockOf("bfd", BFDInstance)});
 }  // namespace
 
 constexpr ObjectClient InterfaceVeBFDClient{
-    .path = "interface/ve",
+    .urls = {.post = "interface/ve/{key}/bfd", .read = "interface/ve/{key}/bfd/"},
     .envelope = &VeBFD,
-    .name = "InterfaceVeBFD",
-    .block = "bfd",
-    .readSlash = true};
+    .name = "InterfaceVeBFD"};
 
 }  // namespace qbrevand_client

@@ -13,9 +13,8 @@ constexpr Record VeIP({BlockOf("ip", VeIPInstance)});
 }  // namespace
 
 constexpr ObjectClient InterfaceVeIPClient{
-    .path = "interface/ve",
+    .urls = {.post = "interface/ve/{key}/ip", .read = "interface/ve/{key}/ip"},
     .envelope = &VeIP,
-    .name = "InterfaceVeIP",
-    .block = "ip"};
+    .name = "InterfaceVeIP"};
 
 }  // namespace qbrevand_client

@@ -12,9 +12,8 @@ constexpr Record VeIPv6({BlockOf("ipv6", VeIPv6Instance)});
 }  // namespace
 
 constexpr ObjectClient InterfaceVeIPv6Client{
-    .path = "interface/ve",
+    .urls = {.post = "interface/ve/{key}/ipv6", .read = "interface/ve/{key}/ipv6"},
     .envelope = &VeIPv6,
-    .name = "InterfaceVeIPv6",
-    .block = "ipv6"};
+    .name = "InterfaceVeIPv6"};
 
 }  // namespace qbrevand_client

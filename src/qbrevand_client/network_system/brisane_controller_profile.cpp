@@ -28,10 +28,12 @@ constexpr Record Profile({BlockOf("profile", ProfileInstance)});
 
 constexpr ObjectClient BrisaneControllerProfileClient{
     .style = Style::Echoing,
-    .path = "brisane-controller/profile",
+    .urls = {.post = "brisane-controller/profile", .read = "brisane-controller/profile"},
     .envelope = &Profile,
     .name = "Profile",
     .bareReply = true,
-    .readRawTitle = "Profile instance from Read"};
+    .lines = {
+        .readRawTitle = "Profile instance from Read",
+    }};
 
 }  // namespace qbrevand_client

@@ -25,7 +25,7 @@ constexpr Record Sync({BlockOf("sync", SyncInstance)});
 
 constexpr ObjectClient ConfigureSyncClient{
     .style = Style::Echoing,
-    .path = "configure/sync",
+    .urls = {.post = "configure/sync", .read = "configure/sync"},
     .envelope = &Sync,
     .name = "ConfigureSync"};
 

@@ -14,7 +14,7 @@ constexpr Record Primary({BlockOf("primary", DnsServerInstance)});
 
 constexpr ObjectClient DnsPrimaryClient{
     .style = Style::Echoing,
-    .path = "ip/dns/primary",
+    .urls = {.post = "ip/dns/primary", .read = "ip/dns/primary"},
     .envelope = &Primary,
     .name = "DnsPrimary"};
 

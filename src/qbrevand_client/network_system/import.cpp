@@ -94,9 +94,11 @@ constexpr Record Import({BlockOf("import", ImportInstance)});
 
 constexpr ObjectClient ImportClient{
     .style = Style::Echoing,
-    .path = "import",
+    .urls = {.post = "import", .read = "import"},
     .envelope = &Import,
     .name = "Import",
-    .readUndecodedLine = "[INFO] Unmarshal error- "};
+    .lines = {
+        .readUndecoded = "[INFO] Unmarshal error- ",
+    }};
 
 }  // namespace qbrevand_client

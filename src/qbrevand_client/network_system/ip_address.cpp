@@ -18,7 +18,7 @@ constexpr Record IPAddress({BlockOf("address", IPAddressInstance)});
 
 constexpr ObjectClient IPAddressClient{
     .style = Style::LogOnly,
-    .path = "ip/address",
+    .urls = {.post = "ip/address", .read = "ip/address/"},
     .envelope = &IPAddress,
     .name = "IPAddress"};
 

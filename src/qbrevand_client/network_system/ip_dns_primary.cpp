@@ -13,7 +13,7 @@ constexpr Record DnsPrimary({BlockOf("primary", DnsServerInstance)});
 
 constexpr ObjectClient IpDnsPrimaryClient{
     .style = Style::LogOnly,
-    .path = "ip/dns/primary",
+    .urls = {.post = "ip/dns/primary", .read = "ip/dns/primary/"},
     .envelope = &DnsPrimary,
     .name = "IpDnsPrimary"};
 

@@ -13,7 +13,7 @@ constexpr Record DnsSecondary({BlockOf("Secondary", DnsServerInstance)});
 
 constexpr ObjectClient IpDnsSecondaryClient{
     .style = Style::LogOnly,
-    .path = "ip/dns/Secondary",
+    .urls = {.post = "ip/dns/Secondary", .read = "ip/dns/Secondary/"},
     .envelope = &DnsSecondary,
     .name = "IpDnsSecondary"};
 

@@ -20,7 +20,7 @@ constexpr Record DnsSuffix({BlockOf("suffix", DnsSuffixInstance)});
 
 constexpr ObjectClient IpDnsSuffixClient{
     .style = Style::LogOnly,
-    .path = "ip/dns/suffix",
+    .urls = {.post = "ip/dns/suffix", .read = "ip/dns/suffix/"},
     .envelope = &DnsSuffix,
     .name = "IpDnsSuffix"};
 

@@ -28,7 +28,7 @@ constexpr Record Frag({BlockOf("frag", FragInstance)});
 
 constexpr ObjectClient IpFragClient{
     .style = Style::LogOnly,
-    .path = "ip/frag",
+    .urls = {.post = "ip/frag", .read = "ip/frag/"},
     .envelope = &Frag,
     .name = "IpFrag"};
 

@@ -18,7 +18,7 @@ constexpr Record Icmp({BlockOf("icmp", IcmpInstance)});
 
 constexpr ObjectClient IpIcmpClient{
     .style = Style::LogOnly,
-    .path = "ip/icmp",
+    .urls = {.post = "ip/icmp", .read = "ip/icmp/"},
     .envelope = &Icmp,
     .name = "IpIcmp"};
 

@@ -19,7 +19,7 @@ constexpr Record NatAlgPptp({BlockOf("pptp", NatAlgPptpInstance)});
 
 constexpr ObjectClient IpNatAlgPptpClient{
     .style = Style::LogOnly,
-    .path = "ip/nat/alg/pptp",
+    .urls = {.post = "ip/nat/alg/pptp", .read = "ip/nat/alg/pptp/"},
     .envelope = &NatAlgPptp,
     .name = "IpNatAlgPptp"};
 

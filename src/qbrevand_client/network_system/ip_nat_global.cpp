@@ -17,7 +17,7 @@ constexpr Record NatGlobal({BlockOf("nat-global", NatGlobalInstance)});
 
 constexpr ObjectClient IpNatGlobalClient{
     .style = Style::LogOnly,
-    .path = "ip/nat-global",
+    .urls = {.post = "ip/nat-global", .read = "ip/nat-global/"},
     .envelope = &NatGlobal,
     .name = "IpNatGlobal"};
 

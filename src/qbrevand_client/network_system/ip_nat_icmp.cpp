@@ -18,7 +18,7 @@ constexpr Record NatIcmp({BlockOf("icmp", NatIcmpInstance)});
 
 constexpr ObjectClient IpNatIcmpClient{
     .style = Style::LogOnly,
-    .path = "ip/nat/icmp",
+    .urls = {.post = "ip/nat/icmp", .read = "ip/nat/icmp/"},
     .envelope = &NatIcmp,
     .name = "IpNatIcmp"};
 

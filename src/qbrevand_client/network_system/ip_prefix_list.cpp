@@ -28,7 +28,7 @@ constexpr Record PrefixList({BlockOf("prefix-list", PrefixListInstance)});
 
 constexpr ObjectClient IpPrefixListClient{
     .style = Style::LogOnly,
-    .path = "ip/prefix-list",
+    .urls = {.post = "ip/prefix-list", .item = "ip/prefix-list/{key}"},
     .envelope = &PrefixList,
     .name = "IpPrefixList"};
 

@@ -28,7 +28,7 @@ constexpr Record Reroute({BlockOf("reroute", RerouteInstance)});
 
 constexpr ObjectClient IpRerouteClient{
     .style = Style::LogOnly,
-    .path = "ip/reroute",
+    .urls = {.post = "ip/reroute", .read = "ip/reroute/"},
     .envelope = &Reroute,
     .name = "IpReroute"};
 

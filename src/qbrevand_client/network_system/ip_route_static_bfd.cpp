@@ -21,7 +21,7 @@ constexpr Record RouteStaticBfd({BlockOf("bfd", IPBfd)});
 
 constexpr ObjectClient IPRouteStaticBfdClient{
     .style = Style::LogOnly,
-    .path = "ip/route/static/bfd",
+    .urls = {.post = "ip/route/static/bfd", .item = "ip/route/static/bfd/{1}{2}"},
     .envelope = &RouteStaticBfd,
     .name = "IPRouteStaticBfd"};
 

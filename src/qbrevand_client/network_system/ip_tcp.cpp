@@ -19,7 +19,7 @@ constexpr Record IpTcp({BlockOf("tcp", IpTcpInstance)});
 
 constexpr ObjectClient IpTcpClient{
     .style = Style::LogOnly,
-    .path = "ip/tcp",
+    .urls = {.post = "ip/tcp", .read = "ip/tcp/"},
     .envelope = &IpTcp,
     .name = "IpTcp"};
 

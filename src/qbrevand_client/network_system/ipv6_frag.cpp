@@ -19,7 +19,7 @@ constexpr Record IPv6Frag({BlockOf("frag", IPv6FragInstance)});
 
 constexpr ObjectClient Ipv6FragClient{
     .style = Style::LogOnly,
-    .path = "ipv6/frag",
+    .urls = {.post = "ipv6/frag", .read = "ipv6/frag/"},
     .envelope = &IPv6Frag,
     .name = "Ipv6Frag"};
 

@@ -21,7 +21,7 @@ constexpr Record Icmpv6({BlockOf("icmpv6", Icmpv6Instance)});
 
 constexpr ObjectClient Ipv6Icmpv6Client{
     .style = Style::LogOnly,
-    .path = "ipv6/icmpv6",
+    .urls = {.post = "ipv6/icmpv6", .read = "ipv6/icmpv6/"},
     .envelope = &Icmpv6,
     .name = "Ipv6Icmpv6"};
 

@@ -17,7 +17,7 @@ constexpr Record NatIcmpv6({BlockOf("icmpv6", NatIcmpv6Instance)});
 
 constexpr ObjectClient Ipv6NatIcmpv6Client{
     .style = Style::LogOnly,
-    .path = "ipv6/nat/icmpv6",
+    .urls = {.post = "ipv6/nat/icmpv6", .read = "ipv6/nat/icmpv6/"},
     .envelope = &NatIcmpv6,
     .name = "Ipv6NatIcmpv6"};
 

@@ -23,9 +23,11 @@ constexpr Record Options({BlockOf("options", OptionsInstance)});
 
 constexpr ObjectClient OverlayTunnelOptionsClient{
     .style = Style::Echoing,
-    .path = "overlay-tunnel/options",
+    .urls = {.post = "overlay-tunnel/options", .read = "overlay-tunnel/options"},
     .envelope = &Options,
     .name = "Options",
-    .readRawTitle = "Options instance from Read"};
+    .lines = {
+        .readRawTitle = "Options instance from Read",
+    }};
 
 }  // namespace qbrevand_client

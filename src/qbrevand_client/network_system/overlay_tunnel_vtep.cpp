@@ -53,9 +53,8 @@ constexpr Record Vtep({BlockOf("vtep", VtepInstance)});
 
 constexpr ObjectClient OverlayTunnelVtepClient{
     .style = Style::Echoing,
-    .path = "overlay-tunnel/vtep",
+    .urls = {.post = "overlay-tunnel/vtep/", .item = "overlay-tunnel/vtep/{key}"},
     .envelope = &Vtep,
-    .name = "Vtep",
-    .postToCollectionSlash = true};
+    .name = "Vtep"};
 
 }  // namespace qbrevand_client

@@ -34,7 +34,7 @@ constexpr Record Partition({BlockOf("partition", PartitionInstance)});
 
 constexpr ObjectClient PartitionClient{
     .style = Style::Echoing,
-    .path = "partition",
+    .urls = {.post = "partition", .item = "partition/{key}"},
     .envelope = &Partition,
     .name = "Partition"};
 

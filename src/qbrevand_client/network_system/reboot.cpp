@@ -28,7 +28,7 @@ constexpr Record Reboot({BlockOf("reboot", RebootInstance)});
 
 constexpr ObjectClient RebootClient{
     .style = Style::Echoing,
-    .path = "reboot",
+    .urls = {.post = "reboot", .read = "reboot"},
     .envelope = &Reboot,
     .name = "Reboot"};
 

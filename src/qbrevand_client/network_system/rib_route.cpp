@@ -53,12 +53,14 @@ constexpr Record Rib({BlockOf("rib", RibInst)});
 
 constexpr ObjectClient RibRouteClient{
     .style = Style::Echoing,
-    .path = "ip/route/rib",
+    .urls = {.post = "ip/route/rib", .item = "ip/route/rib/{1}+/{2}"},
     .envelope = &Rib,
     .name = "RibRoute",
-    .beforePost = [](const Rec&) { return std::string("[INFO] Headers - application/json,application/json"); },
-    .afterPostPayload = [](const std::string& url) { return util::items({"The HTTP request url \n", url}); },
-    .afterPutPayload = [](const std::string& url) { return util::items({"The HTTP request URL\n", url}); },
-    .keySeparator = "+/"};
+    .keySeparator = "+/",
+    .lines = {
+        .beforePost = [](const Rec&) { return std::string("[INFO] Headers - application/json,application/json"); },
+        .afterPostPayload = [](const std::string& url) { return util::items({"The HTTP request url \n", url}); },
+        .afterPutPayload = [](const std::string& url) { return util::items({"The HTTP request URL\n", url}); },
+    }};
 
 }  // namespace qbrevand_client

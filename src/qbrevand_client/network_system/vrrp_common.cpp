@@ -43,9 +43,11 @@ constexpr Record CommonInstance({BlockOf("common", Common)});
 
 constexpr ObjectClient VrrpCommonClient{
     .style = Style::Echoing,
-    .path = "quenra/common",
+    .urls = {.post = "quenra/common", .read = "quenra/common"},
     .envelope = &CommonInstance,
     .name = "VrrpCommon",
-    .readRawTitle = "Common instance from Read"};
+    .lines = {
+        .readRawTitle = "Common instance from Read",
+    }};
 
 }  // namespace qbrevand_client

@@ -26,7 +26,7 @@ constexpr Record PeerGroup({BlockOf("peer-group", PeerGroupInstance)});
 
 constexpr ObjectClient VrrpPeerGroupClient{
     .style = Style::Echoing,
-    .path = "quenra/peer-group",
+    .urls = {.post = "quenra/peer-group", .read = "quenra/peer-group"},
     .envelope = &PeerGroup,
     .name = "VrrpPeerGroup"};
 

@@ -17,7 +17,7 @@ constexpr Record SessionSync({BlockOf("session-sync", SessionSyncInstance)});
 
 constexpr ObjectClient VrrpSessionSyncClient{
     .style = Style::Echoing,
-    .path = "quenra/session-sync",
+    .urls = {.post = "quenra/session-sync", .read = "quenra/session-sync"},
     .envelope = &SessionSync,
     .name = "VrrpSessionSync"};
 

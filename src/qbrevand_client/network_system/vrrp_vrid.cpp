@@ -147,9 +147,11 @@ constexpr Record VridInstance({BlockOf("vrid", Vrid)});
 
 constexpr ObjectClient VrrpVridClient{
     .style = Style::Echoing,
-    .path = "quenra/vrid",
+    .urls = {.post = "quenra/vrid", .item = "quenra/vrid/{key}"},
     .envelope = &VridInstance,
     .name = "VrrpVrid",
-    .beforePut = [](const Rec&) { return std::string("[INFO] Inside putVrrpVrid"); }};
+    .lines = {
+        .beforePut = [](const Rec&) { return std::string("[INFO] Inside putVrrpVrid"); },
+    }};
 
 }  // namespace qbrevand_client

@@ -26,7 +26,7 @@ constexpr Record CSV({BlockOf("csv", CSVInstance)});
 
 constexpr ObjectClient SlbTemplateCSVClient{
     .style = Style::LogOnly,
-    .path = "slb/template/csv",
+    .urls = {.post = "slb/template/csv", .item = "slb/template/csv/{key}"},
     .envelope = &CSV,
     .name = "SlbTemplateCSV"};
 

@@ -23,7 +23,7 @@ constexpr Record DBLB({BlockOf("dblb", DblbInstance)});
 
 constexpr ObjectClient SlbTemplateDBLBClient{
     .style = Style::LogOnly,
-    .path = "slb/template/dblb",
+    .urls = {.post = "slb/template/dblb", .item = "slb/template/dblb/{key}"},
     .envelope = &DBLB,
     .name = "TemplateDBLB"};
 

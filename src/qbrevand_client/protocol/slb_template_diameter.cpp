@@ -53,7 +53,7 @@ constexpr Record Diameter({BlockOf("diameter", DiameterInstance)});
 
 constexpr ObjectClient SlbTemplateDiameterClient{
     .style = Style::LogOnly,
-    .path = "slb/template/diameter",
+    .urls = {.post = "slb/template/diameter", .item = "slb/template/diameter/{key}"},
     .envelope = &Diameter,
     .name = "SlbTemplateDiameter"};
 

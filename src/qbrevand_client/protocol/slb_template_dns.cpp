@@ -62,10 +62,12 @@ constexpr Record DNS({BlockOf("dns", DNSInstance)});
 
 constexpr ObjectClient SlbTemplateDNSClient{
     .style = Style::LogOnly,
-    .path = "slb/template/dns",
+    .urls = {.post = "slb/template/dns", .item = "slb/template/dns/{key}"},
     .envelope = &DNS,
     .name = "TemplateDNS",
-    // Names where the template is being created; no header value is part of it.
-    .afterPostPayload = [](const std::string& url) { return "LINK = " + url; }};
+    .lines = {
+        // Names where the template is being created; no header value is part of it.
+        .afterPostPayload = [](const std::string& url) { return "LINK = " + url; },
+    }};
 
 }  // namespace qbrevand_client

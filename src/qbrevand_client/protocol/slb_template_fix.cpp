@@ -26,7 +26,7 @@ constexpr Record Fix({BlockOf("fix", FixInstance)});
 
 constexpr ObjectClient SlbTemplateFixClient{
     .style = Style::LogOnly,
-    .path = "slb/template/fix",
+    .urls = {.post = "slb/template/fix", .item = "slb/template/fix/{key}"},
     .envelope = &Fix,
     .name = "TemplateFix"};
 

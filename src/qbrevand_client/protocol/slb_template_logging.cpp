@@ -30,7 +30,7 @@ constexpr Record Logging({BlockOf("logging", LoggingInstance)});
 
 constexpr ObjectClient SlbTemplateLoggingClient{
     .style = Style::Echoing,
-    .path = "slb/template/logging",
+    .urls = {.post = "slb/template/logging", .item = "slb/template/logging/{key}"},
     .envelope = &Logging,
     .name = "Logging"};
 

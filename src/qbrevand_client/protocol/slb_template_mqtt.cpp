@@ -21,7 +21,7 @@ constexpr Record Mqtt({BlockOf("mqtt", MqttInstance)});
 
 constexpr ObjectClient SlbTemplateMqttClient{
     .style = Style::Echoing,
-    .path = "slb/template/mqtt",
+    .urls = {.post = "slb/template/mqtt", .item = "slb/template/mqtt/{key}"},
     .envelope = &Mqtt,
     .name = "Mqtt"};
 

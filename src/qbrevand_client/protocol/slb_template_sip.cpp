@@ -77,7 +77,7 @@ constexpr Record SIP({BlockOf("sip", SIPInstance)});
 
 constexpr ObjectClient SlbTemplateSIPClient{
     .style = Style::LogOnly,
-    .path = "slb/template/sip",
+    .urls = {.post = "slb/template/sip", .item = "slb/template/sip/{key}"},
     .envelope = &SIP,
     .name = "SlbTemplateSIP"};
 

@@ -27,7 +27,7 @@ constexpr Record Smpp({BlockOf("smpp", SmppInstance)});
 
 constexpr ObjectClient SlbTemplateSmppClient{
     .style = Style::Echoing,
-    .path = "slb/template/smpp",
+    .urls = {.post = "slb/template/smpp", .item = "slb/template/smpp/{key}"},
     .envelope = &Smpp,
     .name = "Smpp"};
 

@@ -34,7 +34,7 @@ constexpr Record SNMP({BlockOf("snmp", SNMPInstance)});
 
 constexpr ObjectClient SlbTemplateSNMPClient{
     .style = Style::LogOnly,
-    .path = "slb/template/snmp",
+    .urls = {.post = "slb/template/snmp", .item = "slb/template/snmp/{key}"},
     .envelope = &SNMP,
     .name = "SlbTemplateSNMP"};
 

@@ -73,9 +73,11 @@ constexpr Record Server({BlockOf("server", ServerInstance)});
 
 constexpr ObjectClient ServerClient{
     .style = Style::Echoing,
-    .path = "slb/server",
+    .urls = {.post = "slb/server", .item = "slb/server/{key}"},
     .envelope = &Server,
     .name = "Server",
-    .beforePut = [](const Rec& server) { return "[INFO] received V  --" + server.slots[0].items[0].text("name"); }};
+    .lines = {
+        .beforePut = [](const Rec& server) { return "[INFO] received V  --" + server.slots[0].items[0].text("name"); },
+    }};
 
 }  // namespace qbrevand_client

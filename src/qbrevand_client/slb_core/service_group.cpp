@@ -91,10 +91,12 @@ constexpr Record ServiceGroup({BlockOf("service-group", ServiceGroupInstance)});
 
 constexpr ObjectClient ServiceGroupClient{
     .style = Style::Echoing,
-    .path = "slb/service-group",
+    .urls = {.post = "slb/service-group", .item = "slb/service-group/{key}"},
     .envelope = &ServiceGroup,
     .name = "SG",
-    // The name stands as its own item after the text, one blank between.
-    .beforePut = [](const Rec& sg) { return util::items({"[INFO] received V  --", sg.slots[0].items[0].text("name")}); }};
+    .lines = {
+        // The name stands as its own item after the text, one blank between.
+        .beforePut = [](const Rec& sg) { return util::items({"[INFO] received V  --", sg.slots[0].items[0].text("name")}); },
+    }};
 
 }  // namespace qbrevand_client

@@ -61,7 +61,7 @@ constexpr Record Monitor({BlockOf("monitor", MonitorInstance)});
 
 constexpr ObjectClient SlbTemplateMonitorClient{
     .style = Style::LogOnly,
-    .path = "slb/template/monitor",
+    .urls = {.post = "slb/template/monitor", .item = "slb/template/monitor/{key}"},
     .envelope = &Monitor,
     .name = "SlbTemplateMonitor"};
 

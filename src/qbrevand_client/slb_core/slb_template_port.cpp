@@ -65,7 +65,7 @@ constexpr Record Port({BlockOf("port", PortInstance)});
 
 constexpr ObjectClient SlbTemplatePortClient{
     .style = Style::LogOnly,
-    .path = "slb/template/port",
+    .urls = {.post = "slb/template/port", .item = "slb/template/port/{key}"},
     .envelope = &Port,
     .name = "TemplatePort"};
 

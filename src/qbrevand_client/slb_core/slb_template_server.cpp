@@ -50,7 +50,7 @@ constexpr Record TemplateServer({BlockOf("server", TemplateServerInstance)});
 
 constexpr ObjectClient SlbTemplateServerClient{
     .style = Style::LogOnly,
-    .path = "slb/template/server",
+    .urls = {.post = "slb/template/server", .item = "slb/template/server/{key}"},
     .envelope = &TemplateServer,
     .name = "SlbTemplateServer"};
 

@@ -27,7 +27,7 @@ constexpr Record TCP({BlockOf("tcp", TCPInstance)});
 
 constexpr ObjectClient SlbTemplateTcpClient{
     .style = Style::Echoing,
-    .path = "slb/template/tcp",
+    .urls = {.post = "slb/template/tcp", .item = "slb/template/tcp/{key}"},
     .envelope = &TCP,
     .name = "Tcp"};
 

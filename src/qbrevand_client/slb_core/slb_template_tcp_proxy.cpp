@@ -63,7 +63,7 @@ constexpr Record TCPProxy({BlockOf("tcp-proxy", TCPProxyInstance)});
 
 constexpr ObjectClient SlbTemplateTcpProxyClient{
     .style = Style::LogOnly,
-    .path = "slb/template/tcp-proxy",
+    .urls = {.post = "slb/template/tcp-proxy", .item = "slb/template/tcp-proxy/{key}"},
     .envelope = &TCPProxy,
     .name = "SlbTemplateTcpProxy"};
 

@@ -26,7 +26,7 @@ constexpr Record UDP({BlockOf("udp", UDPInstance)});
 
 constexpr ObjectClient SlbTemplateUdpClient{
     .style = Style::Echoing,
-    .path = "slb/template/udp",
+    .urls = {.post = "slb/template/udp", .item = "slb/template/udp/{key}"},
     .envelope = &UDP,
     .name = "Udp"};
 

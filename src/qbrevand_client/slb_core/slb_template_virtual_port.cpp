@@ -45,7 +45,7 @@ constexpr Record VirtualPort({BlockOf("virtual-port", VirtualPortInstance)});
 
 constexpr ObjectClient SlbTemplateVirtualPortClient{
     .style = Style::LogOnly,
-    .path = "slb/template/virtual-port",
+    .urls = {.post = "slb/template/virtual-port", .item = "slb/template/virtual-port/{key}"},
     .envelope = &VirtualPort,
     .name = "SlbTemplateVirtualPort"};
 

@@ -38,7 +38,7 @@ constexpr Record VirtualServer({BlockOf("virtual-server", VirtualServerInstance)
 
 constexpr ObjectClient SlbTemplateVirtualServerClient{
     .style = Style::LogOnly,
-    .path = "slb/template/virtual-server",
+    .urls = {.post = "slb/template/virtual-server", .item = "slb/template/virtual-server/{key}"},
     .envelope = &VirtualServer,
     .name = "SlbTemplateVirtualServer"};
 

@@ -248,10 +248,12 @@ constexpr Record VirtalServerInstanceMain({BlockOf("virtual-server", VirtualServ
 
 constexpr ObjectClient VirtualServerClient{
     .style = Style::Echoing,
-    .path = "slb/virtual-server",
+    .urls = {.post = "slb/virtual-server", .item = "slb/virtual-server/{key}"},
     .envelope = &VirtalServerInstanceMain,
     .name = "VS",
-    .beforePost = received,
-    .beforePut = received};
+    .lines = {
+        .beforePost = received,
+        .beforePut = received,
+    }};
 
 }  // namespace qbrevand_client

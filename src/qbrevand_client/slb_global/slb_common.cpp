@@ -102,6 +102,9 @@ constexpr Record SlbCommon({BlockOf("common", SlbCommonInstance)});
 }  // namespace
 
 constexpr ObjectClient SlbCommonClient{
-    .style = Style::Echoing, .path = "slb/common", .envelope = &SlbCommon, .name = "SlbCommon"};
+    .style = Style::Echoing,
+    .urls = {.post = "slb/common", .read = "slb/common"},
+    .envelope = &SlbCommon,
+    .name = "SlbCommon"};
 
 }  // namespace qbrevand_client

@@ -14,7 +14,7 @@ constexpr Record CommonConnRateLimitSrcIP({BlockOf("src-ip", CommonConnRateLimit
 
 constexpr ObjectClient SlbCommonConnRateLimitSrcIPClient{
     .style = Style::LogOnly,
-    .path = "slb/common/conn-rate-limit/src-ip",
+    .urls = {.post = "slb/common/conn-rate-limit/src-ip", .item = "slb/common/conn-rate-limit/src-ip/{key}"},
     .envelope = &CommonConnRateLimitSrcIP,
     .name = "SlbCommonConnRateLimitSrcIP"};
 

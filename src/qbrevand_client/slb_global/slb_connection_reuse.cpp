@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("connection-reuse", SamplingWithUuid)});
 }  // namespace
 
 constexpr ObjectClient SlbConnectionReuseClient{
-    .style = Style::Echoing, .path = "slb/connection-reuse", .envelope = &Envelope, .name = "SlbConnectionReuse"};
+    .style = Style::Echoing,
+    .urls = {.post = "slb/connection-reuse", .read = "slb/connection-reuse"},
+    .envelope = &Envelope,
+    .name = "SlbConnectionReuse"};
 
 }  // namespace qbrevand_client

@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("crl-srcip", SamplingWithUuid)});
 }  // namespace
 
 constexpr ObjectClient SlbCrlSrcipClient{
-    .style = Style::Echoing, .path = "slb/crl-srcip", .envelope = &Envelope, .name = "SlbCrlSrcip"};
+    .style = Style::Echoing,
+    .urls = {.post = "slb/crl-srcip", .read = "slb/crl-srcip"},
+    .envelope = &Envelope,
+    .name = "SlbCrlSrcip"};
 
 }  // namespace qbrevand_client

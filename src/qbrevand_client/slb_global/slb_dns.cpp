@@ -8,6 +8,10 @@ constexpr Record Envelope({BlockOf("dns", SamplingWithUuid)});
 
 }  // namespace
 
-constexpr ObjectClient SlbDNSClient{.style = Style::Echoing, .path = "slb/dns", .envelope = &Envelope, .name = "SlbDNS"};
+constexpr ObjectClient SlbDNSClient{
+    .style = Style::Echoing,
+    .urls = {.post = "slb/dns", .read = "slb/dns"},
+    .envelope = &Envelope,
+    .name = "SlbDNS"};
 
 }  // namespace qbrevand_client

@@ -8,9 +8,10 @@ constexpr Record Envelope({BlockOf("dns-response-rate-limiting", SamplingWithUui
 
 }  // namespace
 
-constexpr ObjectClient SlbDNSResponseRateLimitingClient{.style = Style::Echoing,
-                                                    .path = "slb/dns-response-rate-limiting",
-                                                    .envelope = &Envelope,
-                                                    .name = "SlbDNSResponseRateLimiting"};
+constexpr ObjectClient SlbDNSResponseRateLimitingClient{
+    .style = Style::Echoing,
+    .urls = {.post = "slb/dns-response-rate-limiting", .read = "slb/dns-response-rate-limiting"},
+    .envelope = &Envelope,
+    .name = "SlbDNSResponseRateLimiting"};
 
 }  // namespace qbrevand_client

@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("dovex", SamplingWithUuid)});
 }  // namespace
 
 constexpr ObjectClient SlbDovexClient{
-    .style = Style::Echoing, .path = "slb/dovex", .envelope = &Envelope, .name = "SlbDovex"};
+    .style = Style::Echoing,
+    .urls = {.post = "slb/dovex", .read = "slb/dovex"},
+    .envelope = &Envelope,
+    .name = "SlbDovex"};
 
 }  // namespace qbrevand_client

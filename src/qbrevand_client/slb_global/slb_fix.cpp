@@ -8,6 +8,10 @@ constexpr Record Envelope({BlockOf("fix", SamplingWithUuid)});
 
 }  // namespace
 
-constexpr ObjectClient SlbFixClient{.style = Style::Echoing, .path = "slb/fix", .envelope = &Envelope, .name = "SlbFix"};
+constexpr ObjectClient SlbFixClient{
+    .style = Style::Echoing,
+    .urls = {.post = "slb/fix", .read = "slb/fix"},
+    .envelope = &Envelope,
+    .name = "SlbFix"};
 
 }  // namespace qbrevand_client

@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("ftp-data", SamplingWithUuid)});
 }  // namespace
 
 constexpr ObjectClient SlbFtpDataClient{
-    .style = Style::Echoing, .path = "slb/ftp-data", .envelope = &Envelope, .name = "SlbFTPData"};
+    .style = Style::Echoing,
+    .urls = {.post = "slb/ftp-data", .read = "slb/ftp-data"},
+    .envelope = &Envelope,
+    .name = "SlbFTPData"};
 
 }  // namespace qbrevand_client

@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("ftp-proxy", SamplingWithUuid)});
 }  // namespace
 
 constexpr ObjectClient SlbFtpProxyClient{
-    .style = Style::Echoing, .path = "slb/ftp-proxy", .envelope = &Envelope, .name = "SlbFTPProxy"};
+    .style = Style::Echoing,
+    .urls = {.post = "slb/ftp-proxy", .read = "slb/ftp-proxy"},
+    .envelope = &Envelope,
+    .name = "SlbFTPProxy"};
 
 }  // namespace qbrevand_client

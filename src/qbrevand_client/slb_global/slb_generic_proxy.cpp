@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("generic-proxy", SamplingWithUuid)});
 }  // namespace
 
 constexpr ObjectClient SlbGenericProxyClient{
-    .style = Style::Echoing, .path = "slb/generic-proxy", .envelope = &Envelope, .name = "SlbGenericProxy"};
+    .style = Style::Echoing,
+    .urls = {.post = "slb/generic-proxy", .read = "slb/generic-proxy"},
+    .envelope = &Envelope,
+    .name = "SlbGenericProxy"};
 
 }  // namespace qbrevand_client

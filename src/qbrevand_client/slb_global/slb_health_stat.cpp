@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("health-stat", SamplingWithUuid)});
 }  // namespace
 
 constexpr ObjectClient SlbHealthStatClient{
-    .style = Style::Echoing, .path = "slb/health-stat", .envelope = &Envelope, .name = "SlbHealthStat"};
+    .style = Style::Echoing,
+    .urls = {.post = "slb/health-stat", .read = "slb/health-stat"},
+    .envelope = &Envelope,
+    .name = "SlbHealthStat"};
 
 }  // namespace qbrevand_client

@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("http-proxy", TwoCounterSamplingWithUuid)});
 }  // namespace
 
 constexpr ObjectClient SlbHttpProxyClient{
-    .style = Style::Echoing, .path = "slb/http-proxy", .envelope = &Envelope, .name = "SlbHttpProxy"};
+    .style = Style::Echoing,
+    .urls = {.post = "slb/http-proxy", .read = "slb/http-proxy"},
+    .envelope = &Envelope,
+    .name = "SlbHttpProxy"};
 
 }  // namespace qbrevand_client

@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("hw-compress", SamplingWithUuid)});
 }  // namespace
 
 constexpr ObjectClient SlbHwCompressClient{
-    .style = Style::Echoing, .path = "slb/hw-compress", .envelope = &Envelope, .name = "SlbHwCompress"};
+    .style = Style::Echoing,
+    .urls = {.post = "slb/hw-compress", .read = "slb/hw-compress"},
+    .envelope = &Envelope,
+    .name = "SlbHwCompress"};
 
 }  // namespace qbrevand_client

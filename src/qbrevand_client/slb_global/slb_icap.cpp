@@ -8,10 +8,10 @@ constexpr Record Envelope({BlockOf("icap", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbIcapClient{.style = Style::LogOnly,
-                                 .path = "slb/icap",
-                                 .envelope = &Envelope,
-                                 .name = "SlbIcap",
-                                 .readAt = ObjectClient::ReadAt::Collection};
+constexpr ObjectClient SlbIcapClient{
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/icap", .read = "slb/icap"},
+    .envelope = &Envelope,
+    .name = "SlbIcap"};
 
 }  // namespace qbrevand_client

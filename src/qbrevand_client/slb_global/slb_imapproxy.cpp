@@ -10,6 +10,9 @@ constexpr Record Envelope({BlockOf("imapproxy", SamplingOnly)});
 
 // Its lines call the operations PostSlbImap-proxy and GetSlbImap-proxy.
 constexpr ObjectClient SlbImapproxyClient{
-    .style = Style::LogOnly, .path = "slb/imap-proxy", .envelope = &Envelope, .name = "SlbImap-proxy"};
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/imap-proxy", .read = "slb/imap-proxy/"},
+    .envelope = &Envelope,
+    .name = "SlbImap-proxy"};
 
 }  // namespace qbrevand_client

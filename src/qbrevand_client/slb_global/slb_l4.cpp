@@ -9,6 +9,10 @@ constexpr Record Envelope({BlockOf("l4", SamplingOnly)});
 }  // namespace
 
 // Its lines call the operations PostSlL4 and GetSlL4.
-constexpr ObjectClient SlbL4Client{.style = Style::LogOnly, .path = "slb/l4", .envelope = &Envelope, .name = "SlL4"};
+constexpr ObjectClient SlbL4Client{
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/l4", .read = "slb/l4/"},
+    .envelope = &Envelope,
+    .name = "SlL4"};
 
 }  // namespace qbrevand_client

@@ -10,6 +10,9 @@ constexpr Record Envelope({BlockOf("l7session", SamplingOnly)});
 
 // Its lines call the operations PostSlL7session and GetSlL7session.
 constexpr ObjectClient SlbL7sessionClient{
-    .style = Style::LogOnly, .path = "slb/l7session", .envelope = &Envelope, .name = "SlL7session"};
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/l7session", .read = "slb/l7session/"},
+    .envelope = &Envelope,
+    .name = "SlL7session"};
 
 }  // namespace qbrevand_client

@@ -8,6 +8,10 @@ constexpr Record Envelope({BlockOf("mlb", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbMlbClient{.style = Style::LogOnly, .path = "slb/mlb", .envelope = &Envelope, .name = "SlbMlb"};
+constexpr ObjectClient SlbMlbClient{
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/mlb", .read = "slb/mlb/"},
+    .envelope = &Envelope,
+    .name = "SlbMlb"};
 
 }  // namespace qbrevand_client

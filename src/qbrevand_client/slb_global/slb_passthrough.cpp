@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("passthrough", SamplingOnly)});
 }  // namespace
 
 constexpr ObjectClient SlbPassthroughClient{
-    .style = Style::LogOnly, .path = "slb/passthrough", .envelope = &Envelope, .name = "SlbPassthrough"};
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/passthrough", .read = "slb/passthrough/"},
+    .envelope = &Envelope,
+    .name = "SlbPassthrough"};
 
 }  // namespace qbrevand_client

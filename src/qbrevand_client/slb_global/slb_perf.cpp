@@ -8,6 +8,10 @@ constexpr Record Envelope({BlockOf("perf", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbPerfClient{.style = Style::LogOnly, .path = "slb/perf", .envelope = &Envelope, .name = "SlbPerf"};
+constexpr ObjectClient SlbPerfClient{
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/perf", .read = "slb/perf/"},
+    .envelope = &Envelope,
+    .name = "SlbPerf"};
 
 }  // namespace qbrevand_client

@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("persist", SamplingOnly)});
 }  // namespace
 
 constexpr ObjectClient SlbpersistClient{
-    .style = Style::LogOnly, .path = "slb/persist", .envelope = &Envelope, .name = "Slbpersist"};
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/persist", .read = "slb/persist/"},
+    .envelope = &Envelope,
+    .name = "Slbpersist"};
 
 }  // namespace qbrevand_client

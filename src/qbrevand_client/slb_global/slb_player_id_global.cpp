@@ -21,6 +21,9 @@ constexpr Record PlayerIdGlobal({BlockOf("player-id-global", PlayerIdGlobalInsta
 }  // namespace
 
 constexpr ObjectClient SlbPlayerIdGlobalClient{
-    .style = Style::LogOnly, .path = "slb/player-id-global", .envelope = &PlayerIdGlobal, .name = "SlbPlayerIdGlobal"};
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/player-id-global", .read = "slb/player-id-global/"},
+    .envelope = &PlayerIdGlobal,
+    .name = "SlbPlayerIdGlobal"};
 
 }  // namespace qbrevand_client

@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("pop3-proxy", SamplingOnly)});
 }  // namespace
 
 constexpr ObjectClient SlbPop3ProxyClient{
-    .style = Style::LogOnly, .path = "slb/pop3-proxy", .envelope = &Envelope, .name = "SlbPop3Proxy"};
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/pop3-proxy", .read = "slb/pop3-proxy/"},
+    .envelope = &Envelope,
+    .name = "SlbPop3Proxy"};
 
 }  // namespace qbrevand_client

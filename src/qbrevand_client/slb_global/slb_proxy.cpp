@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("proxy", SamplingOnly)});
 }  // namespace
 
 constexpr ObjectClient SlbProxyClient{
-    .style = Style::LogOnly, .path = "slb/proxy", .envelope = &Envelope, .name = "SlbProxy"};
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/proxy", .read = "slb/proxy/"},
+    .envelope = &Envelope,
+    .name = "SlbProxy"};
 
 }  // namespace qbrevand_client

@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("rc-cache-global", SamplingOnly)});
 }  // namespace
 
 constexpr ObjectClient SlbRcCacheGlobalClient{
-    .style = Style::LogOnly, .path = "slb/rc-cache-global", .envelope = &Envelope, .name = "SlbRcCacheGlobal"};
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/rc-cache-global", .read = "slb/rc-cache-global/"},
+    .envelope = &Envelope,
+    .name = "SlbRcCacheGlobal"};
 
 }  // namespace qbrevand_client

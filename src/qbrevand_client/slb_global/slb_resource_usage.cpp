@@ -33,6 +33,9 @@ constexpr Record ResourceUsage({BlockOf("resource-usage", ResourceUsageInstance)
 }  // namespace
 
 constexpr ObjectClient SlbResourceUsageClient{
-    .style = Style::LogOnly, .path = "slb/resource-usage", .envelope = &ResourceUsage, .name = "SlbResourceUsage"};
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/resource-usage", .read = "slb/resource-usage/"},
+    .envelope = &ResourceUsage,
+    .name = "SlbResourceUsage"};
 
 }  // namespace qbrevand_client

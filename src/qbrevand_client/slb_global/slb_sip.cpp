@@ -8,6 +8,10 @@ constexpr Record Envelope({BlockOf("sip", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbSipClient{.style = Style::LogOnly, .path = "slb/sip", .envelope = &Envelope, .name = "SlbSip"};
+constexpr ObjectClient SlbSipClient{
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/sip", .read = "slb/sip/"},
+    .envelope = &Envelope,
+    .name = "SlbSip"};
 
 }  // namespace qbrevand_client

@@ -8,6 +8,10 @@ constexpr Record Envelope({BlockOf("smpp", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbSmppClient{.style = Style::LogOnly, .path = "slb/smpp", .envelope = &Envelope, .name = "SlbSmpp"};
+constexpr ObjectClient SlbSmppClient{
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/smpp", .read = "slb/smpp/"},
+    .envelope = &Envelope,
+    .name = "SlbSmpp"};
 
 }  // namespace qbrevand_client

@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("spdy-proxy", SamplingOnly)});
 }  // namespace
 
 constexpr ObjectClient SlbSpdyProxyClient{
-    .style = Style::LogOnly, .path = "slb/spdy-proxy", .envelope = &Envelope, .name = "SlbSpdyProxy"};
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/spdy-proxy", .read = "slb/spdy-proxy/"},
+    .envelope = &Envelope,
+    .name = "SlbSpdyProxy"};
 
 }  // namespace qbrevand_client

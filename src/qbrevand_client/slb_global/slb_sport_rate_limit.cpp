@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("sport-rate-limit", SamplingOnly)});
 }  // namespace
 
 constexpr ObjectClient SlbSportRateLimitClient{
-    .style = Style::LogOnly, .path = "slb/sport-rate-limit", .envelope = &Envelope, .name = "SlbSportRateLimit"};
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/sport-rate-limit", .read = "slb/sport-rate-limit/"},
+    .envelope = &Envelope,
+    .name = "SlbSportRateLimit"};
 
 }  // namespace qbrevand_client

@@ -24,6 +24,9 @@ constexpr Record SSLExpireCheck({BlockOf("ssl-expire-check", SSLExpireCheckInsta
 }  // namespace
 
 constexpr ObjectClient SlbSSLExpireCheckClient{
-    .style = Style::LogOnly, .path = "slb/ssl-expire-check", .envelope = &SSLExpireCheck, .name = "SlbSSLExpireCheck"};
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/ssl-expire-check", .read = "slb/ssl-expire-check/"},
+    .envelope = &SSLExpireCheck,
+    .name = "SlbSSLExpireCheck"};
 
 }  // namespace qbrevand_client

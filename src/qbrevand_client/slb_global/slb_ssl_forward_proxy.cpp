@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("ssl-forward-proxy", SamplingOnly)});
 }  // namespace
 
 constexpr ObjectClient SlbSSLForwardProxyClient{
-    .style = Style::LogOnly, .path = "slb/ssl-forward-proxy", .envelope = &Envelope, .name = "SlbSSLForwardProxy"};
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/ssl-forward-proxy", .read = "slb/ssl-forward-proxy/"},
+    .envelope = &Envelope,
+    .name = "SlbSSLForwardProxy"};
 
 }  // namespace qbrevand_client

@@ -11,6 +11,9 @@ constexpr Record SvmSourceNat({BlockOf("svm-source-nat", SvmSourceNatInstance)})
 }  // namespace
 
 constexpr ObjectClient SlbSvmSourceNatClient{
-    .style = Style::LogOnly, .path = "slb/svm-source-nat", .envelope = &SvmSourceNat, .name = "SlbSvmSourceNat"};
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/svm-source-nat", .read = "slb/svm-source-nat/"},
+    .envelope = &SvmSourceNat,
+    .name = "SlbSvmSourceNat"};
 
 }  // namespace qbrevand_client

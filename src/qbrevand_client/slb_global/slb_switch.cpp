@@ -9,6 +9,9 @@ constexpr Record Envelope({BlockOf("switch", SamplingOnly)});
 }  // namespace
 
 constexpr ObjectClient SlbSwitchClient{
-    .style = Style::LogOnly, .path = "slb/switch", .envelope = &Envelope, .name = "SlbSwitch"};
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/switch", .read = "slb/switch/"},
+    .envelope = &Envelope,
+    .name = "SlbSwitch"};
 
 }  // namespace qbrevand_client

@@ -10,9 +10,10 @@ constexpr Record TransparentAclTemplate({BlockOf("transparent-acl-template", Tem
 
 }  // namespace
 
-constexpr ObjectClient SlbTransparentAclTemplateClient{.style = Style::LogOnly,
-                                                   .path = "slb/transparent-acl-template",
-                                                   .envelope = &TransparentAclTemplate,
-                                                   .name = "SlbTransparentAclTemplate"};
+constexpr ObjectClient SlbTransparentAclTemplateClient{
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/transparent-acl-template", .item = "slb/transparent-acl-template/{key}"},
+    .envelope = &TransparentAclTemplate,
+    .name = "SlbTransparentAclTemplate"};
 
 }  // namespace qbrevand_client

@@ -11,9 +11,10 @@ constexpr Record TransperentTcpTemplate({BlockOf("transparent-tcp-template", Tem
 
 }  // namespace
 
-constexpr ObjectClient SlbTransperentTcpTemplateClient{.style = Style::LogOnly,
-                                                   .path = "slb/transparent-tcp-template",
-                                                   .envelope = &TransperentTcpTemplate,
-                                                   .name = "SlbTransperentTcpTemplate"};
+constexpr ObjectClient SlbTransperentTcpTemplateClient{
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/transparent-tcp-template", .item = "slb/transparent-tcp-template/{key}"},
+    .envelope = &TransperentTcpTemplate,
+    .name = "SlbTransperentTcpTemplate"};
 
 }  // namespace qbrevand_client

@@ -42,7 +42,7 @@ constexpr Record Cache({BlockOf("cache", CacheInstance)});
 
 constexpr ObjectClient SlbTemplateCacheClient{
     .style = Style::LogOnly,
-    .path = "slb/template/cache",
+    .urls = {.post = "slb/template/cache", .item = "slb/template/cache/{key}"},
     .envelope = &Cache,
     .name = "SlbTemplateCache"};
 

@@ -27,7 +27,7 @@ constexpr Record Cipher({BlockOf("Cipher", CipherInstance)});
 
 constexpr ObjectClient SlbTemplateCipherClient{
     .style = Style::LogOnly,
-    .path = "slb/template/cipher",
+    .urls = {.post = "slb/template/cipher", .item = "slb/template/cipher/{key}"},
     .envelope = &Cipher,
     .name = "TemplateCipher"};
 

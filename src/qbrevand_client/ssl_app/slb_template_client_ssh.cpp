@@ -22,7 +22,7 @@ constexpr Record ClientSSH({BlockOf("client-ssh", ClientSSHInstance)});
 
 constexpr ObjectClient SlbTemplateClientSshClient{
     .style = Style::LogOnly,
-    .path = "slb/template/client-ssh",
+    .urls = {.post = "slb/template/client-ssh", .item = "slb/template/client-ssh/{key}"},
     .envelope = &ClientSSH,
     .name = "TemplateClientSsh"};
 

@@ -374,7 +374,7 @@ constexpr Record ClientSSL({BlockOf("client-ssl", ClientSSLInstance)});
 
 constexpr ObjectClient SlbTemplateClientSSLClient{
     .style = Style::LogOnly,
-    .path = "slb/template/client-ssl",
+    .urls = {.post = "slb/template/client-ssl", .item = "slb/template/client-ssl/{key}"},
     .envelope = &ClientSSL,
     .name = "SlbTemplateClientSSL"};
 

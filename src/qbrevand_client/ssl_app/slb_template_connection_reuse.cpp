@@ -23,7 +23,7 @@ constexpr Record Connection_Reuse({BlockOf("connection-reuse", ConnectionReuseIn
 
 constexpr ObjectClient SlbTemplateConnectionReuseClient{
     .style = Style::LogOnly,
-    .path = "slb/template/connection-reuse",
+    .urls = {.post = "slb/template/connection-reuse", .item = "slb/template/connection-reuse/{key}"},
     .envelope = &Connection_Reuse,
     .name = "TemplateConnectionReuse"};
 

@@ -24,7 +24,7 @@ constexpr Record DynamicService({BlockOf("dynamic-service", DynamicServiceInstan
 
 constexpr ObjectClient SlbTemplateDynamicServiceClient{
     .style = Style::LogOnly,
-    .path = "slb/template/dynamic-service",
+    .urls = {.post = "slb/template/dynamic-service", .item = "slb/template/dynamic-service/{key}"},
     .envelope = &DynamicService,
     .name = "SlbTemplateDynamicService"};
 

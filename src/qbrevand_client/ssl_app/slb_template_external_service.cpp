@@ -37,7 +37,7 @@ constexpr Record ExternalService({BlockOf("external-service", ExternalServiceIns
 
 constexpr ObjectClient SlbTemplateExternalServiceClient{
     .style = Style::LogOnly,
-    .path = "slb/template/external-service",
+    .urls = {.post = "slb/template/external-service", .item = "slb/template/external-service/{key}"},
     .envelope = &ExternalService,
     .name = "SlbTemplateExternalService"};
 

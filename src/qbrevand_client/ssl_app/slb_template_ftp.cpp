@@ -22,7 +22,7 @@ constexpr Record FTP({BlockOf("ftp", FTPInstance)});
 
 constexpr ObjectClient SlbTemplateFTPClient{
     .style = Style::LogOnly,
-    .path = "slb/template/ftp",
+    .urls = {.post = "slb/template/ftp", .item = "slb/template/ftp/{key}"},
     .envelope = &FTP,
     .name = "SlbTemplateFTP"};
 

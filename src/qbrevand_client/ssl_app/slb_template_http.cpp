@@ -114,7 +114,7 @@ constexpr Record HTTP({BlockOf("http", HTTPInstance)});
 
 constexpr ObjectClient SlbTemplateHTTPClient{
     .style = Style::LogOnly,
-    .path = "slb/template/http",
+    .urls = {.post = "slb/template/http", .item = "slb/template/http/{key}"},
     .envelope = &HTTP,
     .name = "SlbTemplateHTTP"};
 

@@ -41,7 +41,7 @@ constexpr Record HttpPolicy({BlockOf("http-policy", HttpPolicyInstance)});
 
 constexpr ObjectClient SlbTemplateHttpPolicyClient{
     .style = Style::Echoing,
-    .path = "slb/template/http-policy",
+    .urls = {.post = "slb/template/http-policy", .item = "slb/template/http-policy/{key}"},
     .envelope = &HttpPolicy,
     .name = "HttpPolicy"};
 

@@ -19,7 +19,7 @@ constexpr Record KVTE({BlockOf("kvte", KvteInstance)});
 
 constexpr ObjectClient SlbTemplateKVTEClient{
     .style = Style::LogOnly,
-    .path = "slb/template/kvte",
+    .urls = {.post = "slb/template/kvte", .item = "slb/template/kvte/{key}"},
     .envelope = &KVTE,
     .name = "TemplateKVTE"};
 

@@ -183,7 +183,7 @@ constexpr Record Policy({BlockOf("policy", PolicyInstance)});
 
 constexpr ObjectClient SlbTemplatePolicyClient{
     .style = Style::LogOnly,
-    .path = "slb/template/policy",
+    .urls = {.post = "slb/template/policy", .item = "slb/template/policy/{key}"},
     .envelope = &Policy,
     .name = "SlbTemplatePolicy"};
 

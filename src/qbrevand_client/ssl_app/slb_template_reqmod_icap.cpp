@@ -16,7 +16,7 @@ constexpr Record ReqmodIcap({BlockOf("reqmod-icap", ReqmodIcapInstance)});
 
 constexpr ObjectClient SlbTemplateReqmodIcapClient{
     .style = Style::LogOnly,
-    .path = "slb/template/reqmod-icap",
+    .urls = {.post = "slb/template/reqmod-icap", .item = "slb/template/reqmod-icap/{key}"},
     .envelope = &ReqmodIcap,
     .name = "SlbTemplateReqmodIcap"};
 

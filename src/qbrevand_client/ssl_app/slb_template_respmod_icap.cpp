@@ -15,7 +15,7 @@ constexpr Record RespmodIcap({BlockOf("respmod-icap", RespmodIcapInstance)});
 
 constexpr ObjectClient SlbTemplateRespmodIcapClient{
     .style = Style::LogOnly,
-    .path = "slb/template/respmod-icap",
+    .urls = {.post = "slb/template/respmod-icap", .item = "slb/template/respmod-icap/{key}"},
     .envelope = &RespmodIcap,
     .name = "SlbTemplateRespmodIcap"};
 

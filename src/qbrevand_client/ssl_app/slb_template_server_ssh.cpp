@@ -21,7 +21,7 @@ constexpr Record ServerSSH({BlockOf("server-ssh", ServerSSHInstance)});
 
 constexpr ObjectClient SlbTemplateServerSSHClient{
     .style = Style::LogOnly,
-    .path = "slb/template/server-ssh",
+    .urls = {.post = "slb/template/server-ssh", .item = "slb/template/server-ssh/{key}"},
     .envelope = &ServerSSH,
     .name = "SlbTemplateServerSSH"};
 

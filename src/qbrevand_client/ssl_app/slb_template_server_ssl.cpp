@@ -63,7 +63,7 @@ constexpr Record ServerSSL({BlockOf("server-ssl", ServerSSLInstance)});
 
 constexpr ObjectClient SlbTemplateServerSSLClient{
     .style = Style::LogOnly,
-    .path = "slb/template/server-ssl",
+    .urls = {.post = "slb/template/server-ssl", .item = "slb/template/server-ssl/{key}"},
     .envelope = &ServerSSL,
     .name = "SlbTemplateServerSSL"};
 

@@ -34,7 +34,7 @@ constexpr Record SMTP({BlockOf("smtp", SMTPInstance)});
 
 constexpr ObjectClient SlbTemplateSMTPClient{
     .style = Style::LogOnly,
-    .path = "slb/template/smtp",
+    .urls = {.post = "slb/template/smtp", .item = "slb/template/smtp/{key}"},
     .envelope = &SMTP,
     .name = "SlbTemplateSMTP"};
 

@@ -61,7 +61,8 @@ Kind kindOf(const Object& o) {
     case qbrevand::Kind::Keyed:
       return Kind::Keyed;
     case qbrevand::Kind::CreateOnly:
-      return o.client->block.empty() ? Kind::CreateOnly : Kind::SubObject;
+      // a block below an interface reads where it posts, below the interface's item
+      return o.client->urls.read.empty() ? Kind::CreateOnly : Kind::SubObject;
     case qbrevand::Kind::InterfaceList:
       return Kind::InterfaceList;
     case qbrevand::Kind::Settings:
@@ -73,32 +74,35 @@ Kind kindOf(const Object& o) {
 
 std::string placeholder(const std::string& attr) { return "<" + attr + ">"; }
 
-// The URL paths of the client, as its operations build them, with the key
-// parts shown as placeholders.
+// The names that stand for a URL template's key and key parts.
+struct KeyNames {
+  const std::vector<std::string>& keys;
+  std::string separator;
+};
+
+std::string keyPlaceholder(std::string_view name, const void* context) {
+  const KeyNames& k = *static_cast<const KeyNames*>(context);
+  if (name == "key") {
+    std::string whole;
+    for (size_t i = 0; i < k.keys.size(); ++i) whole += (i ? k.separator : "") + placeholder(k.keys[i]);
+    return whole;
+  }
+  size_t n = std::stoul(std::string(name));
+  return n >= 1 && n <= k.keys.size() ? placeholder(k.keys[n - 1]) : std::string();
+}
+
+// The URL paths of the client's templates, with the key parts shown as placeholders.
 void pathsOf(const Object& o, const std::vector<std::string>& keys, Type& t) {
   const qc::ObjectClient& c = *o.client;
-  const std::string collection = "/zelto/v3/" + str(c.path);
+  const KeyNames names{keys, str(c.keySeparator)};
+  auto path = [&](std::string_view pattern) { return "/zelto/v3/" + qc::fillUrl(pattern, keyPlaceholder, &names); };
+  if (!c.urls.post.empty()) t.postPath = path(c.urls.post);
   if (o.kind == qbrevand::Kind::Settings) {
-    bool slash = c.readAt == qc::ObjectClient::ReadAt::CollectionSlash ||
-                 (c.readAt == qc::ObjectClient::ReadAt::Default && c.style == qc::Style::LogOnly);
-    t.postPath = collection + (c.postToCollectionSlash ? "/" : "");
-    t.readPath = collection + (slash ? "/" : "");
+    t.readPath = c.urls.read.empty() ? t.postPath + (c.style == qc::Style::LogOnly ? "/" : "") : path(c.urls.read);
     return;
   }
-  if (!c.collectionBelow.empty()) {
-    std::string below = collection + "/" + placeholder(keys.back()) + "/" + str(c.collectionBelow);
-    t.postPath = below;
-    t.itemPath = below;
-    for (size_t i = 0; i + 1 < keys.size(); ++i) t.itemPath += "/" + placeholder(keys[i]);
-    t.readPath = t.itemPath;
-    return;
-  }
-  std::string tail;
-  for (size_t i = 0; i < keys.size(); ++i) tail += (i ? str(c.keySeparator) : "") + placeholder(keys[i]);
-  t.itemPath = collection + "/" + tail;
-  const std::string block = str(c.block);
-  t.readPath = block.empty() ? t.itemPath : t.itemPath + "/" + block + (c.readSlash ? "/" : "");
-  t.postPath = block.empty() ? collection + (c.postToCollectionSlash ? "/" : "") : t.itemPath + "/" + block;
+  t.itemPath = c.urls.item.empty() ? t.postPath + "/" + keyPlaceholder("key", &names) : path(c.urls.item);
+  t.readPath = c.urls.read.empty() ? t.itemPath : path(c.urls.read);
 }
 
 Type typeOf(const Object& o, const tfkit::Block& schema) {
