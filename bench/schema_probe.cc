@@ -306,6 +306,14 @@ int main(int argc, char** argv) {
   }
   if (binary.empty() || calls < 1) die("usage: schema_probe [options] BINARY");
 
+  // A host has its gRPC and TLS libraries running and its identity at hand
+  // long before it starts a plug-in; so has the probe, so that the times
+  // below are the plug-in's and not the probe's own start.
+  grpc_init();
+  SSL_CTX_free(SSL_CTX_new(TLS_client_method()));
+  const std::string client_cert = cert_file.empty() ? "" : slurp(cert_file);
+  const std::string client_key = key_file.empty() ? "" : slurp(key_file);
+
   Plugin plugin;
   plugin.stderr_file = stderr_file;
   const auto spawned = Clock::now();
@@ -351,8 +359,8 @@ int main(int argc, char** argv) {
     }
     grpc::SslCredentialsOptions o;
     o.pem_root_certs = der_b64_to_pem(f[5]);
-    o.pem_cert_chain = slurp(cert_file);
-    o.pem_private_key = slurp(key_file);
+    o.pem_cert_chain = client_cert;
+    o.pem_private_key = client_key;
     creds = grpc::SslCredentials(o);
     args.SetSslTargetNameOverride("localhost");
   } else {
@@ -413,5 +421,6 @@ int main(int argc, char** argv) {
   }
   plugin.stop();
   if (method == "/tfplugin5.Provider/GetSchema" && !desc_file.empty()) summarize(reply, desc_file);
+  grpc_shutdown();
   return 0;
 }

@@ -22,6 +22,10 @@ struct HttpResult {
   // Without a reply: the appliance did answer (with its certificate, or a
   // reply beyond the bounds), and the answer was refused.
   bool answered = false;
+  // Without a reply: the request never left (no connection, a refused
+  // certificate, a request that could not be made), so the appliance cannot
+  // have acted on it.
+  bool unsent = false;
 };
 
 using Headers = std::map<std::string, std::string>;

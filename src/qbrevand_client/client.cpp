@@ -80,8 +80,8 @@ Result call(const Call& c) {
   }
   for (const std::string& line : c.after) log.Print(line);
 
-  res.sent = true;
   HttpResult h = DoHttp(c.method, c.url, body, headers);
+  res.sent = h.reply || !h.unsent;
   if (!h.reply) {
     res.error = shownText(h.error);  // it may quote a Location the appliance sent
     if (echo) {

@@ -33,7 +33,7 @@ struct Call {
 
 struct Result {
   std::string url;          // where the request went
-  bool sent = false;        // a request left the process
+  bool sent = false;        // the request may have reached the appliance
   bool replied = false;     // a reply came back
   int status = 0;
   std::string statusText;

@@ -452,7 +452,8 @@ HttpResult exchange(const std::string& method, const Url& u, const std::string& 
                     std::string* location) {
   std::string error;
   bool answered = false;
-  auto failed = [&] { return HttpResult{std::nullopt, method + " \"" + urlText + "\": " + error, answered}; };
+  bool unsent = true;
+  auto failed = [&] { return HttpResult{std::nullopt, method + " \"" + urlText + "\": " + error, answered, unsent}; };
   std::shared_ptr<Context> tls = Context::get(&error);
   if (!tls) return failed();
   Connection conn(bounds);
@@ -480,6 +481,7 @@ HttpResult exchange(const std::string& method, const Url& u, const std::string& 
   if (body) req += *body;
   const bool sent = conn.writeAll(req);
   OPENSSL_cleanse(req.data(), req.size());  // it carried the Authorization value
+  unsent = false;  // even a part of it may have reached the appliance
   if (!sent) {
     error = conn.error();
     return failed();

@@ -20,7 +20,10 @@
 #include <cstring>
 #include <deque>
 #include <random>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "plugin.grpc.pb.h"
 #include "tfkit/provider_service.h"
@@ -70,6 +73,8 @@ namespace {
 // to the host through the stdio stream, which the host logs; it can never
 // fill a pipe and block us. The reader thread ends with the object: stop()
 // points standard output at /dev/null, which closes the pipe's last writer.
+// What was written before the end still reaches the host: stop() lets an open
+// stream send the rest (for a second at most) before it ends the stream.
 class StdioRelay final : public plugin::GRPCStdio::Service {
  public:
   ~StdioRelay() override { stop(); }
@@ -81,55 +86,69 @@ class StdioRelay final : public plugin::GRPCStdio::Service {
     close(fds[1]);
     reader_ = std::thread([this, fd = fds[0]] {
       char buf[16384];
+      std::string line;  // the host logs each message as one entry: one line per message
       while (true) {
         ssize_t n = read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        std::lock_guard<std::mutex> lock(mu_);
-        chunks_.emplace_back(buf, static_cast<size_t>(n));
-        size_ += static_cast<size_t>(n);
-        while (size_ > kMaxBuffered && !chunks_.empty()) {  // nobody listening: drop the oldest
-          size_ -= chunks_.front().size();
-          chunks_.pop_front();
+        for (char c : std::string_view(buf, static_cast<size_t>(n))) {
+          line += c;
+          if (c == '\n' || line.size() >= sizeof buf) push(std::exchange(line, {}));
         }
-        cv_.notify_all();
       }
+      if (!line.empty()) push(std::move(line));
       close(fd);
     });
   }
   void stop() {
-    {
-      std::lock_guard<std::mutex> lock(mu_);
-      stopped_ = true;
-      cv_.notify_all();
+    if (reader_.joinable()) {
+      std::fflush(stdout);
+      int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+      if (null >= 0) {
+        dup2(null, STDOUT_FILENO);
+        close(null);
+      }
+      reader_.join();  // everything written is in chunks_ now
     }
-    if (!reader_.joinable()) return;
-    std::fflush(stdout);
-    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0) {
-      dup2(null, STDOUT_FILENO);
-      close(null);
+    std::unique_lock<std::mutex> lock(mu_);
+    stopped_ = true;
+    cv_.notify_all();
+    cv_.wait_for(lock, std::chrono::seconds(1), [&] { return streams_ == 0; });
+  }
+  void push(std::string chunk) {
+    std::lock_guard<std::mutex> lock(mu_);
+    size_ += chunk.size();
+    chunks_.push_back(std::move(chunk));
+    while (size_ > kMaxBuffered && !chunks_.empty()) {  // nobody listening: drop the oldest
+      size_ -= chunks_.front().size();
+      chunks_.pop_front();
     }
-    reader_.join();
+    cv_.notify_all();
   }
   grpc::Status StreamStdio(grpc::ServerContext* ctx, const google::protobuf::Empty*,
                            grpc::ServerWriter<plugin::StdioData>* writer) override {
-    while (true) {
-      std::string chunk;
-      {
-        std::unique_lock<std::mutex> lock(mu_);
-        cv_.wait_for(lock, std::chrono::milliseconds(200), [&] { return stopped_ || !chunks_.empty(); });
-        if (stopped_ || ctx->IsCancelled()) return grpc::Status::OK;
-        if (chunks_.empty()) continue;
-        chunk = std::move(chunks_.front());
-        chunks_.pop_front();
-        size_ -= chunk.size();
+    std::unique_lock<std::mutex> lock(mu_);
+    ++streams_;
+    while (!ctx->IsCancelled()) {
+      cv_.wait_for(lock, std::chrono::milliseconds(200), [&] { return stopped_ || !chunks_.empty(); });
+      if (chunks_.empty()) {
+        if (stopped_) break;
+        continue;
       }
+      std::string chunk = std::move(chunks_.front());
+      chunks_.pop_front();
+      size_ -= chunk.size();
+      lock.unlock();
       plugin::StdioData data;
       data.set_channel(plugin::StdioData::STDOUT);
       data.set_data(chunk);
-      if (!writer->Write(data)) return grpc::Status::OK;
+      bool written = writer->Write(data);
+      lock.lock();
+      if (!written) break;
     }
+    --streams_;
+    cv_.notify_all();
+    return grpc::Status::OK;
   }
 
  private:
@@ -139,6 +158,7 @@ class StdioRelay final : public plugin::GRPCStdio::Service {
   std::deque<std::string> chunks_;
   size_t size_ = 0;
   bool stopped_ = false;
+  int streams_ = 0;  // open streams, which stop() lets finish
   std::thread reader_;
 };
 

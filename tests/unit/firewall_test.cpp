@@ -52,3 +52,30 @@ TEST(Firewall, WithoutAnAddressNothingIsSentOrSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// An action whose POST got no reply may have been carried out, unless the
+// request never left: then the diagnostic must not say it may have acted.
+TEST(Firewall, ActionUnansweredSaysWhetherTheApplianceMayHaveActed) {
+  const tfkit::Meta handle = qbrevand::qBrevand{.Host = "h:1", .Token = "QZ7 signature"};
+  qbrevand_client::HttpResult neverLeft = unit::FakeAppliance::noReply("connection refused");
+  neverLeft.unsent = true;
+  const std::vector<std::pair<qbrevand_client::HttpResult, bool>> cases = {
+      {unit::FakeAppliance::noReply("the connection closed in the middle of the reply"), true},
+      {neverLeft, false},
+  };
+  for (const auto& [result, mayHaveActed] : cases) {
+    unit::FakeAppliance fake(result);
+    tfkit::Resource r = unit::registered("qbrevand_fw_apply_changes");
+    auto block = tfkit::withIdAttribute(*r.schema);
+    tfkit::ResourceData d(block, tfkit::Value::object(std::map<std::string, tfkit::Value>{}));
+    tfkit::Diagnostics diags;
+    unit::logDuring([&] { diags = r.create(d, handle); }, false);
+    ASSERT_FALSE(diags.empty()) << result.error;
+    EXPECT_EQ(diags[0].detail.find("may have acted") != std::string::npos, mayHaveActed) << diags[0].detail;
+    EXPECT_EQ(d.Id(), "") << result.error;  // the next apply asks again
+  }
+}
+
+}  // namespace

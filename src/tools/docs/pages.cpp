@@ -306,6 +306,7 @@ std::string typePage(const Type& t, const About& about, const Family& family) {
   out += lifecycle(t);
   out += example(t, about);
   out += schema(t);
+  while (out.ends_with("\n\n")) out.pop_back();  // one line break at the end, as Markdown tools expect
   return out;
 }
 
