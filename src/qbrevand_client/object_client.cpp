@@ -2,8 +2,17 @@
 
 namespace qbrevand_client {
 
-std::string fillUrl(std::string_view pattern, std::string (*value)(std::string_view name, const void* context),
-                    const void* context) {
+std::string fillUrl(std::string_view pattern, const std::vector<std::string>& parts, std::string_view separator) {
+  auto value = [&](std::string_view name) {
+    if (name == "key") {
+      std::string whole;
+      for (size_t i = 0; i < parts.size(); ++i) whole += std::string(i ? separator : "") + parts[i];
+      return whole;
+    }
+    size_t n = 0;
+    for (char c : name) n = c >= '0' && c <= '9' ? n * 10 + static_cast<size_t>(c - '0') : 0;
+    return n >= 1 && n <= parts.size() ? parts[n - 1] : std::string();
+  };
   std::string out;
   for (size_t at = 0; at < pattern.size();) {
     size_t open = pattern.find('{', at), close = open == std::string_view::npos ? open : pattern.find('}', open);
@@ -12,7 +21,7 @@ std::string fillUrl(std::string_view pattern, std::string (*value)(std::string_v
       break;
     }
     out += pattern.substr(at, open - at);
-    out += value(pattern.substr(open + 1, close - open - 1), context);
+    out += value(pattern.substr(open + 1, close - open - 1));
     at = close + 1;
   }
   return out;
@@ -26,28 +35,10 @@ std::vector<std::string> lineOf(std::string (*hook)(const Arg&), const Arg& arg)
   return {hook(arg)};
 }
 
-struct Key {
-  std::string_view separator;
-  std::vector<std::string> parts;
-};
-
-// "{key}": every part escaped, the separators between them kept; "{1}",
-// "{2}" ...: one part, escaped (empty where the key has no such part).
-std::string keyValue(std::string_view name, const void* context) {
-  const Key& k = *static_cast<const Key*>(context);
-  if (name == "key") {
-    std::string whole;
-    for (size_t i = 0; i < k.parts.size(); ++i) whole += std::string(i ? k.separator : "") + escapeSegment(k.parts[i]);
-    return whole;
-  }
-  size_t n = 0;
-  for (char c : name) n = c >= '0' && c <= '9' ? n * 10 + static_cast<size_t>(c - '0') : 0;
-  return n >= 1 && n <= k.parts.size() ? escapeSegment(k.parts[n - 1]) : std::string();
-}
-
 std::string urlOf(const ObjectClient& c, const std::string& host, std::string_view pattern, const std::string& key) {
-  Key k{c.keySeparator, splitKey(key, c.keySeparator)};
-  return collectionUrl(host, fillUrl(pattern, keyValue, &k));
+  std::vector<std::string> parts = splitKey(key, c.keySeparator);
+  for (std::string& part : parts) part = escapeSegment(part);  // each part a path segment of its own
+  return collectionUrl(host, fillUrl(pattern, parts, c.keySeparator));
 }
 
 std::string itemUrl(const ObjectClient& c, const std::string& host, const std::string& key) {

@@ -69,8 +69,9 @@ struct ObjectClient {
   Result del(const std::string& token, const std::string& key, const std::string& host) const;
 };
 
-// A URL template with each "{name}" in it replaced by value(name, context).
-std::string fillUrl(std::string_view pattern, std::string (*value)(std::string_view name, const void* context),
-                    const void* context);
+// A URL template filled in from a key's parts as they are to stand in the
+// URL: "{key}" by all of them with the separator between, "{1}", "{2}" ... by
+// one (empty where the key has no such part).
+std::string fillUrl(std::string_view pattern, const std::vector<std::string>& parts, std::string_view separator);
 
 }  // namespace qbrevand_client

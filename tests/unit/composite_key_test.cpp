@@ -77,4 +77,22 @@ TEST(CompositeKey, SplitAtEveryLiteralSeparator) {
   EXPECT_EQ(splitKey("10.1.1.110.1.1.2", ""), (Parts{"10.1.1.110.1.1.2"}));  // no separator: one whole
 }
 
+// The URL templates of the object files: the parts stand where the template
+// names them, in whatever order, and a template's other text is kept as it is.
+TEST(UrlTemplate, PartsWhereNamed) {
+  const std::vector<std::string> parts{"3", "5"};
+  struct Case {
+    const char* pattern;
+    const char* url;
+  };
+  const Case cases[] = {
+      {"interface/ethernet/{2}/trunk-group/{1}", "interface/ethernet/5/trunk-group/3"},
+      {"ip/route/rib/{key}", "ip/route/rib/3+/5"},
+      {"a/{3}/b", "a//b"},           // a part the key lacks
+      {"slb/common/", "slb/common/"},  // no key at all
+      {"a/{1", "a/{1"},              // an open brace is text
+  };
+  for (const Case& c : cases) EXPECT_EQ(fillUrl(c.pattern, parts, "+/"), c.url) << c.pattern;
+}
+
 }  // namespace

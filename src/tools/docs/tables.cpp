@@ -74,34 +74,18 @@ Kind kindOf(const Object& o) {
 
 std::string placeholder(const std::string& attr) { return "<" + attr + ">"; }
 
-// The names that stand for a URL template's key and key parts.
-struct KeyNames {
-  const std::vector<std::string>& keys;
-  std::string separator;
-};
-
-std::string keyPlaceholder(std::string_view name, const void* context) {
-  const KeyNames& k = *static_cast<const KeyNames*>(context);
-  if (name == "key") {
-    std::string whole;
-    for (size_t i = 0; i < k.keys.size(); ++i) whole += (i ? k.separator : "") + placeholder(k.keys[i]);
-    return whole;
-  }
-  size_t n = std::stoul(std::string(name));
-  return n >= 1 && n <= k.keys.size() ? placeholder(k.keys[n - 1]) : std::string();
-}
-
 // The URL paths of the client's templates, with the key parts shown as placeholders.
 void pathsOf(const Object& o, const std::vector<std::string>& keys, Type& t) {
   const qc::ObjectClient& c = *o.client;
-  const KeyNames names{keys, str(c.keySeparator)};
-  auto path = [&](std::string_view pattern) { return "/zelto/v3/" + qc::fillUrl(pattern, keyPlaceholder, &names); };
+  std::vector<std::string> names;
+  for (const std::string& key : keys) names.push_back(placeholder(key));
+  auto path = [&](std::string_view pattern) { return "/zelto/v3/" + qc::fillUrl(pattern, names, c.keySeparator); };
   if (!c.urls.post.empty()) t.postPath = path(c.urls.post);
   if (o.kind == qbrevand::Kind::Settings) {
     t.readPath = c.urls.read.empty() ? t.postPath + (c.style == qc::Style::LogOnly ? "/" : "") : path(c.urls.read);
     return;
   }
-  t.itemPath = c.urls.item.empty() ? t.postPath + "/" + keyPlaceholder("key", &names) : path(c.urls.item);
+  t.itemPath = path(c.urls.item.empty() ? std::string(c.urls.post) + "/{key}" : std::string(c.urls.item));
   t.readPath = c.urls.read.empty() ? t.itemPath : path(c.urls.read);
 }
 
