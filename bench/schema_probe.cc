@@ -27,8 +27,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,9 +63,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-long long micros(Clock::duration d) {
-  return std::chrono::duration_cast<std::chrono::microseconds>(d).count();
-}
+long long micros(Clock::duration d) { return std::chrono::duration_cast<std::chrono::microseconds>(d).count(); }
 
 [[noreturn]] void die(const std::string& why) {
   std::cerr << "schema_probe: " << why << "\n";
@@ -103,8 +101,7 @@ std::string der_b64_to_pem(std::string b64) {
 std::string unhex(const std::string& h) {
   if (h.size() % 2) die("odd-length hex request");
   std::string out;
-  for (size_t i = 0; i < h.size(); i += 2)
-    out += static_cast<char>(std::stoi(h.substr(i, 2), nullptr, 16));
+  for (size_t i = 0; i < h.size(); i += 2) out += static_cast<char>(std::stoi(h.substr(i, 2), nullptr, 16));
   return out;
 }
 
@@ -168,9 +165,7 @@ struct Plugin {
     out_fd = -1;
     auto f = split(line, '|');
     struct stat st;
-    if (f.size() >= 4 && f[2] == "unix" && lstat(f[3].c_str(), &st) == 0 &&
-        S_ISSOCK(st.st_mode))
-      unlink(f[3].c_str());
+    if (f.size() >= 4 && f[2] == "unix" && lstat(f[3].c_str(), &st) == 0 && S_ISSOCK(st.st_mode)) unlink(f[3].c_str());
   }
 };
 
@@ -190,16 +185,15 @@ void summarize(grpc::ByteBuffer& reply, const std::string& desc_file) {
   if (!d) die(desc_file + " has no tfplugin5.GetProviderSchema.Response");
   pb::DynamicMessageFactory factory(&pool);
   std::unique_ptr<pb::Message> m(factory.GetPrototype(d)->New());
-  if (!m->ParseFromString(bytes))
-    die("the GetSchema reply does not decode as GetProviderSchema.Response");
+  if (!m->ParseFromString(bytes)) die("the GetSchema reply does not decode as GetProviderSchema.Response");
   const pb::Reflection* r = m->GetReflection();
   auto count = [&](const char* field) {
     const pb::FieldDescriptor* fd = d->FindFieldByName(field);
     return fd && fd->is_repeated() ? r->FieldSize(*m, fd) : -1;
   };
   std::cout << "resource_schemas=" << count("resource_schemas")
-            << " data_source_schemas=" << count("data_source_schemas")
-            << " diagnostics=" << count("diagnostics") << "\n";
+            << " data_source_schemas=" << count("data_source_schemas") << " diagnostics=" << count("diagnostics")
+            << "\n";
   if (const pb::FieldDescriptor* diags = d->FindFieldByName("diagnostics")) {
     for (int i = 0; i < r->FieldSize(*m, diags); i++) {
       const pb::Message& diag = r->GetRepeatedMessage(*m, diags, i);
@@ -384,13 +378,12 @@ int main(int argc, char** argv) {
     grpc::ClientContext ctx;
     reply.Clear();
     auto s = Clock::now();
-    grpc::Status st = grpc::internal::BlockingUnaryCall<grpc::ByteBuffer, grpc::ByteBuffer>(
-        channel.get(), rpc, &ctx, req, &reply);
+    grpc::Status st =
+        grpc::internal::BlockingUnaryCall<grpc::ByteBuffer, grpc::ByteBuffer>(channel.get(), rpc, &ctx, req, &reply);
     auto us = micros(Clock::now() - s);
     if (!st.ok()) {
       plugin.stop();
-      die(method + " failed: code " + std::to_string(st.error_code()) + ": " +
-          st.error_message());
+      die(method + " failed: code " + std::to_string(st.error_code()) + ": " + st.error_message());
     }
     return us;
   };
@@ -403,8 +396,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < calls; i++) t.push_back(call());
   std::sort(t.begin(), t.end());
   long long median = t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
-  std::cout << "calls=" << calls << " median_us=" << median << " min_us=" << t.front()
-            << " max_us=" << t.back() << "\n";
+  std::cout << "calls=" << calls << " median_us=" << median << " min_us=" << t.front() << " max_us=" << t.back()
+            << "\n";
   std::cout << "reply_bytes=" << reply.Length() << "\n";
   std::cout << "rss_after_kb=" << vmrss_kb(plugin.pid) << "\n";
 
@@ -416,7 +409,7 @@ int main(int argc, char** argv) {
     grpc::Slice none(std::string{});
     grpc::ByteBuffer empty(&none, 1), ignored;
     grpc::internal::BlockingUnaryCall<grpc::ByteBuffer, grpc::ByteBuffer>(channel.get(), shutdown, &ctx, empty,
-                                                                         &ignored);
+                                                                          &ignored);
     report_launch(plugin);
   }
   plugin.stop();

@@ -13,9 +13,8 @@ inline const tfkit::TypePtr& typeFor(uint8_t selector) {
   using tfkit::Type;
   static const std::vector<tfkit::TypePtr> types = [] {
     auto item = Type::object({{"counters1", Type::string()}, {"uuid", Type::string()}});
-    auto port = Type::object({{"port_number", Type::number()},
-                              {"protocol", Type::string()},
-                              {"sampling_enable", Type::list(item)}});
+    auto port = Type::object(
+        {{"port_number", Type::number()}, {"protocol", Type::string()}, {"sampling_enable", Type::list(item)}});
     auto resource = Type::object({{"id", Type::string()},
                                   {"name", Type::string()},
                                   {"weight", Type::number()},

@@ -27,9 +27,7 @@ using Bignum = std::unique_ptr<BIGNUM, Deleter<BN_free>>;
 constexpr long kHour = 3600;
 constexpr long kYear = 365 * 24 * kHour;
 
-[[noreturn]] void fail(const std::string& what) {
-  throw std::runtime_error("TLS setup failed: " + what);
-}
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error("TLS setup failed: " + what); }
 
 void check(bool ok, const char* what) {
   if (!ok) fail(what);
@@ -64,11 +62,11 @@ Cert make_cert(EVP_PKEY* key, const char* common_name, X509* issuer, EVP_PKEY* s
   check(X509_gmtime_adj(X509_getm_notAfter(c), kYear - kHour) != nullptr, "notAfter");
 
   X509_NAME* name = X509_get_subject_name(c);
-  check(X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
-                                   reinterpret_cast<const unsigned char*>("qbrevand-sim"), -1, -1, 0) == 1,
+  check(X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("qbrevand-sim"), -1,
+                                   -1, 0) == 1,
         "subject");
-  check(X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                   reinterpret_cast<const unsigned char*>(common_name), -1, -1, 0) == 1,
+  check(X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(common_name), -1,
+                                   -1, 0) == 1,
         "subject");
   check(X509_set_issuer_name(c, issuer ? X509_get_subject_name(issuer) : name) == 1, "issuer");
   check(X509_set_pubkey(c, key) == 1, "pubkey");

@@ -12,8 +12,8 @@ namespace qbrevand_sim {
 
 struct Request {
   std::string method;
-  std::string target;   // as received, query included
-  std::string version;  // "HTTP/1.1"
+  std::string target;                                        // as received, query included
+  std::string version;                                       // "HTTP/1.1"
   std::vector<std::pair<std::string, std::string>> headers;  // names lower case
   std::string body;
 

@@ -98,8 +98,8 @@ struct Fault {
   std::string location;  // sent as a Location header with the fault's status
   bool drop = false;
   int delay_ms = 0;
-  long long pad_bytes = 0;  // blanks after the reply's body: a huge reply
-  int trickle_ms = 0;       // the reply one byte at a time
+  long long pad_bytes = 0;         // blanks after the reply's body: a huge reply
+  int trickle_ms = 0;              // the reply one byte at a time
   std::optional<long long> times;  // empty: unlimited
 
   // Otherwise the fault only delays and the request is served as usual.
@@ -107,7 +107,8 @@ struct Fault {
 
   static Fault parse(const json& j) {
     if (!j.is_object()) throw std::invalid_argument("each fault rule must be a JSON object");
-    static const std::set<std::string> known{"method", "path_prefix", "status", "body", "location", "drop", "delay_ms", "pad_bytes", "trickle_ms", "times"};
+    static const std::set<std::string> known{"method", "path_prefix", "status",    "body",       "location",
+                                             "drop",   "delay_ms",    "pad_bytes", "trickle_ms", "times"};
     for (const auto& [name, v] : j.items()) {
       if (!known.contains(name)) throw std::invalid_argument("unknown fault member \"" + name + "\"");
     }
@@ -156,8 +157,7 @@ class Simulator {
     int delay_ms = 0;
   };
 
-  Simulator(Options options, fs::path journal_path)
-      : opt_(std::move(options)), journal_path_(std::move(journal_path)) {
+  Simulator(Options options, fs::path journal_path) : opt_(std::move(options)), journal_path_(std::move(journal_path)) {
     journal_file_ = std::fopen(journal_path_.c_str(), "w");
     if (!journal_file_) throw std::runtime_error("cannot write " + journal_path_.string());
     load_factory_state(store_);
@@ -213,9 +213,10 @@ class Simulator {
       if (!login_ok) return reply(403, auth_doc(403, "Authentication failed"));
       const std::string signature = random_hex(16);
       signatures_.insert(signature);
-      return reply(200, {{"authresponse",
-                          {{"signature", signature},
-                           {"description", "the signature should be set in Authorization header for following request."}}}});
+      return reply(200,
+                   {{"authresponse",
+                     {{"signature", signature},
+                      {"description", "the signature should be set in Authorization header for following request."}}}});
     }
     if (!(p.path + "/").starts_with(kApiPrefix)) return reply(404, fail_doc(404, "Object not found"));
     if (authorization_note(r) != "QZ7 <valid>") return reply(401, auth_doc(401, "Invalid session"));

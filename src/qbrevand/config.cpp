@@ -59,9 +59,11 @@ std::pair<qBrevand, std::string> Config::Client() const {
   if (Address.empty() || Username.empty() || Password.empty())
     return {qBrevand{}, "QBREVAND provider requires address, username and password"};
   if (std::string why = checkAddress(Address); !why.empty())
-    return {qBrevand{}, "The address of the QBREVAND (the setting address or QBREVAND_HOST) must be a host name "
-                        "or IP address, optionally followed by \":\" and a port, as 192.0.2.10, "
-                        "adc.example.net:8443 or [2001:db8::1]:443; the one given is refused: " + why + "."};
+    return {qBrevand{},
+            "The address of the QBREVAND (the setting address or QBREVAND_HOST) must be a host name "
+            "or IP address, optionally followed by \":\" and a port, as 192.0.2.10, "
+            "adc.example.net:8443 or [2001:db8::1]:443; the one given is refused: " +
+                why + "."};
   log.Print("[INFO] Initializing QBREVAND connection");
   auto [handle, err] = NewTokenSession(Address, Username, Password);
   if (!err.empty()) {

@@ -21,9 +21,7 @@ void trace(const Line& line, const ResourceData& d, const Object& o, const Rec* 
   const std::string text = lineText(o, line);
   const Rec* rec = instance(envelope);
   switch (line.arg) {
-    case Arg::None:
-      util::GetLoggerInstance().Print(util::Msg(text));
-      return;
+    case Arg::None: util::GetLoggerInstance().Print(util::Msg(text)); return;
     case Arg::Key: value = keyText(o, d); break;
     case Arg::Id: value = d.Id(); break;
     case Arg::IdHead: value = qbrevand_client::splitKey(d.Id(), o.client->keySeparator).front(); break;
@@ -36,9 +34,9 @@ void trace(const Line& line, const ResourceData& d, const Object& o, const Rec* 
 const qBrevand* handle(const Meta& m) { return std::any_cast<qBrevand>(&m); }
 
 Diagnostics notConfigured(const Object& o) {
-  return errorDiag("Provider not configured",
-                   "The resource " + std::string(o.type) + " was called without the provider's client handle; "
-                   "the provider configuration must succeed first.");
+  return errorDiag("Provider not configured", "The resource " + std::string(o.type) +
+                                                  " was called without the provider's client handle; "
+                                                  "the provider configuration must succeed first.");
 }
 
 std::string pathOf(const std::string& url) {
@@ -113,8 +111,7 @@ void markCleared(Rec& r, const ResourceData& d, const std::string& prefix) {
       bool empty = f.kind == Int ? s.i == 0 : s.s.empty();
       s.sendEmpty = empty && d.isSet(path) && prior->isSet(path) && prior->getString(path) != d.getString(path);
     }
-    for (size_t k = 0; k < s.items.size(); ++k)
-      markCleared(s.items[k], d, path + "." + std::to_string(k) + ".");
+    for (size_t k = 0; k < s.items.size(); ++k) markCleared(s.items[k], d, path + "." + std::to_string(k) + ".");
   }
 }
 
@@ -160,7 +157,8 @@ std::string lineText(const Object& o, const Line& line) {
     for (size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), by);
   };
   fill("{word}", o.trace.word);
-  fill("{callbacks}", o.trace.callbacks.empty() ? "resource" + std::string(o.trace.word) : std::string(o.trace.callbacks));
+  fill("{callbacks}",
+       o.trace.callbacks.empty() ? "resource" + std::string(o.trace.word) : std::string(o.trace.callbacks));
   return text;
 }
 
@@ -306,7 +304,8 @@ Diagnostics sendItems(const Object& o, ResourceData& d, const qBrevand& h, const
   for (const auto& [key, env] : byKey) {
     Result r = o.client->put(h.Token, std::to_string(key), env, h.Host);
     if (!r.ok())
-      for (tfkit::Diagnostic& x : callFailed(o, creating ? "create" : "update", "PUT", r)) failed.push_back(std::move(x));
+      for (tfkit::Diagnostic& x : callFailed(o, creating ? "create" : "update", "PUT", r))
+        failed.push_back(std::move(x));
   }
   if (!failed.empty()) return readAfterFailure(o, d, m, std::move(failed), false);
   return readBack(o, d, m, creating);
@@ -358,9 +357,9 @@ Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
     d.SetId("");
     return {};
   }
-  std::string failure = o.deleteFailure.line
-                            ? o.deleteFailure.line(id, outcome(r))
-                            : "[ERROR] Unable to Delete " + std::string(o.deleteFailure.subject) + "  (" + id + ") (" + outcome(r) + ")";
+  std::string failure = o.deleteFailure.line ? o.deleteFailure.line(id, outcome(r))
+                                             : "[ERROR] Unable to Delete " + std::string(o.deleteFailure.subject) +
+                                                   "  (" + id + ") (" + outcome(r) + ")";
   if (o.deleteFailure.sharedLog)
     util::GetLoggerInstance().Print(failure);
   else

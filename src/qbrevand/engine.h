@@ -93,10 +93,10 @@ struct DeleteFailure {
 
 // An object's descriptor: constant data, like its record tables.
 struct Object {
-  std::string_view type;               // "qbrevand_server"
+  std::string_view type;  // "qbrevand_server"
   Kind kind = Kind::Keyed;
-  std::string_view key;                // the key attribute; a settings object may have none
-  std::string_view constantId = "1";   // the identifier of a settings object without a key
+  std::string_view key;                                   // the key attribute; a settings object may have none
+  std::string_view constantId = "1";                      // the identifier of a settings object without a key
   const qbrevand_client::ObjectClient* client = nullptr;  // path, envelope, style and operations
 
   Trace trace;

@@ -48,7 +48,8 @@ std::optional<tfkit::Diagnostic> refusedKey(const Object& o, const ResourceData&
   if (why.empty() && composite && !sep.empty() && value.find(sep) != std::string::npos)
     why = "it holds \"" + sep + "\", which separates the parts of the name";
   if (why.empty()) return std::nullopt;
-  return refusal(o, attr, "Invalid key", "The value of \"" + attr + "\" cannot be used to address the object: " + why + ".");
+  return refusal(o, attr, "Invalid key",
+                 "The value of \"" + attr + "\" cannot be used to address the object: " + why + ".");
 }
 
 }  // namespace
@@ -84,7 +85,8 @@ Diagnostics refusedKeys(const Object& o, const ResourceData& d) {
 
 Diagnostics refusedIdentifier(const Object& o, const std::string& id) {
   auto invalid = [&](const std::string& why) {
-    return Diagnostics{refusal(o, "id", "Invalid key", "The identifier cannot be used to address the object: " + why + ".")};
+    return Diagnostics{
+        refusal(o, "id", "Invalid key", "The identifier cannot be used to address the object: " + why + ".")};
   };
   const std::string sep(o.client->keySeparator);
   std::vector<std::string> parts = qbrevand_client::splitKey(id, sep);

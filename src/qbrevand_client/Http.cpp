@@ -111,8 +111,7 @@ HttpResult DoHttp(const std::string& method, const std::string& url, const std::
     // hold control characters.
     r.reply->statusText = shownText(r.reply->statusText);
     log.Print("[INFO] status -" + r.reply->statusText);
-  }
-  else
+  } else
     log.Print("[INFO] error ");
   return r;
 }

@@ -71,8 +71,8 @@ Result call(const Call& c) {
     Encoded e = c.body ? encode(*c.body) : Encoded{};
     log.Print(c.payload + (c.body && e.error.empty() ? encode(*c.body, true).json : ""));
     if (!e.error.empty()) {
-      log.Print(util::items({echo ? "[INFO] Marshalling failed with error \n" : "[INFO] Marshalling failed with error ",
-                             e.error}));
+      log.Print(util::items(
+          {echo ? "[INFO] Marshalling failed with error \n" : "[INFO] Marshalling failed with error ", e.error}));
       res.error = e.error;
       return res;  // nothing half-encoded ever leaves the process
     }

@@ -18,13 +18,13 @@ struct Call {
   std::string op;      // the name in the "[INFO] Inside " line
   std::string method;  // "GET", "POST", "PUT", "DELETE"
   std::string url;
-  std::string token;   // the Authorization value
+  std::string token;  // the Authorization value
   const RecordType* envelope = nullptr;
-  const Rec* body = nullptr;          // POST and PUT
-  std::vector<std::string> before;    // shared-log lines before the payload line
-  std::vector<std::string> after;     // shared-log lines after it, before the request leaves
+  const Rec* body = nullptr;                              // POST and PUT
+  std::vector<std::string> before;                        // shared-log lines before the payload line
+  std::vector<std::string> after;                         // shared-log lines after it, before the request leaves
   std::string payload = "[INFO] input payload bytes - ";  // the payload line's text before the body
-  std::string rawTitle;       // GET: a decoded reply also logs this line and the raw body
+  std::string rawTitle;                                   // GET: a decoded reply also logs this line and the raw body
   std::string undecodedLine;  // GET: a reply that does not decode also logs this and the error
   // PUT: the reply is logged raw (masked by the envelope's secrets) after
   // this text, never decoded or printed.
@@ -32,14 +32,14 @@ struct Call {
 };
 
 struct Result {
-  std::string url;          // where the request went
-  bool sent = false;        // the request may have reached the appliance
-  bool replied = false;     // a reply came back
+  std::string url;       // where the request went
+  bool sent = false;     // the request may have reached the appliance
+  bool replied = false;  // a reply came back
   int status = 0;
   std::string statusText;
-  std::string error;        // transport or encoding error
+  std::string error;            // transport or encoding error
   std::optional<Rec> envelope;  // the decoded reply
-  std::string message;      // what the appliance said, for diagnostics (masked)
+  std::string message;          // what the appliance said, for diagnostics (masked)
 
   bool ok() const { return replied && status >= 200 && status < 300; }
 };

@@ -51,7 +51,8 @@ using Session = util::Owned<SSL_SESSION, SSL_SESSION_free>;
 // context is rebuilt only when these change.
 struct TrustKey {
   std::string certFile;
-  struct stat file {}, dir{};
+  struct stat file {
+  }, dir{};
   bool operator==(const TrustKey& o) const {
     auto same = [](const struct stat& a, const struct stat& b) {
       return a.st_ino == b.st_ino && a.st_dev == b.st_dev && a.st_size == b.st_size &&
@@ -173,33 +174,25 @@ std::string sslError(const char* what) {
 
 // Why the appliance's certificate was refused, and what to do about it.
 std::string refusedCertificate(long verify, const Url& u) {
-  const std::string trust =
-      "; to trust the appliance's CA, set SSL_CERT_FILE to a PEM file that holds its certificate";
+  const std::string trust = "; to trust the appliance's CA, set SSL_CERT_FILE to a PEM file that holds its certificate";
   std::string why;
   switch (verify) {
-    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
-      why = "it is self-signed" + trust;
-      break;
+    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT: why = "it is self-signed" + trust; break;
     case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN:
     case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
     case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
     case X509_V_ERR_UNABLE_TO_VERIFY_LEAF_SIGNATURE:
-    case X509_V_ERR_CERT_UNTRUSTED:
-      why = "its issuer is unknown" + trust;
-      break;
+    case X509_V_ERR_CERT_UNTRUSTED: why = "its issuer is unknown" + trust; break;
     case X509_V_ERR_HOSTNAME_MISMATCH:
     case X509_V_ERR_IP_ADDRESS_MISMATCH:
-      why = "it is not issued for " + u.host +
-            "; give the provider the appliance's address as its certificate names it";
+      why =
+          "it is not issued for " + u.host + "; give the provider the appliance's address as its certificate names it";
       break;
-    case X509_V_ERR_CERT_HAS_EXPIRED:
-      why = "it has expired";
-      break;
+    case X509_V_ERR_CERT_HAS_EXPIRED: why = "it has expired"; break;
     case X509_V_ERR_CERT_NOT_YET_VALID:
       why = "it is not valid yet (check the clocks of this machine and of the appliance)";
       break;
-    default:
-      why = X509_verify_cert_error_string(verify);
+    default: why = X509_verify_cert_error_string(verify);
   }
   return "the certificate of " + u.authority + " was refused: " + why;
 }
@@ -351,9 +344,7 @@ class Connection final : public ByteSource {
   }
 
  private:
-  bool failTotal() {
-    return fail("no complete reply within " + std::to_string(bounds_->total.count()) + " s");
-  }
+  bool failTotal() { return fail("no complete reply within " + std::to_string(bounds_->total.count()) + " s"); }
 
   static int remainingMs(Clock::time_point until) {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
@@ -481,7 +472,7 @@ HttpResult exchange(const std::string& method, const Url& u, const std::string& 
   if (body) req += *body;
   const bool sent = conn.writeAll(req);
   OPENSSL_cleanse(req.data(), req.size());  // it carried the Authorization value
-  unsent = false;  // even a part of it may have reached the appliance
+  unsent = false;                           // even a part of it may have reached the appliance
   if (!sent) {
     error = conn.error();
     return failed();

@@ -55,42 +55,70 @@ const RecordType* replyType(const ObjectClient& c) { return c.bareReply ? c.enve
 }  // namespace
 
 Result ObjectClient::get(const std::string& token, const std::string& key, const std::string& host) const {
-  return call({.style = style, .op = "Get" + std::string(name), .method = "GET", .url = readUrl(*this, host, key),
-               .token = token, .envelope = replyType(*this), .rawTitle = std::string(lines.readRawTitle),
+  return call({.style = style,
+               .op = "Get" + std::string(name),
+               .method = "GET",
+               .url = readUrl(*this, host, key),
+               .token = token,
+               .envelope = replyType(*this),
+               .rawTitle = std::string(lines.readRawTitle),
                .undecodedLine = std::string(lines.readUndecoded)});
 }
 
 Result ObjectClient::getKeyless(const std::string& token, const std::string& host) const {
   std::string url = !urls.read.empty() ? urlOf(*this, host, urls.read, {})
                                        : urlOf(*this, host, urls.post, {}) + (style == Style::LogOnly ? "/" : "");
-  return call({.style = style, .op = "Get" + std::string(name), .method = "GET", .url = url, .token = token,
-               .envelope = replyType(*this), .rawTitle = std::string(lines.readRawTitle),
+  return call({.style = style,
+               .op = "Get" + std::string(name),
+               .method = "GET",
+               .url = url,
+               .token = token,
+               .envelope = replyType(*this),
+               .rawTitle = std::string(lines.readRawTitle),
                .undecodedLine = std::string(lines.readUndecoded)});
 }
 
 Result ObjectClient::post(const std::string& token, const Rec& env, const std::string& host,
                           const std::string& key) const {
   std::string url = urlOf(*this, host, urls.post, key);
-  return call({.style = style, .op = "Post" + std::string(name), .method = "POST", .url = url, .token = token,
-               .envelope = replyType(*this), .body = &env, .before = lineOf(lines.beforePost, env),
-               .after = lineOf(lines.afterPostPayload, url), .payload = std::string(lines.payload)});
+  return call({.style = style,
+               .op = "Post" + std::string(name),
+               .method = "POST",
+               .url = url,
+               .token = token,
+               .envelope = replyType(*this),
+               .body = &env,
+               .before = lineOf(lines.beforePost, env),
+               .after = lineOf(lines.afterPostPayload, url),
+               .payload = std::string(lines.payload)});
 }
 
 Result ObjectClient::put(const std::string& token, const std::string& key, const Rec& env,
-                        const std::string& host) const {
+                         const std::string& host) const {
   std::string url = itemUrl(*this, host, key);
   std::vector<std::string> before = lineOf(lines.beforePut, env);
   if (lines.beforePutKey)
     for (std::string& line : lines.beforePutKey(key)) before.push_back(std::move(line));
-  return call({.style = style, .op = "Put" + std::string(name), .method = "PUT", .url = url, .token = token,
-               .envelope = lines.putRawMask ? lines.putRawMask : replyType(*this), .body = &env,
-               .before = std::move(before), .after = lineOf(lines.afterPutPayload, url),
-               .payload = std::string(lines.payload), .rawReply = std::string(lines.putRawReply)});
+  return call({.style = style,
+               .op = "Put" + std::string(name),
+               .method = "PUT",
+               .url = url,
+               .token = token,
+               .envelope = lines.putRawMask ? lines.putRawMask : replyType(*this),
+               .body = &env,
+               .before = std::move(before),
+               .after = lineOf(lines.afterPutPayload, url),
+               .payload = std::string(lines.payload),
+               .rawReply = std::string(lines.putRawReply)});
 }
 
 Result ObjectClient::del(const std::string& token, const std::string& key, const std::string& host) const {
-  return call({.style = style, .op = "Delete" + std::string(name), .method = "DELETE", .url = itemUrl(*this, host, key),
-               .token = token, .envelope = replyType(*this)});
+  return call({.style = style,
+               .op = "Delete" + std::string(name),
+               .method = "DELETE",
+               .url = itemUrl(*this, host, key),
+               .token = token,
+               .envelope = replyType(*this)});
 }
 
 }  // namespace qbrevand_client

@@ -50,7 +50,8 @@ void appendJsonString(std::string& out, std::string_view s) {
   for (size_t i = 0; i < s.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     unsigned code = c;
-    if (c == 0xc2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) < 0xa0) code = static_cast<unsigned char>(s[++i]);
+    if (c == 0xc2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) < 0xa0)
+      code = static_cast<unsigned char>(s[++i]);
     switch (code) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;

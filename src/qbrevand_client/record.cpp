@@ -20,7 +20,9 @@ void appendString(std::string& out, std::string_view s) {
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
-      case '<': case '>': case '&':
+      case '<':
+      case '>':
+      case '&':
         out += "\\u00";
         out += hex[c >> 4];
         out += hex[c & 15];

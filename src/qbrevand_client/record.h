@@ -3,8 +3,8 @@
 // lines and the masking of secrets are all derived from that one table.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <span>
@@ -25,8 +25,9 @@ enum FieldKind { Int, Text, List, Block };
 // when not zero or empty, filled by a reply, shown in log lines):
 //
 //   flag         schema              converter            encoder (request)     decoder (reply)  text form, masking
-//   Sensitive    sensitive                                masked in log lines                    masked, raw replies too
-//   UrlUserinfo  sensitive                                user:password masked                   user:password masked
+//   Sensitive    sensitive                                masked in log lines                    masked, raw replies
+//   too UrlUserinfo  sensitive                                user:password masked                   user:password
+//   masked
 //                                                         in log lines
 //   AlwaysSent                                            sent when zero/empty
 //   WhenSet                          read only when set   unset: zero, left out
@@ -107,9 +108,8 @@ template <std::size_t N>
 constexpr Record<N - 1> withoutField(const Field (&f)[N], std::string_view key) {
   std::size_t skip = 0;
   while (f[skip].key != key) ++skip;
-  return [&]<std::size_t... I>(std::index_sequence<I...>) {
-    return Record<N - 1>({f[I < skip ? I : I + 1]...});
-  }(std::make_index_sequence<N - 1>());
+  return [&]<std::size_t... I>(std::index_sequence<I...>) { return Record<N - 1>({f[I < skip ? I : I + 1]...}); }
+  (std::make_index_sequence<N - 1>());
 }
 
 // Shorthands for tables.

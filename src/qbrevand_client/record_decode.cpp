@@ -82,10 +82,10 @@ class RecordReader : public JsonEvents {
  private:
   // A record being filled, or the list whose items are.
   struct Frame {
-    Rec* rec = nullptr;             // a record: its members come next
-    Rec::Slot* list = nullptr;      // a list: its items come next
-    const Field* field = nullptr;   // the field that holds it (none at the top)
-    int member = -1;                // the field of the member whose value comes next; -1 for none
+    Rec* rec = nullptr;            // a record: its members come next
+    Rec::Slot* list = nullptr;     // a list: its items come next
+    const Field* field = nullptr;  // the field that holds it (none at the top)
+    int member = -1;               // the field of the member whose value comes next; -1 for none
   };
   // What the next value fills: the top record, a member's slot, or a list item.
   struct Target {
@@ -135,8 +135,7 @@ class RecordReader : public JsonEvents {
   bool spend(size_t bytes) {
     used_ += bytes;
     if (used_ <= budget_) return true;
-    error = "json: the reply's record would take more than " + std::to_string(budget_ >> 20) +
-            " MiB of memory";
+    error = "json: the reply's record would take more than " + std::to_string(budget_ >> 20) + " MiB of memory";
     failed_ = true;
     return false;
   }
@@ -169,8 +168,7 @@ class RecordReader : public JsonEvents {
     } else if (!fraction && magnitude <= static_cast<uint64_t>(INT64_MAX)) {
       t.slot->i = static_cast<int64_t>(magnitude);
     } else {
-      return fail("json: a number in \"" + path(t.field) +
-                  "\" is not a whole number within the signed 64-bit range");
+      return fail("json: a number in \"" + path(t.field) + "\" is not a whole number within the signed 64-bit range");
     }
     return true;
   }

@@ -89,8 +89,8 @@ class Reader {
   // are bounded on their own: a body of many small chunks is as welcome as
   // one of a few large ones, up to the body's own bound.
   bool chunked(std::string& body) {
-    const std::string longLine = "a chunk-size line of the reply is longer than " +
-                                 std::to_string(limits_.maxChunkLine) + " bytes";
+    const std::string longLine =
+        "a chunk-size line of the reply is longer than " + std::to_string(limits_.maxChunkLine) + " bytes";
     std::string l;
     for (;;) {
       size_t budget = limits_.maxChunkLine;
@@ -110,8 +110,8 @@ class Reader {
       if (!l.empty()) return fail(kBadChunk);
     }
     size_t budget = limits_.maxChunkLine;
-    const std::string longTrailer = "the reply's trailer fields are larger than " +
-                                    std::to_string(limits_.maxChunkLine) + " bytes";
+    const std::string longTrailer =
+        "the reply's trailer fields are larger than " + std::to_string(limits_.maxChunkLine) + " bytes";
     do {  // trailer fields, ignored
       if (!line(l, budget, longTrailer)) return false;
     } while (!l.empty());

@@ -21,9 +21,9 @@ class ByteSource {
 };
 
 struct ReplyLimits {
-  size_t maxReply = 64u << 20;     // body bytes
-  size_t maxHead = 1u << 20;       // the status line and header fields together
-  size_t maxChunkLine = 16u << 10; // one chunk-size line, and the trailer fields together
+  size_t maxReply = 64u << 20;      // body bytes
+  size_t maxHead = 1u << 20;        // the status line and header fields together
+  size_t maxChunkLine = 16u << 10;  // one chunk-size line, and the trailer fields together
 };
 
 // Reads one reply (after any interim 1xx ones); a HEAD request's reply has

@@ -117,7 +117,10 @@ class JParser {
     *v = 0;
     for (int i = 0; i < 4; ++i) {
       char c = s_[p_++];
-      int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      int d = c >= '0' && c <= '9'   ? c - '0'
+              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                     : -1;
       if (d < 0) return fail("invalid \\u escape");
       *v = *v << 4 | static_cast<uint32_t>(d);
     }
@@ -156,7 +159,9 @@ class JParser {
       if (!more()) return fail("unterminated string");
       char e = s_[p_++];
       switch (e) {
-        case '"': case '\\': case '/': out->push_back(e); break;
+        case '"':
+        case '\\':
+        case '/': out->push_back(e); break;
         case 'b': out->push_back('\b'); break;
         case 'f': out->push_back('\f'); break;
         case 'n': out->push_back('\n'); break;
@@ -174,8 +179,7 @@ class JParser {
           utf8(cp, out);
           break;
         }
-        default:
-          return fail("invalid escape");
+        default: return fail("invalid escape");
       }
     }
   }
@@ -322,13 +326,10 @@ class JsonDecoder {
         return fail("a bool is required");
       case Type::List:
       case Type::Set:
-      case Type::Tuple:
-        return convertArray(n, t, out);
+      case Type::Tuple: return convertArray(n, t, out);
       case Type::Map:
-      case Type::Object:
-        return convertObject(n, t, out);
-      case Type::Dynamic:
-        return convertDynamic(n, out);
+      case Type::Object: return convertObject(n, t, out);
+      case Type::Dynamic: return convertDynamic(n, out);
     }
     return fail("unsupported type");
   }
@@ -343,7 +344,9 @@ class JsonDecoder {
  private:
   bool convertArray(const JNode& n, const Type& t, Value* out) {
     if (n.kind != JNode::Arr)
-      return fail(t.kind == Type::List ? "a list is required" : t.kind == Type::Set ? "a set is required" : "a tuple is required");
+      return fail(t.kind == Type::List  ? "a list is required"
+                  : t.kind == Type::Set ? "a set is required"
+                                        : "a tuple is required");
     if (t.kind == Type::Tuple && n.items.size() != t.elems.size())
       return fail("a tuple of length " + std::to_string(t.elems.size()) + " is required (" +
                   std::to_string(n.items.size()) + " given)");

@@ -37,8 +37,7 @@ class Decoder {
         *out = Value::string(std::move(s));
         return true;
       }
-      case Type::Number:
-        return decodeNumber(out);
+      case Type::Number: return decodeNumber(out);
       case Type::Bool:
         if (b != 0xc2 && b != 0xc3) return fail("a bool is required");
         ++pos_;
@@ -46,13 +45,10 @@ class Decoder {
         return true;
       case Type::List:
       case Type::Set:
-      case Type::Tuple:
-        return decodeArray(t, depth, out);
+      case Type::Tuple: return decodeArray(t, depth, out);
       case Type::Map:
-      case Type::Object:
-        return decodeMap(t, depth, out);
-      case Type::Dynamic:
-        return decodeDynamic(depth, out);
+      case Type::Object: return decodeMap(t, depth, out);
+      case Type::Dynamic: return decodeDynamic(depth, out);
     }
     return fail("unsupported type");
   }
@@ -102,8 +98,7 @@ class Decoder {
     pos_ += len;
     // The host marks unknowns with any short extension; refinements are an
     // optimisation for its planner, so dropping them loses nothing we need.
-    if (len > 1 && extType != kRefinedUnknownExt)
-      return fail("unsupported extension type " + std::to_string(extType));
+    if (len > 1 && extType != kRefinedUnknownExt) return fail("unsupported extension type " + std::to_string(extType));
     *out = Value::unknown();
     return true;
   }
@@ -148,7 +143,7 @@ class Decoder {
         ++pos_;
         if (!readUint(size_t{1} << (b - 0xcc), &v)) return false;
         *out = v > static_cast<uint64_t>(INT64_MAX) ? Value::number(Number::ofDecimal(std::to_string(v)))
-                                                     : Value::integer(static_cast<int64_t>(v));
+                                                    : Value::integer(static_cast<int64_t>(v));
         return true;
       case 0xd0:
         ++pos_;
@@ -214,14 +209,14 @@ class Decoder {
   }
 
   bool decodeArray(const Type& t, int depth, Value* out) {
-    const char* what = t.kind == Type::List ? "a list is required"
+    const char* what = t.kind == Type::List  ? "a list is required"
                        : t.kind == Type::Set ? "a set is required"
                                              : "a tuple is required";
     uint64_t n = 0;
     if (!readArrayHeader(&n, what)) return false;
     if (t.kind == Type::Tuple && n != t.elems.size())
-      return fail("a tuple of length " + std::to_string(t.elems.size()) + " is required (" +
-                  std::to_string(n) + " given)");
+      return fail("a tuple of length " + std::to_string(t.elems.size()) + " is required (" + std::to_string(n) +
+                  " given)");
     std::vector<Value> items;
     items.reserve(n);
     size_t mark = path_.size();
@@ -252,8 +247,8 @@ class Decoder {
     }
     if (!checkLength(n, 2)) return false;
     if (object && n != t.attrs.size())
-      return fail("an object with " + std::to_string(t.attrs.size()) + " attributes is required (" +
-                  std::to_string(n) + " given)");
+      return fail("an object with " + std::to_string(t.attrs.size()) + " attributes is required (" + std::to_string(n) +
+                  " given)");
     std::map<std::string, Value> entries;
     size_t mark = path_.size();
     for (uint64_t i = 0; i < n; ++i) {
@@ -381,14 +376,21 @@ class Encoder {
   void str(std::string_view s, bool bin = false) {
     size_t n = s.size();
     if (bin) {
-      if (n <= 0xff) byte(0xc4), be(n, 1);
-      else if (n <= 0xffff) byte(0xc5), be(n, 2);
-      else byte(0xc6), be(n, 4);
+      if (n <= 0xff)
+        byte(0xc4), be(n, 1);
+      else if (n <= 0xffff)
+        byte(0xc5), be(n, 2);
+      else
+        byte(0xc6), be(n, 4);
     } else {
-      if (n < 32) byte(static_cast<uint8_t>(0xa0 | n));
-      else if (n <= 0xff) byte(0xd9), be(n, 1);
-      else if (n <= 0xffff) byte(0xda), be(n, 2);
-      else byte(0xdb), be(n, 4);
+      if (n < 32)
+        byte(static_cast<uint8_t>(0xa0 | n));
+      else if (n <= 0xff)
+        byte(0xd9), be(n, 1);
+      else if (n <= 0xffff)
+        byte(0xda), be(n, 2);
+      else
+        byte(0xdb), be(n, 4);
     }
     out.append(s);
   }

@@ -152,12 +152,12 @@ namespace {
 
 template <class Req, class Resp>
 grpc::internal::RpcServiceMethod* unary(const char* name, ProviderService* self,
-                                         grpc::Status (ProviderService::*fn)(ProviderService::Ctx*, const Req*, Resp*)) {
-  return new grpc::internal::RpcServiceMethod(
-      name, grpc::internal::RpcMethod::NORMAL_RPC,
-      new grpc::internal::RpcMethodHandler<ProviderService, Req, Resp>(
-          [fn](ProviderService* s, ProviderService::Ctx* ctx, const Req* req, Resp* resp) { return (s->*fn)(ctx, req, resp); },
-          self));
+                                        grpc::Status (ProviderService::*fn)(ProviderService::Ctx*, const Req*, Resp*)) {
+  return new grpc::internal::RpcServiceMethod(name, grpc::internal::RpcMethod::NORMAL_RPC,
+                                              new grpc::internal::RpcMethodHandler<ProviderService, Req, Resp>(
+                                                  [fn](ProviderService* s, ProviderService::Ctx* ctx, const Req* req,
+                                                       Resp* resp) { return (s->*fn)(ctx, req, resp); },
+                                                  self));
 }
 
 }  // namespace
@@ -214,12 +214,11 @@ std::shared_ptr<const Meta> ProviderService::meta() {
   return meta_ ? meta_ : std::make_shared<const Meta>();
 }
 
-#define UNKNOWN_TYPE(resp, name)                                                          \
-  do {                                                                                    \
-    addDiagnostics(errorDiag("Unknown resource type",                                     \
-                             "This provider offers no resource type \"" + (name) + "\"."), \
-                   (resp)->mutable_diagnostics());                                        \
-    return grpc::Status::OK;                                                              \
+#define UNKNOWN_TYPE(resp, name)                                                                                    \
+  do {                                                                                                              \
+    addDiagnostics(errorDiag("Unknown resource type", "This provider offers no resource type \"" + (name) + "\"."), \
+                   (resp)->mutable_diagnostics());                                                                  \
+    return grpc::Status::OK;                                                                                        \
   } while (0)
 
 grpc::Status ProviderService::GetMetadata(Ctx*, const tfplugin5::ProviderMetadata::Request*,
@@ -294,7 +293,8 @@ grpc::Status ProviderService::PrepareProviderConfig(Ctx*, const tfplugin5::Prepa
   });
 }
 
-grpc::Status ProviderService::ValidateResourceTypeConfig(Ctx*, const tfplugin5::ValidateResourceTypeConfig::Request* req,
+grpc::Status ProviderService::ValidateResourceTypeConfig(Ctx*,
+                                                         const tfplugin5::ValidateResourceTypeConfig::Request* req,
                                                          tfplugin5::ValidateResourceTypeConfig::Response* resp) {
   return guarded(resp, "ValidateResourceTypeConfig", [&]() -> grpc::Status {
     const Entry* e = entry(req->type_name());
@@ -379,31 +379,34 @@ grpc::Status ProviderService::Configure(Ctx*, const tfplugin5::Configure::Reques
 
 grpc::Status ProviderService::ReadResource(Ctx*, const tfplugin5::ReadResource::Request* req,
                                            tfplugin5::ReadResource::Response* resp) {
-  return guarded(resp, "ReadResource", [&]() -> grpc::Status {
-    const Entry* e = entry(req->type_name());
-    if (!e) UNKNOWN_TYPE(resp, req->type_name());
-    resp->set_private_(req->private_());
-    DecodeResult cur = fromDynamic(req->current_state(), e->type);
-    if (!cur.ok()) {
-      addDiagnostics(badValue("current state", cur.error), resp->mutable_diagnostics());
-      return grpc::Status::OK;
-    }
-    if (cur.value.isNull()) {
-      toDynamic(cur.value, e->type, resp->mutable_new_state());
-      return grpc::Status::OK;
-    }
-    ResourceData d(e->block, cur.value);
-    auto m = meta();
-    Diagnostics diags = invoke(e->resource->read, d, *m, "the read of " + req->type_name());
-    addDiagnostics(diags, resp->mutable_diagnostics());
-    if (hasError(diags)) {
-      // A failed read never drops the resource: the state stays as it was.
-      *resp->mutable_new_state() = req->current_state();
-    } else {
-      toDynamic(d.Id().empty() ? Value::null() : d.state(), e->type, resp->mutable_new_state());
-    }
-    return grpc::Status::OK;
-  }, [&] { *resp->mutable_new_state() = req->current_state(); });
+  return guarded(
+      resp, "ReadResource",
+      [&]() -> grpc::Status {
+        const Entry* e = entry(req->type_name());
+        if (!e) UNKNOWN_TYPE(resp, req->type_name());
+        resp->set_private_(req->private_());
+        DecodeResult cur = fromDynamic(req->current_state(), e->type);
+        if (!cur.ok()) {
+          addDiagnostics(badValue("current state", cur.error), resp->mutable_diagnostics());
+          return grpc::Status::OK;
+        }
+        if (cur.value.isNull()) {
+          toDynamic(cur.value, e->type, resp->mutable_new_state());
+          return grpc::Status::OK;
+        }
+        ResourceData d(e->block, cur.value);
+        auto m = meta();
+        Diagnostics diags = invoke(e->resource->read, d, *m, "the read of " + req->type_name());
+        addDiagnostics(diags, resp->mutable_diagnostics());
+        if (hasError(diags)) {
+          // A failed read never drops the resource: the state stays as it was.
+          *resp->mutable_new_state() = req->current_state();
+        } else {
+          toDynamic(d.Id().empty() ? Value::null() : d.state(), e->type, resp->mutable_new_state());
+        }
+        return grpc::Status::OK;
+      },
+      [&] { *resp->mutable_new_state() = req->current_state(); });
 }
 
 grpc::Status ProviderService::PlanResourceChange(Ctx*, const tfplugin5::PlanResourceChange::Request* req,
@@ -470,49 +473,52 @@ grpc::Status ProviderService::PlanResourceChange(Ctx*, const tfplugin5::PlanReso
 
 grpc::Status ProviderService::ApplyResourceChange(Ctx*, const tfplugin5::ApplyResourceChange::Request* req,
                                                   tfplugin5::ApplyResourceChange::Response* resp) {
-  return guarded(resp, "ApplyResourceChange", [&]() -> grpc::Status {
-    const Entry* e = entry(req->type_name());
-    if (!e) UNKNOWN_TYPE(resp, req->type_name());
-    DecodeResult prior = fromDynamic(req->prior_state(), e->type);
-    DecodeResult planned = fromDynamic(req->planned_state(), e->type);
-    if (!prior.ok() || !planned.ok()) {
-      addDiagnostics(badValue("planned change", prior.ok() ? planned.error : prior.error),
-                     resp->mutable_diagnostics());
-      *resp->mutable_new_state() = req->prior_state();
-      return grpc::Status::OK;
-    }
-    resp->set_private_(req->planned_private());
-    auto m = meta();
-    const Resource& r = *e->resource;
-    Diagnostics diags;
-    Value newState;
-    if (planned.value.isNull()) {
-      ResourceData d(e->block, prior.value);
-      diags = invoke(r.del, d, *m, "the delete of " + req->type_name());
-      if (hasError(diags)) newState = prior.value;
-    } else {
-      bool creating = prior.value.isNull();
-      ResourceData d(e->block, knownOnly(planned.value));
-      if (!creating) d.setPrior(prior.value);
-      diags = creating ? invoke(r.create, d, *m, "the create of " + req->type_name())
-                       : invoke(r.update, d, *m, "the update of " + req->type_name());
-      addReadErrors(diags, d);
-      if (!creating && hasError(diags))
-        newState = prior.value;  // a failed update leaves the object as it was
-      else if (!d.Id().empty())
-        newState = d.state();  // a failed create keeps its identifier: the host taints it
-    }
-    addDiagnostics(diags, resp->mutable_diagnostics());
-    toDynamic(newState, e->type, resp->mutable_new_state());
-    return grpc::Status::OK;
-  }, [&] { *resp->mutable_new_state() = req->prior_state(); });
+  return guarded(
+      resp, "ApplyResourceChange",
+      [&]() -> grpc::Status {
+        const Entry* e = entry(req->type_name());
+        if (!e) UNKNOWN_TYPE(resp, req->type_name());
+        DecodeResult prior = fromDynamic(req->prior_state(), e->type);
+        DecodeResult planned = fromDynamic(req->planned_state(), e->type);
+        if (!prior.ok() || !planned.ok()) {
+          addDiagnostics(badValue("planned change", prior.ok() ? planned.error : prior.error),
+                         resp->mutable_diagnostics());
+          *resp->mutable_new_state() = req->prior_state();
+          return grpc::Status::OK;
+        }
+        resp->set_private_(req->planned_private());
+        auto m = meta();
+        const Resource& r = *e->resource;
+        Diagnostics diags;
+        Value newState;
+        if (planned.value.isNull()) {
+          ResourceData d(e->block, prior.value);
+          diags = invoke(r.del, d, *m, "the delete of " + req->type_name());
+          if (hasError(diags)) newState = prior.value;
+        } else {
+          bool creating = prior.value.isNull();
+          ResourceData d(e->block, knownOnly(planned.value));
+          if (!creating) d.setPrior(prior.value);
+          diags = creating ? invoke(r.create, d, *m, "the create of " + req->type_name())
+                           : invoke(r.update, d, *m, "the update of " + req->type_name());
+          addReadErrors(diags, d);
+          if (!creating && hasError(diags))
+            newState = prior.value;  // a failed update leaves the object as it was
+          else if (!d.Id().empty())
+            newState = d.state();  // a failed create keeps its identifier: the host taints it
+        }
+        addDiagnostics(diags, resp->mutable_diagnostics());
+        toDynamic(newState, e->type, resp->mutable_new_state());
+        return grpc::Status::OK;
+      },
+      [&] { *resp->mutable_new_state() = req->prior_state(); });
 }
 
 grpc::Status ProviderService::ImportResourceState(Ctx*, const tfplugin5::ImportResourceState::Request* req,
                                                   tfplugin5::ImportResourceState::Response* resp) {
-  addDiagnostics(errorDiag("Import not supported",
-                           "The resource type \"" + req->type_name() + "\" does not support import."),
-                 resp->mutable_diagnostics());
+  addDiagnostics(
+      errorDiag("Import not supported", "The resource type \"" + req->type_name() + "\" does not support import."),
+      resp->mutable_diagnostics());
   return grpc::Status::OK;
 }
 

@@ -19,8 +19,7 @@ class ProviderService final : public grpc::Service {
   explicit ProviderService(std::function<Provider()> build);
 
   using Ctx = grpc::ServerContext;
-  grpc::Status GetMetadata(Ctx*, const tfplugin5::ProviderMetadata::Request*,
-                           tfplugin5::ProviderMetadata::Response*);
+  grpc::Status GetMetadata(Ctx*, const tfplugin5::ProviderMetadata::Request*, tfplugin5::ProviderMetadata::Response*);
   grpc::Status GetSchemaRaw(Ctx*, const grpc::ByteBuffer*, grpc::ByteBuffer*);
   grpc::Status PrepareProviderConfig(Ctx*, const tfplugin5::PrepareProviderConfig::Request*,
                                      tfplugin5::PrepareProviderConfig::Response*);
@@ -32,20 +31,16 @@ class ProviderService final : public grpc::Service {
                                     tfplugin5::UpgradeResourceState::Response*);
   grpc::Status GetResourceIdentitySchemas(Ctx*, const tfplugin5::GetResourceIdentitySchemas::Request*,
                                           tfplugin5::GetResourceIdentitySchemas::Response*);
-  grpc::Status Configure(Ctx*, const tfplugin5::Configure::Request*,
-                         tfplugin5::Configure::Response*);
-  grpc::Status ReadResource(Ctx*, const tfplugin5::ReadResource::Request*,
-                            tfplugin5::ReadResource::Response*);
+  grpc::Status Configure(Ctx*, const tfplugin5::Configure::Request*, tfplugin5::Configure::Response*);
+  grpc::Status ReadResource(Ctx*, const tfplugin5::ReadResource::Request*, tfplugin5::ReadResource::Response*);
   grpc::Status PlanResourceChange(Ctx*, const tfplugin5::PlanResourceChange::Request*,
                                   tfplugin5::PlanResourceChange::Response*);
   grpc::Status ApplyResourceChange(Ctx*, const tfplugin5::ApplyResourceChange::Request*,
                                    tfplugin5::ApplyResourceChange::Response*);
   grpc::Status ImportResourceState(Ctx*, const tfplugin5::ImportResourceState::Request*,
                                    tfplugin5::ImportResourceState::Response*);
-  grpc::Status ReadDataSource(Ctx*, const tfplugin5::ReadDataSource::Request*,
-                              tfplugin5::ReadDataSource::Response*);
-  grpc::Status GetFunctions(Ctx*, const tfplugin5::GetFunctions::Request*,
-                            tfplugin5::GetFunctions::Response*);
+  grpc::Status ReadDataSource(Ctx*, const tfplugin5::ReadDataSource::Request*, tfplugin5::ReadDataSource::Response*);
+  grpc::Status GetFunctions(Ctx*, const tfplugin5::GetFunctions::Request*, tfplugin5::GetFunctions::Response*);
   grpc::Status Stop(Ctx*, const tfplugin5::Stop::Request*, tfplugin5::Stop::Response*);
 
   // Builds the definition now rather than on the first call.

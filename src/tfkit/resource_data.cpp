@@ -83,10 +83,8 @@ Datum leaf(const Attribute& attr, const Value* v, Reading& at) {
 
 std::string Datum::render() const {
   switch (kind) {
-    case Text:
-      return text;
-    case Int:
-      return std::to_string(integer);
+    case Text: return text;
+    case Int: return std::to_string(integer);
     case List: {
       std::string out = "[";
       for (size_t i = 0; i < list.size(); ++i) {
@@ -119,8 +117,7 @@ Diagnostic invalidInteger(const Number& n, const std::vector<std::string>& path)
   for (auto it = path.rbegin(); it != path.rend() && name.empty(); ++it)
     if (it->find_first_not_of("0123456789") != std::string::npos) name = *it;
   return {Diagnostic::Error, "Invalid integer value",
-          "The value " + n.text() + " of \"" + name + "\" is not a whole number within the signed 64-bit range.",
-          path};
+          "The value " + n.text() + " of \"" + name + "\" is not a whole number within the signed 64-bit range.", path};
 }
 
 Datum ResourceData::get(std::string_view path) const {

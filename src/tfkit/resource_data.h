@@ -68,8 +68,7 @@ class ResourceData {
   void setPrior(Value prior) { prior_ = std::make_shared<const ResourceData>(block_, std::move(prior)); }
 
  private:
-  const Value* find(std::string_view path, const Attribute** attr, const Block** block,
-                    bool* isCount) const;
+  const Value* find(std::string_view path, const Attribute** attr, const Block** block, bool* isCount) const;
   std::shared_ptr<const Block> block_;
   Value state_;
   std::shared_ptr<const ResourceData> prior_;

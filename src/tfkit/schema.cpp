@@ -14,12 +14,8 @@ TypePtr impliedType(const Block& block, bool withId) {
   std::map<std::string, TypePtr> attrs;
   for (const auto& [name, attr] : block.attrs) {
     switch (attr.kind) {
-      case Attribute::String:
-        attrs[name] = Type::string();
-        break;
-      case Attribute::Int:
-        attrs[name] = Type::number();
-        break;
+      case Attribute::String: attrs[name] = Type::string(); break;
+      case Attribute::Int: attrs[name] = Type::number(); break;
       case Attribute::List:
         attrs[name] = Type::list(attr.elem ? impliedType(*attr.elem, false) : Type::string());
         break;

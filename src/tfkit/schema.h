@@ -41,9 +41,9 @@ struct Attribute {
   bool sensitive = false;
   // A change of this attribute replaces the object instead of updating it.
   bool forceNew = false;
-  int maxItems = 0;               // List only; 0 = no limit
+  int maxItems = 0;  // List only; 0 = no limit
   std::string description;
-  std::string envDefault;         // environment variable consulted when unset
+  std::string envDefault;             // environment variable consulted when unset
   std::shared_ptr<const Block> elem;  // List only: the block of each item
 };
 

@@ -12,11 +12,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
 #include <cstring>
 #include <deque>
 #include <random>
@@ -26,8 +26,8 @@
 #include <utility>
 
 #include "plugin.grpc.pb.h"
-#include "tfkit/provider_service.h"
 #include "tfkit/host_tls.h"
+#include "tfkit/provider_service.h"
 #include "tfkit/tls.h"
 #include "util/leak_check.h"
 
@@ -188,11 +188,11 @@ class Health final : public grpc::Service {
  public:
   Health() {
     using Handler = grpc::internal::RpcMethodHandler<Health, grpc::ByteBuffer, grpc::ByteBuffer>;
-    AddMethod(new grpc::internal::RpcServiceMethod(
-        "/grpc.health.v1.Health/Check", grpc::internal::RpcMethod::NORMAL_RPC,
-        new Handler([](Health*, grpc::ServerContext*, const grpc::ByteBuffer* req,
-                       grpc::ByteBuffer* resp) { return status(req, resp); },
-                    this)));
+    AddMethod(
+        new grpc::internal::RpcServiceMethod("/grpc.health.v1.Health/Check", grpc::internal::RpcMethod::NORMAL_RPC,
+                                             new Handler([](Health*, grpc::ServerContext*, const grpc::ByteBuffer* req,
+                                                            grpc::ByteBuffer* resp) { return status(req, resp); },
+                                                         this)));
     AddMethod(new grpc::internal::RpcServiceMethod(
         "/grpc.health.v1.Health/Watch", grpc::internal::RpcMethod::SERVER_STREAMING,
         new grpc::internal::ServerStreamingHandler<Health, grpc::ByteBuffer, grpc::ByteBuffer>(
@@ -395,7 +395,7 @@ void writeAll(int fd, const std::string& s) {
 }  // namespace
 
 int Serve(std::function<Provider()> providerFunc) {
-  gHostPid = getppid();  // first, before the host could be gone
+  gHostPid = getppid();      // first, before the host could be gone
   signal(SIGPIPE, SIG_IGN);  // a closed stream must never end the process
   // abseil as packaged keeps its debug-build default: every lock taken
   // records an edge in a global deadlock-detection graph, on every call.

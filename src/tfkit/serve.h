@@ -18,7 +18,6 @@ extern const char* const kMagicCookieValue;
 // True when the comma-separated list offered by the host holds version 5;
 // an absent list means the host accepts our default.
 bool offersProtocol5(const char* offered);
-std::string handshakeLine(const std::string& network, const std::string& address,
-                          const std::string& certBase64);
+std::string handshakeLine(const std::string& network, const std::string& address, const std::string& certBase64);
 
 }  // namespace tfkit

@@ -140,8 +140,8 @@ ServerCert makeServerCert() {
     return {.error = "no randomness for the serial number"};
   serial[0] = (serial[0] & 0x7f) | 0x40;  // positive, sixteen bytes long
 
-  const Bytes name = seq(set(seq(oid({0x55, 0x04, 0x0a}) + utf8("qbrevand"))) +
-                         set(seq(oid({0x55, 0x04, 0x03}) + utf8("localhost"))));
+  const Bytes name =
+      seq(set(seq(oid({0x55, 0x04, 0x0a}) + utf8("qbrevand"))) + set(seq(oid({0x55, 0x04, 0x03}) + utf8("localhost"))));
   const std::time_t now = std::time(nullptr);
   const Bytes extensions =
       tlv(0xa3, seq(
@@ -150,16 +150,14 @@ ServerCert makeServerCert() {
                     // keyUsage, critical: digitalSignature, keyEncipherment, keyAgreement, keyCertSign
                     seq(oid({0x55, 0x1d, 0x0f}) + boolTrue() + octets(bits(Bytes(1, '\xac'), 2))) +
                     // extKeyUsage: serverAuth, clientAuth
-                    seq(oid({0x55, 0x1d, 0x25}) +
-                        octets(seq(oid({0x2b, 0x06, 0x01, 0x05, 0x05, 0x07, 0x03, 0x01}) +
-                                   oid({0x2b, 0x06, 0x01, 0x05, 0x05, 0x07, 0x03, 0x02})))) +
+                    seq(oid({0x55, 0x1d, 0x25}) + octets(seq(oid({0x2b, 0x06, 0x01, 0x05, 0x05, 0x07, 0x03, 0x01}) +
+                                                             oid({0x2b, 0x06, 0x01, 0x05, 0x05, 0x07, 0x03, 0x02})))) +
                     // subjectAltName: DNS:localhost, the name the host checks
                     seq(oid({0x55, 0x1d, 0x11}) + octets(seq(tlv(0x82, "localhost"))))));
-  const Bytes tbs = seq(tlv(0xa0, integer(Bytes(1, '\x02'))) +
-                        integer(Bytes(reinterpret_cast<char*>(serial), sizeof serial)) + ecdsaWithSha256 + name +
-                        seq(timeOf(now - 30) + timeOf(now + 60L * 60 * 24 * 365 * 30)) + name +
-                        seq(seq(oid({0x2a, 0x86, 0x48, 0xce, 0x3d, 0x02, 0x01}) + prime256v1) + bits(point)) +
-                        extensions);
+  const Bytes tbs =
+      seq(tlv(0xa0, integer(Bytes(1, '\x02'))) + integer(Bytes(reinterpret_cast<char*>(serial), sizeof serial)) +
+          ecdsaWithSha256 + name + seq(timeOf(now - 30) + timeOf(now + 60L * 60 * 24 * 365 * 30)) + name +
+          seq(seq(oid({0x2a, 0x86, 0x48, 0xce, 0x3d, 0x02, 0x01}) + prime256v1) + bits(point)) + extensions);
 
   // ECDSA over SHA-256: r = (kG).x mod n, s = k^-1 (e + r d) mod n.
   unsigned char digest[SHA256_DIGEST_LENGTH];

@@ -9,8 +9,8 @@ struct ServerCert {
   std::string certPem, keyPem;
   std::string certDer;
   std::string keySecret, keyPoint;  // the P-256 scalar (32 bytes) and public point (65, uncompressed)
-  std::string derBase64;  // standard alphabet, no padding: the handshake's last field
-  std::string error;      // set when generation failed
+  std::string derBase64;            // standard alphabet, no padding: the handshake's last field
+  std::string error;                // set when generation failed
 };
 
 // A fresh ECDSA P-256 key and a self-signed certificate for "localhost",

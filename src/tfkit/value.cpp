@@ -73,8 +73,7 @@ bool Type::operator==(const Type& o) const {
   switch (kind) {
     case List:
     case Set:
-    case Map:
-      return sameType(elem, o.elem);
+    case Map: return sameType(elem, o.elem);
     case Object: {
       if (attrs.size() != o.attrs.size()) return false;
       for (auto a = attrs.begin(), b = o.attrs.begin(); a != attrs.end(); ++a, ++b)
@@ -87,8 +86,7 @@ bool Type::operator==(const Type& o) const {
         if (!sameType(elems[i], o.elems[i])) return false;
       return true;
     }
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -200,13 +198,11 @@ Exact exactOfDouble(double f) {
 
 std::optional<Exact> exactOf(const Number& n) {
   switch (n.form) {
-    case Number::Int:
-      return parseExact(std::to_string(n.i));
+    case Number::Int: return parseExact(std::to_string(n.i));
     case Number::Float:
       if (!std::isfinite(n.f)) return std::nullopt;
       return exactOfDouble(n.f);
-    case Number::Decimal:
-      return parseExact(n.decimal);
+    case Number::Decimal: return parseExact(n.decimal);
   }
   return std::nullopt;
 }
@@ -244,12 +240,10 @@ std::optional<Number> Number::parse(std::string_view text) {
 
 std::optional<int64_t> Number::asInt64() const {
   switch (form) {
-    case Int:
-      return i;
+    case Int: return i;
     case Float:
       // 2^63 is exact as a double while INT64_MAX is not: compare against it.
-      if (!std::isfinite(f) || f != std::trunc(f) || f < -9223372036854775808.0 ||
-          f >= 9223372036854775808.0)
+      if (!std::isfinite(f) || f != std::trunc(f) || f < -9223372036854775808.0 || f >= 9223372036854775808.0)
         return std::nullopt;
       return static_cast<int64_t>(f);
     case Decimal: {
@@ -263,8 +257,7 @@ std::optional<int64_t> Number::asInt64() const {
 
 std::string Number::text() const {
   switch (form) {
-    case Int:
-      return std::to_string(i);
+    case Int: return std::to_string(i);
     case Float: {
       if (std::isnan(f)) return "nan";
       if (std::isinf(f)) return f < 0 ? "-inf" : "inf";
@@ -519,8 +512,7 @@ void Value::setDynamicType(TypePtr type) {
 
 bool Value::whollyKnown() const {
   switch (kind_) {
-    case Unknown:
-      return false;
+    case Unknown: return false;
     case List:
       for (const Value& v : items())
         if (!v.whollyKnown()) return false;
@@ -530,8 +522,7 @@ bool Value::whollyKnown() const {
       for (const auto& [k, v] : attrs())
         if (!v.whollyKnown()) return false;
       return true;
-    default:
-      return true;
+    default: return true;
   }
 }
 
@@ -557,20 +548,15 @@ bool Value::operator==(const Value& o) const {
   if (!a.typed_ && !b.typed_ && a.shared() && a.rep_ == b.rep_) return true;  // the same shared part
   switch (kind_) {
     case Null:
-    case Unknown:
-      return true;
-    case String:
-      return a.str() == b.str();
+    case Unknown: return true;
+    case String: return a.str() == b.str();
     case Number:
       if (a.inline_ && b.inline_ && !a.isFloat_ && !b.isFloat_) return a.i_ == b.i_;
       return a.num() == b.num();
-    case Bool:
-      return a.bool_ == b.bool_;
-    case List:
-      return a.items() == b.items();
+    case Bool: return a.bool_ == b.bool_;
+    case List: return a.items() == b.items();
     case Map:
-    case Object:
-      return a.attrs() == b.attrs();
+    case Object: return a.attrs() == b.attrs();
   }
   return false;
 }
@@ -589,20 +575,16 @@ Value nullOf(const TypePtr& type) {
   if (isBlockCollection(type)) return type->kind == Type::Map ? Value::map({}) : Value::list({});
   if (type->kind != Type::Object) return Value::null();
   std::map<std::string, Value> attrs;
-  for (const auto& [name, at] : type->attrs)
-    attrs.emplace(name, isBlockCollection(at) ? nullOf(at) : Value::null());
+  for (const auto& [name, at] : type->attrs) attrs.emplace(name, isBlockCollection(at) ? nullOf(at) : Value::null());
   return Value::object(std::move(attrs));
 }
 
 TypePtr inferType(const Value& v) {
   if (v.dynamicType() && v.dynamicType()->kind != Type::Dynamic) return v.dynamicType();
   switch (v.kind()) {
-    case Value::String:
-      return Type::string();
-    case Value::Number:
-      return Type::number();
-    case Value::Bool:
-      return Type::boolean();
+    case Value::String: return Type::string();
+    case Value::Number: return Type::number();
+    case Value::Bool: return Type::boolean();
     case Value::List: {
       std::vector<TypePtr> elems;
       for (const Value& item : v.items()) elems.push_back(inferType(item));
@@ -614,8 +596,7 @@ TypePtr inferType(const Value& v) {
       for (const auto& [k, item] : v.attrs()) attrs.emplace(k, inferType(item));
       return Type::object(std::move(attrs));
     }
-    default:
-      return Type::dynamic();
+    default: return Type::dynamic();
   }
 }
 

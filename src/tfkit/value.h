@@ -19,9 +19,9 @@ using TypePtr = std::shared_ptr<const Type>;
 struct Type {
   enum Kind { String, Number, Bool, List, Set, Map, Object, Tuple, Dynamic };
   Kind kind = Dynamic;
-  TypePtr elem;                                // List, Set, Map
-  std::map<std::string, TypePtr> attrs;        // Object (sorted by name, as the host writes them)
-  std::vector<TypePtr> elems;                  // Tuple
+  TypePtr elem;                          // List, Set, Map
+  std::map<std::string, TypePtr> attrs;  // Object (sorted by name, as the host writes them)
+  std::vector<TypePtr> elems;            // Tuple
 
   static TypePtr string();
   static TypePtr number();
@@ -141,7 +141,7 @@ class Value {
   uint8_t kind_ = Null;
   bool inline_ = false;  // Number: held in i_ (Int) or f_ (Float) rather than in a NumberRep
   bool isFloat_ = false;
-  bool typed_ = false;   // rep_ is a TypedRep around the value proper
+  bool typed_ = false;  // rep_ is a TypedRep around the value proper
   bool bool_ = false;
   union {
     int64_t i_ = 0;

@@ -38,12 +38,10 @@ tfplugin5::Schema toProtoSchema(const Block& block, int version) {
   return s;
 }
 
-void addDiagnostics(const Diagnostics& diags,
-                    google::protobuf::RepeatedPtrField<tfplugin5::Diagnostic>* out) {
+void addDiagnostics(const Diagnostics& diags, google::protobuf::RepeatedPtrField<tfplugin5::Diagnostic>* out) {
   for (const Diagnostic& d : diags) {
     auto* p = out->Add();
-    p->set_severity(d.severity == Diagnostic::Error ? tfplugin5::Diagnostic::ERROR
-                                                    : tfplugin5::Diagnostic::WARNING);
+    p->set_severity(d.severity == Diagnostic::Error ? tfplugin5::Diagnostic::ERROR : tfplugin5::Diagnostic::WARNING);
     // The host refuses a message whose texts are not UTF-8; a diagnostic may
     // quote bytes that came from the host or the appliance.
     p->set_summary(util::utf8Escaped(d.summary));

@@ -10,8 +10,7 @@ namespace tfkit {
 
 void toProto(const Block& block, tfplugin5::Schema::Block* out);
 tfplugin5::Schema toProtoSchema(const Block& block, int version);
-void addDiagnostics(const Diagnostics& diags,
-                    google::protobuf::RepeatedPtrField<tfplugin5::Diagnostic>* out);
+void addDiagnostics(const Diagnostics& diags, google::protobuf::RepeatedPtrField<tfplugin5::Diagnostic>* out);
 
 // The largest configuration, plan or state value that the provider reads.
 constexpr size_t kMaxDynamicValueBytes = size_t{16} << 20;

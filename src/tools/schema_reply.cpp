@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
     std::snprintf(hex, sizeof hex, "%s%u", i % 24 ? "," : ",\n", static_cast<unsigned char>(bytes[i]));
     out += i ? hex : hex + 1;
   }
-  out += "};\n}  // namespace\n\nstd::string_view encodedSchema() {\n"
-         "  return {reinterpret_cast<const char*>(kBytes), sizeof kBytes};\n}\n\n}  // namespace qbrevand\n";
+  out +=
+      "};\n}  // namespace\n\nstd::string_view encodedSchema() {\n"
+      "  return {reinterpret_cast<const char*>(kBytes), sizeof kBytes};\n}\n\n}  // namespace qbrevand\n";
   const std::string tmp = std::string(argv[1]) + ".tmp";
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f || std::fwrite(out.data(), 1, out.size(), f) != out.size() || std::fclose(f) != 0 ||

@@ -51,8 +51,8 @@ logger::logger(std::string filename) : filename_(std::move(filename)) {
 
 void logger::Print(const Msg& m) {
   if (fd_ < 0) return;
-  std::string line = "My app Name " + shortName(m.where.file_name()) + ":" + std::to_string(m.where.line()) +
-                     ": " + bounded(m.text);
+  std::string line =
+      "My app Name " + shortName(m.where.file_name()) + ":" + std::to_string(m.where.line()) + ": " + bounded(m.text);
   if (line.empty() || line.back() != '\n') line += '\n';
   writeAll(fd_, line);  // one write per line: lines of threads never mix
 }

@@ -15,8 +15,7 @@ namespace util {
 struct Msg {
   std::string text;
   std::source_location where;
-  Msg(std::string t, std::source_location w = std::source_location::current())
-      : text(std::move(t)), where(w) {}
+  Msg(std::string t, std::source_location w = std::source_location::current()) : text(std::move(t)), where(w) {}
   Msg(const char* t, std::source_location w = std::source_location::current()) : text(t), where(w) {}
 };
 

@@ -20,14 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "fake_appliance.h"
 #include "qbrevand_client/Http.h"
-#include "qbrevand_client/slb_core/server.h"
 #include "qbrevand_client/client.h"
 #include "qbrevand_client/object_client.h"
 #include "qbrevand_client/record.h"
 #include "qbrevand_client/secrets.h"
+#include "qbrevand_client/slb_core/server.h"
 #include "util/customlogger.h"
-#include "fake_appliance.h"
 
 namespace fs = std::filesystem;
 using namespace qbrevand_client;
@@ -97,7 +97,7 @@ std::string captureFd(int fd, const std::function<void()>& body) {
 // "My app Name file:line: " decoration is taken off the lines that carry it.
 std::vector<std::string> logDuring(const std::function<void()>& body, bool raw) {
   util::GetLoggerInstance();  // created (and emptied) before the offset is taken
-  struct stat st{};
+  struct stat st {};
   stat("qbrevand.log", &st);
   body();
   std::vector<std::string> lines = splitLines(readFrom("qbrevand.log", st.st_size));
@@ -138,7 +138,7 @@ TEST(SharedLog, LineFormatAndAppendMode) {
                 at + std::to_string(line + 1) + ": ends in a break\n" +      //
                 at + std::to_string(line + 2) + ": two\nphysical lines\n" +  //
                 at + std::to_string(line + 3) + ": The HTTP request failed with error  boom\n");
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 
@@ -175,8 +175,9 @@ TEST(SharedLog, ItemsAndStandardLogFormat) {
     util::StdLog("[INFO] TOKEN");
     util::StdLog("already broken\n");
   });
-  EXPECT_TRUE(std::regex_match(err, std::regex("[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} \\[INFO\\] TOKEN\n"
-                                               "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} already broken\n")))
+  EXPECT_TRUE(
+      std::regex_match(err, std::regex("[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} \\[INFO\\] TOKEN\n"
+                                       "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} already broken\n")))
       << err;
   EXPECT_EQ(captureFd(1, [] { util::StdOut("as given, no break"); }), "as given, no break");
 }
@@ -204,8 +205,12 @@ TEST(DoHttp, RequestsThatCannotBeBuiltOrGetNoReply) {
 
 TEST(DoHttp, CanonicalHeaderNames) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"accept", "Accept"}, {"content-type", "Content-Type"}, {"AUTHORIZATION", "Authorization"},
-      {"x-a-b", "X-A-B"},   {"", ""},                         {"-x", "-X"},
+      {"accept", "Accept"},
+      {"content-type", "Content-Type"},
+      {"AUTHORIZATION", "Authorization"},
+      {"x-a-b", "X-A-B"},
+      {"", ""},
+      {"-x", "-X"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(canonicalHeaderKey(in), out) << in;
 }
@@ -302,51 +307,98 @@ TEST_F(ClientCall, BothStylesWriteExactlyTheirLines) {
     bool envelope;
   };
   const std::vector<Case> cases = {
-      {"log-only GET, no reply", Style::LogOnly, "GET", "GetThing", {std::nullopt, kNetError},
+      {"log-only GET, no reply",
+       Style::LogOnly,
+       "GET",
+       "GetThing",
+       {std::nullopt, kNetError},
        {"[INFO] Inside GetThing", "[INFO] inside do http", "[INFO] error ",
         "The HTTP request failed with error  " + kNetError},
-       "", false},
-      {"log-only GET, an error document that decodes", Style::LogOnly, "GET", "GetThing",
+       "",
+       false},
+      {"log-only GET, an error document that decodes",
+       Style::LogOnly,
+       "GET",
+       "GetThing",
        replyWith(404, "404 Not Found", R"({"response":{"status":"fail","msg":"no such server"}})"),
        {"[INFO] Inside GetThing", "[INFO] inside do http", "[INFO] status -404 Not Found",
         "[INFO] GET REQ RES.......................... {{  0}}"},
-       "", true},
-      {"log-only DELETE, a body that does not decode", Style::LogOnly, "DELETE", "DeleteThing",
+       "",
+       true},
+      {"log-only DELETE, a body that does not decode",
+       Style::LogOnly,
+       "DELETE",
+       "DeleteThing",
        replyWith(500, "500 Internal Server Error", undecodable),
        {"[INFO] Inside DeleteThing", "[INFO] inside do http", "[INFO] status -500 Internal Server Error",
         "Unmarshal error  " + unmarshal},
-       "", false},
-      {"log-only POST, a reply that decodes", Style::LogOnly, "POST", "PostThing",
+       "",
+       false},
+      {"log-only POST, a reply that decodes",
+       Style::LogOnly,
+       "POST",
+       "PostThing",
        replyWith(200, "200 OK", echoed),
        {"[INFO] Inside PostThing", "[INFO] input payload bytes - " + maskedJson, "[INFO] inside do http",
         "[INFO] status -200 OK", "[INFO] GET REQ RES.......................... {{n ******** 5}}"},
-       "", true},
-      {"echoing GET, no reply", Style::Echoing, "GET", "GetThing", {std::nullopt, kNetError},
+       "",
+       true},
+      {"echoing GET, no reply",
+       Style::Echoing,
+       "GET",
+       "GetThing",
+       {std::nullopt, kNetError},
        {"[INFO] inside do http", "[INFO] error ", "The HTTP request failed with error ", " " + kNetError},
-       "The HTTP request failed with error " + kNetError + "\n", false},
-      {"echoing GET, a reply that decodes", Style::Echoing, "GET", "GetThing", replyWith(200, "200 OK", echoed),
-       {"[INFO] inside do http", "[INFO] status -200 OK", "[INFO] GET REQ RES.......................... {{n ******** 5}}"},
-       "{{n ******** 5}}", true},
-      {"echoing DELETE, a body that does not decode", Style::Echoing, "DELETE", "DeleteThing",
-       replyWith(500, "500 Internal Server Error", undecodable),
-       {"[INFO] inside do http", "[INFO] status -500 Internal Server Error"}, "Unmarshal error " + unmarshal + "\n",
+       "The HTTP request failed with error " + kNetError + "\n",
        false},
-      {"echoing PUT, a reply that decodes", Style::Echoing, "PUT", "PutThing", replyWith(200, "200 OK", echoed),
+      {"echoing GET, a reply that decodes",
+       Style::Echoing,
+       "GET",
+       "GetThing",
+       replyWith(200, "200 OK", echoed),
+       {"[INFO] inside do http", "[INFO] status -200 OK",
+        "[INFO] GET REQ RES.......................... {{n ******** 5}}"},
+       "{{n ******** 5}}",
+       true},
+      {"echoing DELETE, a body that does not decode",
+       Style::Echoing,
+       "DELETE",
+       "DeleteThing",
+       replyWith(500, "500 Internal Server Error", undecodable),
+       {"[INFO] inside do http", "[INFO] status -500 Internal Server Error"},
+       "Unmarshal error " + unmarshal + "\n",
+       false},
+      {"echoing PUT, a reply that decodes",
+       Style::Echoing,
+       "PUT",
+       "PutThing",
+       replyWith(200, "200 OK", echoed),
        {"[INFO] input payload bytes - " + maskedJson, "[INFO] inside do http", "[INFO] status -200 OK",
         "response Body: " + echoedMasked},
-       "response Body: " + echoedMasked + "\n", true},
-      {"echoing POST, no reply", Style::Echoing, "POST", "PostThing", {std::nullopt, kNetError},
+       "response Body: " + echoedMasked + "\n",
+       true},
+      {"echoing POST, no reply",
+       Style::Echoing,
+       "POST",
+       "PostThing",
+       {std::nullopt, kNetError},
        {"[INFO] input payload bytes - " + maskedJson, "[INFO] inside do http", "[INFO] error ",
         "The HTTP request failed with error ", " " + kNetError},
-       "The HTTP request failed with error " + kNetError + "\n", false},
+       "The HTTP request failed with error " + kNetError + "\n",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     sent.clear();
     reply = c.reply;
     const bool hasBody = std::string(c.method) == "POST" || std::string(c.method) == "PUT";
-    Result r = run({.style = c.style, .op = c.op, .method = c.method, .url = "https://127.0.0.1/zelto/v3/x/1",
-                    .token = kToken, .envelope = &kThingEnv, .body = hasBody ? &body : nullptr});
+    Result r = run({.style = c.style,
+                    .op = c.op,
+                    .method = c.method,
+                    .url = "https://127.0.0.1/zelto/v3/x/1",
+                    .token = kToken,
+                    .envelope = &kThingEnv,
+                    .body = hasBody ? &body : nullptr});
     EXPECT_EQ(log, c.log);
     EXPECT_EQ(out, c.out);
     expectNoSecrets();
@@ -354,9 +406,9 @@ TEST_F(ClientCall, BothStylesWriteExactlyTheirLines) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, c.method);
     EXPECT_EQ(sent[0].url, "https://127.0.0.1/zelto/v3/x/1");
-    EXPECT_EQ(sent[0].headers, (Headers{{"Accept", "application/json"},
-                                        {"Content-Type", "application/json"},
-                                        {"Authorization", kToken}}));
+    EXPECT_EQ(
+        sent[0].headers,
+        (Headers{{"Accept", "application/json"}, {"Content-Type", "application/json"}, {"Authorization", kToken}}));
     if (hasBody)
       EXPECT_EQ(sent[0].body, sentJson);
     else
@@ -377,7 +429,6 @@ TEST_F(ClientCall, ResultCarriesTheStatusAndTheAppliancesMaskedMessage) {
   EXPECT_EQ(r.statusText, "401 Unauthorized");
   EXPECT_EQ(r.message, "bad token");
   ASSERT_TRUE(r.envelope.has_value());  // a decodable refusal is still an envelope
-
 }
 
 // The appliance may quote back what it was sent, under any key and in its
@@ -411,8 +462,14 @@ TEST_F(ClientCall, SecretsTheApplianceQuotesBackAreMaskedByValue) {
     SCOPED_TRACE(c.what);
     reply = c.reply;
     const bool hasBody = std::string(c.method) != "GET";
-    Result r = run({.style = c.style, .op = "Thing", .method = c.method, .url = "https://h/x", .token = kToken,
-                    .envelope = &kThingEnv, .body = hasBody ? &body : nullptr, .rawTitle = "raw:",
+    Result r = run({.style = c.style,
+                    .op = "Thing",
+                    .method = c.method,
+                    .url = "https://h/x",
+                    .token = kToken,
+                    .envelope = &kThingEnv,
+                    .body = hasBody ? &body : nullptr,
+                    .rawTitle = "raw:",
                     .rawReply = c.rawReply});
     std::string shown = out + r.message + r.statusText;
     for (const std::string& l : log) shown += l + "\n";
@@ -437,8 +494,13 @@ TEST_F(ClientCall, AnEncodingFailureSendsNothing) {
   for (Style style : {Style::LogOnly, Style::Echoing}) {
     sent.clear();
     reply = replyWith(200, "200 OK", "{}");
-    Result r = run({.style = style, .op = "PutThing", .method = "PUT", .url = "https://h/x/1", .token = kToken,
-                    .envelope = &kThingEnv, .body = &body});
+    Result r = run({.style = style,
+                    .op = "PutThing",
+                    .method = "PUT",
+                    .url = "https://h/x/1",
+                    .token = kToken,
+                    .envelope = &kThingEnv,
+                    .body = &body});
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(r.replied);
     EXPECT_FALSE(r.sent);
@@ -446,11 +508,10 @@ TEST_F(ClientCall, AnEncodingFailureSendsNothing) {
     EXPECT_EQ(out, "");
     expectNoSecrets();
     std::vector<std::string> want =
-        style == Style::LogOnly
-            ? std::vector<std::string>{"[INFO] Inside PutThing", "[INFO] input payload bytes - ",
-                                       "[INFO] Marshalling failed with error  " + err}
-            : std::vector<std::string>{"[INFO] input payload bytes - ", "[INFO] Marshalling failed with error ",
-                                       " " + err};
+        style == Style::LogOnly ? std::vector<std::string>{"[INFO] Inside PutThing", "[INFO] input payload bytes - ",
+                                                           "[INFO] Marshalling failed with error  " + err}
+                                : std::vector<std::string>{"[INFO] input payload bytes - ",
+                                                           "[INFO] Marshalling failed with error ", " " + err};
     EXPECT_EQ(log, want);
   }
 }
@@ -499,7 +560,8 @@ TEST_F(ClientCall, KeyedOperationsNameThemselvesAndEscapeTheKey) {
   EXPECT_TRUE(std::regex_match(raw[1], std::regex("My app Name client\\.cpp:[0-9]+: \\[INFO\\] input payload bytes - "
                                                   "\\{\"server\":\\{\"name\":\"web\"\\}\\}")))
       << raw[1];
-  EXPECT_TRUE(std::regex_match(raw[2], std::regex("My app Name Http\\.cpp:[0-9]+: \\[INFO\\] inside do http"))) << raw[2];
+  EXPECT_TRUE(std::regex_match(raw[2], std::regex("My app Name Http\\.cpp:[0-9]+: \\[INFO\\] inside do http")))
+      << raw[2];
   EXPECT_EQ(out, "response Body: {}\n");
 }
 

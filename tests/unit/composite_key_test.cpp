@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "fake_appliance.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/qbrevand.h"
 #include "qbrevand_client/Http.h"
 #include "tfkit/schema.h"
-#include "fake_appliance.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(CompositeKey, EachPartEscapedOnItsOwnBetweenLiteralSeparators) {
   EXPECT_TRUE(create(kObject, d, kHandle).empty());
   EXPECT_EQ(d.Id(), "10.2.0.0/16+/a b");
   EXPECT_EQ(sent.calls(), (std::vector<std::string>{"POST https://h:1/zelto/v3/r",
-                                                 "GET https://h:1/zelto/v3/r/10.2.0.0%2F16+/a%20b"}));
+                                                    "GET https://h:1/zelto/v3/r/10.2.0.0%2F16+/a%20b"}));
 }
 
 TEST(CompositeKey, PartsThatCannotNameAnItemAreRefusedBeforeSending) {
@@ -88,9 +88,9 @@ TEST(UrlTemplate, PartsWhereNamed) {
   const Case cases[] = {
       {"interface/ethernet/{2}/trunk-group/{1}", "interface/ethernet/5/trunk-group/3"},
       {"ip/route/rib/{key}", "ip/route/rib/3+/5"},
-      {"a/{3}/b", "a//b"},           // a part the key lacks
+      {"a/{3}/b", "a//b"},             // a part the key lacks
       {"slb/common/", "slb/common/"},  // no key at all
-      {"a/{1", "a/{1"},              // an open brace is text
+      {"a/{1", "a/{1"},                // an open brace is text
   };
   for (const Case& c : cases) EXPECT_EQ(fillUrl(c.pattern, parts, "+/"), c.url) << c.pattern;
 }

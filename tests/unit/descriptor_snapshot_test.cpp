@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "fake_appliance.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/registry.h"
-#include "fake_appliance.h"
 #include "support.h"
 
 namespace {
@@ -83,8 +83,7 @@ const char* missingName(Missing m) {
 void describe(const RecordType& r, std::string& out) {
   out += r.sendAll ? "{all " : "{";
   for (const Field& f : r.fields) {
-    out += std::string(f.key) + ":" + std::to_string(f.kind) + ":" + std::to_string(f.flags) + ":" +
-           attributeName(f);
+    out += std::string(f.key) + ":" + std::to_string(f.kind) + ":" + std::to_string(f.flags) + ":" + attributeName(f);
     if (f.nested) describe(*f.nested, out);
     out += ",";
   }
@@ -128,10 +127,12 @@ void operation(std::ostringstream& out, const std::string& title, const std::fun
     return unit::FakeAppliance::noReply("down");
   };
   unit::captureFd(1, [&] {
-    unit::logDuring([&] {
-      from = logSize();
-      call();
-    }, false);
+    unit::logDuring(
+        [&] {
+          from = logSize();
+          call();
+        },
+        false);
   });
   out << "  " << title << ":";
   for (const std::string& s : appliance.calls()) out << " " << s;
@@ -171,7 +172,8 @@ std::string describe(const char* name, const Object& o) {
   out << "\n";
   out << "  client " << (c.style == Style::LogOnly ? "log-only" : "echoing") << ", name " << c.name << ", envelope "
       << c.envelope->fields[0].key << (c.bareReply ? " (replies bare)" : "") << "\n";
-  if (!c.lines.readRawTitle.empty()) out << "  read logs the raw reply after " << inQuotes(c.lines.readRawTitle) << "\n";
+  if (!c.lines.readRawTitle.empty())
+    out << "  read logs the raw reply after " << inQuotes(c.lines.readRawTitle) << "\n";
   if (!c.lines.readUndecoded.empty()) out << "  read undecoded also logs " << inQuotes(c.lines.readUndecoded) << "\n";
   if (!c.lines.putRawReply.empty())
     out << "  put logs the raw reply after " << inQuotes(c.lines.putRawReply)

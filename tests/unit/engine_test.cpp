@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "fake_appliance.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/qbrevand.h"
 #include "qbrevand_client/Http.h"
-#include "tfkit/schema.h"
-#include "fake_appliance.h"
 #include "support.h"
+#include "tfkit/schema.h"
 
 namespace {
 
@@ -21,8 +21,10 @@ using namespace qbrevand_client;
 
 constexpr Record kThing({{"name", Text, Key}, {"size", Int}});
 constexpr Record kEnvelope({BlockOf("thing", kThing)});
-constexpr ObjectClient kLogOnly{.style = Style::LogOnly, .urls = {.post = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
-constexpr ObjectClient kEchoing{.style = Style::Echoing, .urls = {.post = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
+constexpr ObjectClient kLogOnly{
+    .style = Style::LogOnly, .urls = {.post = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
+constexpr ObjectClient kEchoing{
+    .style = Style::Echoing, .urls = {.post = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
 
 // Every request answered with the thing, unless a test scripts otherwise.
 struct FakeAppliance : unit::FakeAppliance {

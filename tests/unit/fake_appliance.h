@@ -35,9 +35,11 @@ class FakeAppliance {
 
   FakeAppliance() : FakeAppliance(reply(200, "{}")) {}
   explicit FakeAppliance(qbrevand_client::HttpResult always) : answer(std::move(always)) {
-    previous_ = qbrevand_client::setTransportForTesting(
-        [this](const std::string& method, const std::string& url, const std::optional<std::string>& body,
-               const qbrevand_client::Headers& headers) { return take({method, url, body, headers}); });
+    previous_ = qbrevand_client::setTransportForTesting([this](const std::string& method, const std::string& url,
+                                                               const std::optional<std::string>& body,
+                                                               const qbrevand_client::Headers& headers) {
+      return take({method, url, body, headers});
+    });
   }
   ~FakeAppliance() { qbrevand_client::setTransportForTesting(std::move(previous_)); }
   FakeAppliance(const FakeAppliance&) = delete;
@@ -64,7 +66,7 @@ class FakeAppliance {
   }
 
   std::vector<qbrevand_client::HttpResult> script;  // the answers to the next requests, in order
-  qbrevand_client::HttpResult answer;                // then this one to every request
+  qbrevand_client::HttpResult answer;               // then this one to every request
   // When set, answers every request in place of the script (it may be
   // called from several threads at once).
   std::function<qbrevand_client::HttpResult(const Sent&)> respond;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_appliance.h"
 #include "qbrevand/config.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/qbrevand.h"
@@ -19,7 +20,6 @@
 #include "tfkit/wire.h"
 #include "util/customlogger.h"
 #include "util/utf8.h"
-#include "fake_appliance.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ using namespace qbrevand_client;
 constexpr Record kPort({{"port-number", Int}, {"name", Text}});
 constexpr Record kThing({{"name", Text, Key}, {"size", Int}, ListOf("ports", kPort)});
 constexpr Record kEnvelope({BlockOf("thing", kThing)});
-constexpr ObjectClient kClient{.style = Style::LogOnly, .urls = {.post = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
+constexpr ObjectClient kClient{
+    .style = Style::LogOnly, .urls = {.post = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
 
 Object thing() {
   Object o;
@@ -111,11 +112,16 @@ TEST(Hostile, Utf8CutsOnCharacterBoundariesAndEscapesStrayBytes) {
   EXPECT_EQ(util::utf8Prefix("x" + repeat(e, 300), 500), 499u);
   EXPECT_EQ(util::utf8Prefix("ab", 500), 2u);
   EXPECT_EQ(util::utf8Prefix("\xf0\x9f\x98\x80z", 3), 0u);  // a four-byte character is not split
-  EXPECT_EQ(util::utf8Prefix("\xff\xfe" "ab", 1), 1u);       // a stray byte stands alone
+  EXPECT_EQ(util::utf8Prefix("\xff\xfe"
+                             "ab",
+                             1),
+            1u);  // a stray byte stands alone
   EXPECT_EQ(util::utf8Escaped("caf" + e), "caf" + e);
-  EXPECT_EQ(util::utf8Escaped("a\xff" "b\xc3"), "a\\xFFb\\xC3");
+  EXPECT_EQ(util::utf8Escaped("a\xff"
+                              "b\xc3"),
+            "a\\xFFb\\xC3");
   EXPECT_EQ(util::utf8Escaped("\xed\xa0\x80"), "\\xED\\xA0\\x80");  // a surrogate
-  EXPECT_EQ(util::utf8Escaped("\xc0\xaf"), "\\xC0\\xAF");            // an overlong "/"
+  EXPECT_EQ(util::utf8Escaped("\xc0\xaf"), "\\xC0\\xAF");           // an overlong "/"
   EXPECT_TRUE(util::isUtf8(util::utf8Escaped("\x80\xbf\xf8")));
 }
 
@@ -178,10 +184,30 @@ TEST(Hostile, TheAddressNamesAHostAndAPortOnly) {
                            "[2001:db8::1]", "[::1]:443", "my_adc"})
     EXPECT_EQ(checkAddress(good), "") << good;
   const std::vector<std::string> bad = {
-      "u:pw-secret@127.0.0.1:8443", "pw-secret@host", "https://host", "https://u:pw-secret@host/",
-      "host/zelto", "host:443/x", "host?x=1", "host#frag", " host", "host :443", "ho\tst", "host\n",
-      "host:", "host:0", "host:65536", "host:8x", ":443", "[::1", "[::1]x", "[zz::1]:4", "h\xc3\xa9st",
-      "host:443:1", "ho%2fst", "ho\\st",
+      "u:pw-secret@127.0.0.1:8443",
+      "pw-secret@host",
+      "https://host",
+      "https://u:pw-secret@host/",
+      "host/zelto",
+      "host:443/x",
+      "host?x=1",
+      "host#frag",
+      " host",
+      "host :443",
+      "ho\tst",
+      "host\n",
+      "host:",
+      "host:0",
+      "host:65536",
+      "host:8x",
+      ":443",
+      "[::1",
+      "[::1]x",
+      "[zz::1]:4",
+      "h\xc3\xa9st",
+      "host:443:1",
+      "ho%2fst",
+      "ho\\st",
   };
   for (const std::string& a : bad) {
     std::string why = checkAddress(a);

@@ -121,8 +121,8 @@ TEST(Https, ReplyFramings) {
   const std::vector<Case> cases = {
       {"length", "HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}", "200 OK", "{\"a\":1}"},
       {"chunked with extensions and trailer",
-       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=y\r\n{\"a\r\n4\r\n\":1}\r\n0\r\nT: v\r\n\r\n", "200 OK",
-       "{\"a\":1}"},
+       "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=y\r\n{\"a\r\n4\r\n\":1}\r\n0\r\nT: v\r\n\r\n",
+       "200 OK", "{\"a\":1}"},
       {"to the close", "HTTP/1.0 200 OK\r\n\r\n{}", "200 OK", "{}"},
       {"interim reply first", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\n{}",
        "201 Created", "{}"},
@@ -166,8 +166,9 @@ TEST(Https, RelativeRedirectOnTheSameOriginIsFollowedAndAForeignOneIsNot) {
   r = get(server, "/x");
   ASSERT_TRUE(r.reply) << r.error;
   EXPECT_EQ(r.reply->statusText, "301 Moved Permanently");
-  EXPECT_EQ(r.error, "the redirect to https://localhost/x was refused: it leads to another host or port than the "
-                     "appliance's, and the request carries the appliance's credentials");
+  EXPECT_EQ(r.error,
+            "the redirect to https://localhost/x was refused: it leads to another host or port than the "
+            "appliance's, and the request carries the appliance's credentials");
   EXPECT_EQ(server.requests(),
             (std::vector<std::string>{"GET /a/b HTTP/1.1", "GET /a/moved?q=1 HTTP/1.1", "GET /x HTTP/1.1"}));
 }

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "fake_appliance.h"
 #include "qbrevand/qbrevand.h"
 #include "qbrevand/registry.h"
 #include "qbrevand_client/Http.h"
-#include "tfkit/resource_data.h"
-#include "fake_appliance.h"
 #include "support.h"
+#include "tfkit/resource_data.h"
 
 namespace {
 
@@ -154,9 +154,10 @@ TEST(InterfaceList, AFailedPutDoesNotStopTheOthers) {
   ResourceData d = dataOf(r, R"({"ethernet_list":[{"ifnum":3,"ip":[{"address_list":[{}]}]},{"ifnum":1},{"ifnum":2}]})");
   tfkit::Diagnostics diags;
   unit::captureFd(1, [&] { diags = r.create(d, kHandle); });
-  EXPECT_EQ(fake.calls("/zelto/v3/"),
-            (std::vector<std::string>{"PUT interface/ethernet/1", "PUT interface/ethernet/2", "PUT interface/ethernet/3",
-                                      "GET interface/ethernet/3/ip"}));  // and the read still follows
+  EXPECT_EQ(
+      fake.calls("/zelto/v3/"),
+      (std::vector<std::string>{"PUT interface/ethernet/1", "PUT interface/ethernet/2", "PUT interface/ethernet/3",
+                                "GET interface/ethernet/3/ip"}));  // and the read still follows
   ASSERT_TRUE(tfkit::hasError(diags));
   EXPECT_NE(diags[0].detail.find("PUT /zelto/v3/interface/ethernet/1 failed: status 500"), std::string::npos)
       << diags[0].detail;
@@ -173,9 +174,10 @@ TEST(InterfaceList, AFailedPutDoesNotStopTheOthers) {
 TEST(InterfaceList, RawPutReplyIsMasked) {
   tfkit::Resource r = unit::registered("qbrevand_ethernet");
   FakeAppliance fake;
-  fake.answer = FakeAppliance::reply(200, R"({"ethernet":{"ifnum":4,"ip":{"ospf":{"ospf-global":{"authentication-key":"ospf-s3cret",)"
-               R"("message-digest-cfg":[{"md5":{"md5-value":"md5-s3cret"}}]}}},"bfd":{"authentication":)"
-               R"({"password":"bfd-s3cret"}}}})");
+  fake.answer = FakeAppliance::reply(
+      200, R"({"ethernet":{"ifnum":4,"ip":{"ospf":{"ospf-global":{"authentication-key":"ospf-s3cret",)"
+           R"("message-digest-cfg":[{"md5":{"md5-value":"md5-s3cret"}}]}}},"bfd":{"authentication":)"
+           R"({"password":"bfd-s3cret"}}}})");
   ResourceData d = dataOf(r, R"({"ethernet_list":[{"ifnum":4,"ip":[{"address_list":[{}]}]}]})");
   std::vector<std::string> log;
   unit::captureFd(1, [&] { log = unit::logDuring([&] { r.create(d, kHandle); }, false); });

@@ -112,8 +112,7 @@ TEST(KitService, AThrowingCreateAfterItsRequestKeepsTheIdentifierSoTheHostTaints
     d.SetId("web");
     throw std::out_of_range("number overflow parsing '1e999'");
   };
-  ProviderService s(
-      [r] { return providerWith(r); });
+  ProviderService s([r] { return providerWith(r); });
   auto resp = apply(s, Value::null(), planned());
   ASSERT_TRUE(hasErrorDiag(resp.diagnostics()));
   EXPECT_EQ(resp.diagnostics(0).detail().find("1e999"), std::string::npos) << "the exception is not quoted";
@@ -159,9 +158,8 @@ TEST(KitService, ThrowingCallbacksLeaveWhatTheHostHad) {
 
 TEST(KitService, AThrowingConfigureIsAnErrorDiagnostic) {
   ProviderService s([] {
-    return providerWith(Resource{}, [](ResourceData&) -> std::pair<Meta, Diagnostics> {
-      throw std::runtime_error("boom");
-    });
+    return providerWith(Resource{},
+                        [](ResourceData&) -> std::pair<Meta, Diagnostics> { throw std::runtime_error("boom"); });
   });
   tfplugin5::Configure::Request req;
   toDynamic(Value::object({}), Type::object({}), req.mutable_config());

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "fake_appliance.h"
 #include "qbrevand_client/Http.h"
 #include "qbrevand_client/protocol/slb_template_dns.h"
-#include "fake_appliance.h"
 #include "support.h"
 
 namespace {

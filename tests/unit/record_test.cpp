@@ -54,8 +54,7 @@ TEST(Encode, FollowsTheTableOrderAndTheEmptinessRule) {
     std::string json;
   };
   const std::vector<Case> cases = {
-      {"nothing set: the envelope key and the single block stay", [] { return envelope(); },
-       R"({"obj":{"inner":{}}})"},
+      {"nothing set: the envelope key and the single block stay", [] { return envelope(); }, R"({"obj":{"inner":{}}})"},
       {"members in declared order whatever the order of setting",
        [] {
          Rec e = envelope();
@@ -81,7 +80,8 @@ TEST(Encode, FollowsTheTableOrderAndTheEmptinessRule) {
          return e;
        },
        R"({"obj":{"port":-9223372036854775808,"inner":{"a":9223372036854775807}}})"},
-      {"a send-all record keeps zeros, empty texts and empty lists", [] {
+      {"a send-all record keeps zeros, empty texts and empty lists",
+       [] {
          Rec r(kAll);
          r.slot("blk")->items.emplace_back(kInner);
          return r;
@@ -359,7 +359,6 @@ TEST(MaskRaw, MasksScalarsInsideAnArrayUnderASensitiveKey) {
   EXPECT_EQ(shown.find("42"), std::string::npos) << shown;
 }
 
-
 TEST(MaskRaw, NumbersBeyondADoubleHideTheBody) {
   EXPECT_EQ(maskRaw(R"({"obj":{"secret":"x","port":1e999}})", kEnv), "(reply body not shown)");
 }
@@ -377,8 +376,8 @@ namespace {
 // Members a reply never fills stay empty, whatever the reply holds under their keys.
 TEST(Decode, MembersNeverReadFromAReplyStayEmpty) {
   const Record inner({{"a", Int}});
-  const Record rec({{"name", Text}, ListOf("kept", inner), ListOf("skipped", inner, NotDecoded),
-                       BlockOf("blk", inner, NotDecoded)});
+  const Record rec(
+      {{"name", Text}, ListOf("kept", inner), ListOf("skipped", inner, NotDecoded), BlockOf("blk", inner, NotDecoded)});
   const Record env({BlockOf("obj", rec)});
   Decoded d = decode(R"({"obj":{"name":"n","kept":[{"a":1}],"Skipped":[{"a":2}],"blk":{"a":3}}})", env);
   ASSERT_TRUE(d.ok) << d.error;

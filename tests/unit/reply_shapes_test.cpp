@@ -11,10 +11,10 @@
 #include <new>
 #include <string>
 
-#include "qbrevand_client/slb_core/virtual_server.h"
 #include "qbrevand_client/json_bounds.h"
 #include "qbrevand_client/raw_reply.h"
 #include "qbrevand_client/record.h"
+#include "qbrevand_client/slb_core/virtual_server.h"
 
 // The bytes held through operator new, and their peak: every container that
 // a reader fills allocates through it.
@@ -76,9 +76,10 @@ struct Shape {
 std::vector<Shape> worstShapes(size_t n) {
   const std::string vs = R"({"virtual-server":)";
   return {
-      {"arrays nested far deeper than any record", vs + R"({"x":)" + std::string(n / 2, '[') +
-                                                        std::string(n / 2, ']') + "}}"},
-      {"objects nested under an unknown member", [&] {
+      {"arrays nested far deeper than any record",
+       vs + R"({"x":)" + std::string(n / 2, '[') + std::string(n / 2, ']') + "}}"},
+      {"objects nested under an unknown member",
+       [&] {
          std::string b = vs + "{";
          for (size_t i = 0; b.size() < n; ++i) b += R"("x":{)";
          return b + "1" + std::string(b.size() - vs.size(), '}');
@@ -87,16 +88,16 @@ std::vector<Shape> worstShapes(size_t n) {
       {"null list items", vs + R"({"port-list":[)" + repeated("null,", n) + "]}}"},
       {"tiny members in list items", vs + R"({"port-list":[)" + repeated(R"({"range":1},)", n) + "]}}"},
       {"empty items of an unknown list", vs + R"({"x":[)" + repeated("{},", n) + "]}}"},
-      {"many tiny unknown members", [&] {
+      {"many tiny unknown members",
+       [&] {
          std::string b = vs + "{";
          for (size_t i = 0; b.size() < n; ++i) b += "\"" + std::to_string(i) + "\":1,";
          b.back() = '}';
          return b + "}";
        }()},
       {"one long string", vs + R"({"name":")" + std::string(n, 'x') + "\"}}"},
-      {"many long strings under a secret's key", vs + "{" +
-                                                     repeated(R"("password":")" + std::string(4096, 'p') + "\",", n) +
-                                                     "}}"},
+      {"many long strings under a secret's key",
+       vs + "{" + repeated(R"("password":")" + std::string(4096, 'p') + "\",", n) + "}}"},
   };
 }
 
@@ -133,8 +134,8 @@ TEST(ReplyShapes, EveryReaderStaysWithinEightBytesOfHeapPerByteOfReply) {
   // one of small items, in a body of brackets that the parser keeps whole.
   const size_t n = kRecordFloor / kDecodeBytesPerByte * 5 / 4;
   for (const auto& [type, body] :
-       {std::pair<const RecordType*, std::string>{&kVirtualServer, R"({"virtual-server":{"port-list":[)" +
-                                                                       repeated("{},", n) + "]}}"},
+       {std::pair<const RecordType*, std::string>{&kVirtualServer,
+                                                  R"({"virtual-server":{"port-list":[)" + repeated("{},", n) + "]}}"},
         {&kSmallList, R"({"l":[)" + repeated("{},", n) + "]}"},
         {&kSmallList, R"({"l":[)" + repeated("{}, ", n) + "]}"}}) {
     EXPECT_LE(peakHeapOf([&] { decode(body, *type); }), static_cast<long long>(kDecodeBytesPerByte * body.size()));
@@ -145,8 +146,8 @@ TEST(ReplyShapes, ARecordTooLargeForItsReplyIsRefusedAndARealOneIsNot) {
   const std::string empties = R"({"virtual-server":{"port-list":[)" + repeated("{},", 1 << 20) + "]}}";
   Decoded d = decode(empties, kVirtualServer);
   EXPECT_FALSE(d.ok);
-  EXPECT_EQ(d.error, "json: the reply's record would take more than " + std::to_string(kRecordFloor >> 20) +
-                         " MiB of memory");
+  EXPECT_EQ(d.error,
+            "json: the reply's record would take more than " + std::to_string(kRecordFloor >> 20) + " MiB of memory");
 
   // Hundreds of ports, each with members set, are far within the floor.
   std::string ports;

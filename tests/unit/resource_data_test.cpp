@@ -20,8 +20,8 @@ namespace {
 Attribute text() { return Attribute{.kind = Attribute::String, .optional = true}; }
 Attribute integer() { return Attribute{.kind = Attribute::Int, .optional = true}; }
 Attribute listOf(Block b, int maxItems = 0) {
-  return Attribute{.kind = Attribute::List, .optional = true, .maxItems = maxItems,
-                   .elem = std::make_shared<Block>(std::move(b))};
+  return Attribute{
+      .kind = Attribute::List, .optional = true, .maxItems = maxItems, .elem = std::make_shared<Block>(std::move(b))};
 }
 
 // name, port, list[{field, n, sub[{x}]}], block(max 1)[{field, deep(max 1)[{v}]}] and the id.
@@ -118,11 +118,11 @@ TEST(AttributePaths, IsSetAndTheIdentifier) {
   st.attrs()["name"] = Value::unknown();
   ResourceData d(schema(), st);
   const std::vector<std::pair<const char*, bool>> cases = {
-      {"port", true},  // explicitly 0 is set
+      {"port", true},   // explicitly 0 is set
       {"name", false},  // unknown
-      {"list", true},          {"list.0.field", true}, {"list.0.sub.1.x", true},
-      {"list.1.field", false}, {"list.1.sub", false},  {"list.5.field", false},
-      {"block.0.field", false}, {"nosuch", false},     {"list.x", false},
+      {"list", true},           {"list.0.field", true}, {"list.0.sub.1.x", true},
+      {"list.1.field", false},  {"list.1.sub", false},  {"list.5.field", false},
+      {"block.0.field", false}, {"nosuch", false},      {"list.x", false},
   };
   for (const auto& [path, set] : cases) EXPECT_EQ(d.isSet(path), set) << path;
 
@@ -165,12 +165,16 @@ TEST(MapEntity, FillsByJsonKeyAndWarnsOnceForAKeyThatNamesNoField) {
   const std::vector<Case> cases = {
       {"every attribute set",
        {{"alternate_name", dt("alt")}, {"alternate", di(2)}, {"alternate_server_port", di(8080)}},
-       R"({"alternate-name":"alt","alternate":2,"alternate-server-port":8080})", {}},
-      {"every attribute at its zero", {{"alternate_name", dt("")}, {"alternate", di(0)}, {"alternate_server_port", di(0)}},
-       "{}", {}},
+       R"({"alternate-name":"alt","alternate":2,"alternate-server-port":8080})",
+       {}},
+      {"every attribute at its zero",
+       {{"alternate_name", dt("")}, {"alternate", di(0)}, {"alternate_server_port", di(0)}},
+       "{}",
+       {}},
       {"one key that names no field",
        {{"alternate_name", dt("alt")}, {"bogus_key", dt("x")}, {"alternate_server_port", di(9)}},
-       R"({"alternate-name":"alt","alternate-server-port":9})", {"bogus_key"}},
+       R"({"alternate-name":"alt","alternate-server-port":9})",
+       {"bogus_key"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -60,7 +60,8 @@ TEST(Schema, KindsFlagsAndNamesReachTheHost) {
       {"v", {"\"string\"", false, true, false, false}},
   };
 
-  auto check = [](const tfplugin5::Schema::Block& b, const std::map<std::string, Want>& want, const std::string& where) {
+  auto check = [](const tfplugin5::Schema::Block& b, const std::map<std::string, Want>& want,
+                  const std::string& where) {
     std::map<std::string, bool> seen;
     for (const auto& a : b.attributes()) {
       SCOPED_TRACE(where + a.name());

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "fake_appliance.h"
 #include "qbrevand/qbrevand.h"
 #include "qbrevand/registry.h"
 #include "qbrevand_client/Http.h"
+#include "support.h"
 #include "tfkit/resource_data.h"
 #include "tfkit/schema.h"
-#include "fake_appliance.h"
-#include "support.h"
 
 namespace {
 

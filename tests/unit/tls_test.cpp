@@ -29,7 +29,7 @@ TEST(ServerCert, IsAValidSelfSignedLocalhostCertificateWithItsKey) {
     EXPECT_EQ(c.derBase64.find('='), std::string::npos);
 
     std::unique_ptr<BIO, void (*)(BIO*)> bio(BIO_new_mem_buf(c.certPem.data(), static_cast<int>(c.certPem.size())),
-                                            BIO_free_all);
+                                             BIO_free_all);
     std::unique_ptr<X509, void (*)(X509*)> x(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr), X509_free);
     ASSERT_TRUE(x) << c.certPem;
     std::string der = decodeBase64(c.derBase64);
@@ -42,7 +42,8 @@ TEST(ServerCert, IsAValidSelfSignedLocalhostCertificateWithItsKey) {
     EXPECT_EQ(X509_check_host(x.get(), "localhost", 0, 0, nullptr), 1);
     EXPECT_EQ(X509_get_version(x.get()), 2);
     EXPECT_TRUE(X509_get_extension_flags(x.get()) & EXFLAG_CA);
-    EXPECT_EQ(X509_get_extended_key_usage(x.get()) & (XKU_SSL_SERVER | XKU_SSL_CLIENT), XKU_SSL_SERVER | XKU_SSL_CLIENT);
+    EXPECT_EQ(X509_get_extended_key_usage(x.get()) & (XKU_SSL_SERVER | XKU_SSL_CLIENT),
+              XKU_SSL_SERVER | XKU_SSL_CLIENT);
     EXPECT_TRUE(X509_get_key_usage(x.get()) & KU_DIGITAL_SIGNATURE);
     EXPECT_TRUE(X509_get_key_usage(x.get()) & KU_KEY_CERT_SIGN);
     EXPECT_LT(X509_cmp_current_time(X509_get0_notBefore(x.get())), 0);
@@ -51,7 +52,7 @@ TEST(ServerCert, IsAValidSelfSignedLocalhostCertificateWithItsKey) {
     EXPECT_EQ(serial->type, V_ASN1_INTEGER);  // positive
 
     std::unique_ptr<BIO, void (*)(BIO*)> kb(BIO_new_mem_buf(c.keyPem.data(), static_cast<int>(c.keyPem.size())),
-                                           BIO_free_all);
+                                            BIO_free_all);
     std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(PEM_read_bio_PrivateKey(kb.get(), nullptr, nullptr, nullptr),
                                                        EVP_PKEY_free);
     ASSERT_TRUE(key);

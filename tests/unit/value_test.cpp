@@ -61,8 +61,12 @@ std::string hexOf(std::string_view b) {
 
 // Hex of the raw bytes of a text, and of the same text as a fixstr.
 std::string hexText(std::string_view s) { return " " + hexOf(s) + " "; }
-std::string fx(std::string_view s) { return " " + hexOf(std::string(1, static_cast<char>(0xa0 | s.size()))) + hexText(s); }
-std::string bin8(std::string_view s) { return " c4 " + hexOf(std::string(1, static_cast<char>(s.size()))) + hexText(s); }
+std::string fx(std::string_view s) {
+  return " " + hexOf(std::string(1, static_cast<char>(0xa0 | s.size()))) + hexText(s);
+}
+std::string bin8(std::string_view s) {
+  return " c4 " + hexOf(std::string(1, static_cast<char>(s.size()))) + hexText(s);
+}
 std::string rep(const std::string& s, int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += s + " ";
@@ -77,14 +81,14 @@ const TypePtr Nested = Obj({{"blocks", L(Obj({{"a", S}, {"b", N}}))}, {"tags", M
 // {blocks = [{a = null, b = unknown}, null, unknown], tags = {k = unknown, n = null}}
 const std::string nestedHex = "82" + fx("blocks") + "93 82" + fx("a") + "c0" + fx("b") + "d4 00 00 c0 d4 00 00" +
                               fx("tags") + "82" + fx("k") + "d4 00 00" + fx("n") + "c0";
-const Value nestedValue = obj({{"blocks", lst({obj({{"a", nul}, {"b", unk}}), nul, unk})},
-                               {"tags", mp({{"k", unk}, {"n", nul}})}});
+const Value nestedValue =
+    obj({{"blocks", lst({obj({{"a", nul}, {"b", unk}}), nul, unk})}, {"tags", mp({{"k", unk}, {"n", nul}})}});
 
 // ---- msgpack --------------------------------------------------------------
 
 struct WireCase {
   TypePtr type;
-  std::string in;   // hex
+  std::string in;  // hex
   Value want;
   std::string out;  // hex written back; empty when it equals the input
 };
@@ -98,12 +102,12 @@ TEST(Msgpack, DecodesAndWritesBack) {
       {IdName, "d4 00 00", unk, ""},
       {D, "d4 00 00", unk, ""},
       {D, "c0", nul, ""},
-      {L(S), "d6 0c 81 05 cc 03", unk, "d4 00 00"},                // length at least 3
-      {S, "d7 0c 82 01 c2 02 a3 61 62 63", unk, "d4 00 00"},       // not null, prefix "abc"
-      {N, "c7 03 0c 81 63 c3", unk, "d4 00 00"},                   // refinement key unheard of
+      {L(S), "d6 0c 81 05 cc 03", unk, "d4 00 00"},           // length at least 3
+      {S, "d7 0c 82 01 c2 02 a3 61 62 63", unk, "d4 00 00"},  // not null, prefix "abc"
+      {N, "c7 03 0c 81 63 c3", unk, "d4 00 00"},              // refinement key unheard of
       {S, "c8 00 03 0c 81 01 c2", unk, "d4 00 00"},
       {D, "c9 00 00 00 03 0c 81 01 c2", unk, "d4 00 00"},
-      {S, "d4 05 07", unk, "d4 00 00"},                            // any short extension
+      {S, "d4 05 07", unk, "d4 00 00"},  // any short extension
       {S, "c7 00 03", unk, "d4 00 00"},
       {B, "c8 00 01 7f 00", unk, "d4 00 00"},
       // integers at every width boundary, written back in the smallest form
@@ -256,14 +260,13 @@ TEST(Msgpack, RejectsWhatTheHostWouldNot) {
 // Every cut of a valid value is an error, and every single-byte change either
 // fails or yields a value that survives its own round trip.
 TEST(Msgpack, DamagedInputNeverCrashes) {
-  const std::string dynamicObject = "92" + bin8("[\"object\",{\"a\":[\"set\",\"number\"]}]") + "81" +
-                                    fx("a") + "92 cd 1f 90 a3 30 2e 31";
+  const std::string dynamicObject =
+      "92" + bin8("[\"object\",{\"a\":[\"set\",\"number\"]}]") + "81" + fx("a") + "92 cd 1f 90 a3 30 2e 31";
   const std::pair<TypePtr, std::string> samples[] = {{Nested, nestedHex}, {D, dynamicObject}};
   for (const auto& [type, hex] : samples) {
     const std::string good = bytes(hex);
     ASSERT_TRUE(decodeMsgpack(good, type).ok()) << decodeMsgpack(good, type).error;
-    for (size_t cut = 0; cut < good.size(); ++cut)
-      EXPECT_FALSE(decodeMsgpack(good.substr(0, cut), type).ok()) << cut;
+    for (size_t cut = 0; cut < good.size(); ++cut) EXPECT_FALSE(decodeMsgpack(good.substr(0, cut), type).ok()) << cut;
     for (size_t at = 0; at < good.size(); ++at) {
       for (int b = 0; b < 256; ++b) {
         std::string bad = good;
@@ -307,9 +310,8 @@ TEST(Msgpack, WritesWhatTheTypeAsks) {
 }
 
 TEST(Msgpack, LengthHeadersAtTheirBoundaries) {
-  const std::pair<size_t, std::string> strings[] = {{31, "bf"},          {32, "d9 20"},    {255, "d9 ff"},
-                                                    {256, "da 01 00"},   {65535, "da ff ff"},
-                                                    {65536, "db 00 01 00 00"}};
+  const std::pair<size_t, std::string> strings[] = {{31, "bf"},        {32, "d9 20"},       {255, "d9 ff"},
+                                                    {256, "da 01 00"}, {65535, "da ff ff"}, {65536, "db 00 01 00 00"}};
   for (const auto& [n, header] : strings) {
     Value v = str(std::string(n, 'q'));
     std::string out = encodeMsgpack(v, S);
@@ -452,9 +454,21 @@ TEST(TypeJson, RoundTripsAndRejectsMalformed) {
     EXPECT_EQ(t->json(), want);
   }
   const char* invalid[] = {
-      "", "string", R"("strin")", R"(["list"])", R"(["list","string","x"])", R"(["object",{"a":"nope"}])",
-      R"(["object",{"a":"string"},["b"]])", R"(["object",{"a":"string","a":"number"}])", R"(["tuple","string"])",
-      "5", "null", R"(["map"])", R"("string" x)", R"(["object",["a"]])", R"(["nope","string"])",
+      "",
+      "string",
+      R"("strin")",
+      R"(["list"])",
+      R"(["list","string","x"])",
+      R"(["object",{"a":"nope"}])",
+      R"(["object",{"a":"string"},["b"]])",
+      R"(["object",{"a":"string","a":"number"}])",
+      R"(["tuple","string"])",
+      "5",
+      "null",
+      R"(["map"])",
+      R"("string" x)",
+      R"(["object",["a"]])",
+      R"(["nope","string"])",
   };
   for (const char* text : invalid) EXPECT_FALSE(Type::fromJson(text)) << text;
 

@@ -1,12 +1,12 @@
 // qbrevand_fw_active_rule_set: the active rule set.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_active_rule_set.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {
 
 constexpr Object kFwActiveRuleSet = firewallObject("qbrevand_fw_active_rule_set", FwKind::Settings, "FwActiveRuleSet",
-                                               qbrevand_client::FwActiveRuleSetClient);
+                                                   qbrevand_client::FwActiveRuleSetClient);
 
 }  // namespace
 

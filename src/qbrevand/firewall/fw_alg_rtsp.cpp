@@ -1,6 +1,6 @@
 // qbrevand_fw_alg_rtsp: the firewall's RTSP application-level gateway.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_alg_rtsp.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_fw_app: counter sampling of the firewall's applications.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_app.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {

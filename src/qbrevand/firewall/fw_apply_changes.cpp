@@ -1,12 +1,12 @@
 // qbrevand_fw_apply_changes: applies the firewall's pending changes.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_apply_changes.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {
 
 constexpr Object kFwApplyChanges = firewallObject("qbrevand_fw_apply_changes", FwKind::Action, "FwApplyChanges",
-                                              qbrevand_client::FwApplyChangesClient);
+                                                  qbrevand_client::FwApplyChangesClient);
 
 }  // namespace
 

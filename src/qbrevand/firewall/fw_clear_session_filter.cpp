@@ -1,6 +1,6 @@
 // qbrevand_fw_clear_session_filter: sets the firewall's clear-session filter.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_clear_session_filter.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {

@@ -1,12 +1,12 @@
 // qbrevand_fw_full_cone_session: the firewall's full-cone sessions.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_full_cone_session.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwFullConeSession = firewallObject("qbrevand_fw_full_cone_session", FwKind::Status, "FwFullConeSession",
-                                                 qbrevand_client::FwFullConeSessionClient);
+constexpr Object kFwFullConeSession = firewallObject("qbrevand_fw_full_cone_session", FwKind::Status,
+                                                     "FwFullConeSession", qbrevand_client::FwFullConeSessionClient);
 
 }  // namespace
 

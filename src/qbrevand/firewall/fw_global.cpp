@@ -1,6 +1,6 @@
 // qbrevand_fw_global: the firewall's global settings, one per appliance.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_global.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_fw_gtp: the firewall's GTP setting.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_gtp.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {

@@ -1,12 +1,13 @@
 // qbrevand_fw_gtp_in_gtp_filtering: filtering of GTP carried inside GTP.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_gtp_in_gtp_filtering.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwGtpInGtpFiltering = firewallObject("qbrevand_fw_gtp_in_gtp_filtering", FwKind::Settings,
-                                                   "FwGtpInGtpFiltering", qbrevand_client::FwGtpInGtpFilteringClient);
+constexpr Object kFwGtpInGtpFiltering =
+    firewallObject("qbrevand_fw_gtp_in_gtp_filtering", FwKind::Settings, "FwGtpInGtpFiltering",
+                   qbrevand_client::FwGtpInGtpFilteringClient);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // qbrevand_fw_gtp_v0: GTP version 0.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_gtp_v0.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {

@@ -1,12 +1,12 @@
 // qbrevand_fw_helper_sessions: helper sessions.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_helper_sessions.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {
 
 constexpr Object kFwHelperSessions = firewallObject("qbrevand_fw_helper_sessions", FwKind::Settings, "FwHelperSessions",
-                                                qbrevand_client::FwHelperSessionsClient);
+                                                    qbrevand_client::FwHelperSessionsClient);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // qbrevand_fw_limit_entry: the firewall's limit entries.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_limit_entry.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_fw_local_log: local logging of the firewall.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_local_log.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_fw_logging: firewall logging.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_logging.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {

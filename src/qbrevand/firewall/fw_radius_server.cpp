@@ -1,12 +1,12 @@
 // qbrevand_fw_radius_server: the firewall's RADIUS server.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_radius_server.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {
 
 constexpr Object kFwRadiusServer = firewallObject("qbrevand_fw_radius_server", FwKind::Settings, "FwRadiusServer",
-                                              qbrevand_client::FwRadiusServerClient);
+                                                  qbrevand_client::FwRadiusServerClient);
 
 }  // namespace
 

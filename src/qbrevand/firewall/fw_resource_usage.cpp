@@ -1,12 +1,12 @@
 // qbrevand_fw_resource_usage: the firewall's resource usage.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_resource_usage.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {
 
 constexpr Object kFwResourceUsage = firewallObject("qbrevand_fw_resource_usage", FwKind::Status, "FwResourceUsage",
-                                               qbrevand_client::FwResourceUsageClient);
+                                                   qbrevand_client::FwResourceUsageClient);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // qbrevand_fw_server: a firewall server, keyed by its name, with its ports.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_server.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_fw_service_group: a firewall service group, keyed by its name, with its members.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_service_group.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {

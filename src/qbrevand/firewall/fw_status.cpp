@@ -1,6 +1,6 @@
 // qbrevand_fw_status: the firewall's status.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_status.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {

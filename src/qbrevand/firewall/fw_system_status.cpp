@@ -1,12 +1,12 @@
 // qbrevand_fw_system_status: the firewall's system status.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_system_status.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {
 
 constexpr Object kFwSystemStatus = firewallObject("qbrevand_fw_system_status", FwKind::Status, "FwSystemStatus",
-                                              qbrevand_client::FwSystemStatusClient);
+                                                  qbrevand_client::FwSystemStatusClient);
 
 }  // namespace
 

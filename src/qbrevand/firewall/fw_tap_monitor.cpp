@@ -1,6 +1,6 @@
 // qbrevand_fw_tap_monitor: the tap monitor and its tap ports.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_tap_monitor.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {

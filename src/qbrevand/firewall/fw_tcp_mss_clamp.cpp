@@ -1,12 +1,12 @@
 // qbrevand_fw_tcp_mss_clamp: clamping of the TCP maximum segment size.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_tcp_mss_clamp.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {
 
 constexpr Object kFwTcpMssClamp = firewallObject("qbrevand_fw_tcp_mss_clamp", FwKind::Settings, "FwTcpMssClamp",
-                                             qbrevand_client::FwTcpMssClampClient);
+                                                 qbrevand_client::FwTcpMssClampClient);
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 // qbrevand_fw_tcp_reset_on_error: the TCP reset on error.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_tcp_reset_on_error.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {
 
 constexpr Object kFwTcpResetOnError = firewallObject("qbrevand_fw_tcp_reset_on_error", FwKind::Settings,
-                                                 "FwTcpResetOnError", qbrevand_client::FwTcpResetOnErrorClient);
+                                                     "FwTcpResetOnError", qbrevand_client::FwTcpResetOnErrorClient);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // qbrevand_fw_tcp_rst_close_immediate: closing a connection at once on a TCP reset.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_tcp_rst_close_immediate.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {

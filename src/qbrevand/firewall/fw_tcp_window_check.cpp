@@ -1,12 +1,12 @@
 // qbrevand_fw_tcp_window_check: the TCP window check.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_tcp_window_check.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwTcpWindowCheck = firewallObject("qbrevand_fw_tcp_window_check", FwKind::Settings, "FwTcpWindowCheck",
-                                                qbrevand_client::FwTcpWindowCheckClient);
+constexpr Object kFwTcpWindowCheck = firewallObject("qbrevand_fw_tcp_window_check", FwKind::Settings,
+                                                    "FwTcpWindowCheck", qbrevand_client::FwTcpWindowCheckClient);
 
 }  // namespace
 

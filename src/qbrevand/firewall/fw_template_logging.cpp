@@ -1,12 +1,12 @@
 // qbrevand_fw_template_logging: a named firewall logging template.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_template_logging.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {
 
 constexpr Object kFwTemplateLogging = firewallObject("qbrevand_fw_template_logging", FwKind::CreateOnly,
-                                                 "FwTemplateLogging", qbrevand_client::FwTemplateLoggingClient);
+                                                     "FwTemplateLogging", qbrevand_client::FwTemplateLoggingClient);
 
 }  // namespace
 

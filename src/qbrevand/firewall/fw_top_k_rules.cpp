@@ -1,6 +1,6 @@
 // qbrevand_fw_top_k_rules: the firewall's top-K rules.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_top_k_rules.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {

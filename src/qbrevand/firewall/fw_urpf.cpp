@@ -1,11 +1,12 @@
 // qbrevand_fw_urpf: unicast reverse-path forwarding.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_urpf.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwUrpf = firewallObject("qbrevand_fw_urpf", FwKind::Settings, "FwUrpf", qbrevand_client::FwUrpfClient);
+constexpr Object kFwUrpf =
+    firewallObject("qbrevand_fw_urpf", FwKind::Settings, "FwUrpf", qbrevand_client::FwUrpfClient);
 
 }  // namespace
 

@@ -1,11 +1,12 @@
 // qbrevand_fw_vrid: the firewall's VRID.
-#include "qbrevand/firewall/firewall.h"
 #include "qbrevand_client/firewall/fw_vrid.h"
+#include "qbrevand/firewall/firewall.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwVrid = firewallObject("qbrevand_fw_vrid", FwKind::Settings, "FwVrid", qbrevand_client::FwVridClient);
+constexpr Object kFwVrid =
+    firewallObject("qbrevand_fw_vrid", FwKind::Settings, "FwVrid", qbrevand_client::FwVridClient);
 
 }  // namespace
 

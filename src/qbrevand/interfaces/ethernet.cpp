@@ -1,8 +1,8 @@
 // qbrevand_ethernet: the interface list, several Ethernet ports' settings in
 // one resource. Each port of the list gets a PUT of its own; the resource is
 // known by its first port, and destroying it leaves the ports as they are.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/interfaces/ethernet.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

@@ -1,7 +1,7 @@
 // qbrevand_interface_ethernet: an Ethernet port, keyed by its number.
+#include "qbrevand_client/interfaces/interface_ethernet.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/interfaces/interface_trace.h"
-#include "qbrevand_client/interfaces/interface_ethernet.h"
 
 namespace qbrevand {
 namespace {

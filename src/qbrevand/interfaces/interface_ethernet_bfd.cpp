@@ -1,8 +1,8 @@
 // qbrevand_interface_ethernet_bfd: the BFD block of an Ethernet port, below the port.
 // Update sends the block again; destroying the resource leaves it on the appliance.
+#include "qbrevand_client/interfaces/interface_ethernet_bfd.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/interfaces/interface_trace.h"
-#include "qbrevand_client/interfaces/interface_ethernet_bfd.h"
 
 namespace qbrevand {
 namespace {

@@ -1,8 +1,8 @@
 // qbrevand_interface_ethernet_ipv6: the IPv6 block of an Ethernet port, below the port.
 // Update sends the block again; destroying the resource leaves it on the appliance.
+#include "qbrevand_client/interfaces/interface_ethernet_ipv6.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/interfaces/interface_trace.h"
-#include "qbrevand_client/interfaces/interface_ethernet_ipv6.h"
 
 namespace qbrevand {
 namespace {

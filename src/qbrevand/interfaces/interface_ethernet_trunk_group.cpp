@@ -1,8 +1,8 @@
 // qbrevand_interface_ethernet_trunk_group: an Ethernet port's trunk group,
 // keyed by its trunk number and the port's number ("3,5": trunk 3 of port 5).
+#include "qbrevand_client/interfaces/interface_ethernet_trunk_group.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/interfaces/interface_trace.h"
-#include "qbrevand_client/interfaces/interface_ethernet_trunk_group.h"
 
 namespace qbrevand {
 namespace {
@@ -25,10 +25,11 @@ constexpr Object kInterfaceEthernetTrunkGroup{
     .deleteFailure =
         {
             .sharedLog = true,
-            .line = [](const std::string& id, const std::string& error) {
-              std::string trunk = id.substr(0, id.find(','));
-              return "[ERROR] Unable to Delete resource instance  (" + trunk + ") (" + error + ")";
-            },
+            .line =
+                [](const std::string& id, const std::string& error) {
+                  std::string trunk = id.substr(0, id.find(','));
+                  return "[ERROR] Unable to Delete resource instance  (" + trunk + ") (" + error + ")";
+                },
         },
     .keyParts = kKeyParts,
 };

@@ -1,9 +1,9 @@
 // qbrevand_interface_management: the appliance's one management interface,
 // a settings object. Update sends the settings again; destroying the
 // resource leaves them on the appliance.
+#include "qbrevand_client/interfaces/interface_management.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/interfaces/interface_trace.h"
-#include "qbrevand_client/interfaces/interface_management.h"
 
 namespace qbrevand {
 namespace {

@@ -1,7 +1,7 @@
 // qbrevand_interface_ve: a VE interface, keyed by its number.
+#include "qbrevand_client/interfaces/interface_ve.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/interfaces/interface_trace.h"
-#include "qbrevand_client/interfaces/interface_ve.h"
 
 namespace qbrevand {
 namespace {

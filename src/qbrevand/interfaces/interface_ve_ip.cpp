@@ -1,8 +1,8 @@
 // qbrevand_interface_ve_ip: the IPv4 block of a VE interface, below the interface.
 // Update sends the block again; destroying the resource leaves it on the appliance.
+#include "qbrevand_client/interfaces/interface_ve_ip.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/interfaces/interface_trace.h"
-#include "qbrevand_client/interfaces/interface_ve_ip.h"
 
 namespace qbrevand {
 namespace {

@@ -1,8 +1,8 @@
 // qbrevand_brisane_controller_profile: the profile for a brisane controller, a
 // settings object named by its user.
+#include "qbrevand_client/network_system/brisane_controller_profile.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/network_system/network_system.h"
-#include "qbrevand_client/network_system/brisane_controller_profile.h"
 
 namespace qbrevand {
 namespace {

@@ -1,8 +1,8 @@
 // qbrevand_import: makes the appliance fetch a remote file, once, on create; named by
 // that file, whose URL is shown without its user and password.
+#include "qbrevand_client/network_system/import.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/network_system/network_system.h"
-#include "qbrevand_client/network_system/import.h"
 
 namespace qbrevand {
 namespace {

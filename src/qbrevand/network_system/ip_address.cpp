@@ -1,7 +1,7 @@
 // qbrevand_ip_address: the appliance's IPv4 address, a settings object.
+#include "qbrevand_client/network_system/ip_address.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/network_system/network_system.h"
-#include "qbrevand_client/network_system/ip_address.h"
 
 namespace qbrevand {
 namespace {

@@ -1,7 +1,7 @@
 // qbrevand_ip_frag: IPv4 fragment handling, a settings object.
+#include "qbrevand_client/network_system/ip_frag.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/network_system/network_system.h"
-#include "qbrevand_client/network_system/ip_frag.h"
 
 namespace qbrevand {
 namespace {

@@ -1,7 +1,7 @@
 // qbrevand_ip_icmp: IPv4 ICMP settings, a settings object.
+#include "qbrevand_client/network_system/ip_icmp.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/network_system/network_system.h"
-#include "qbrevand_client/network_system/ip_icmp.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_ip_prefix_list: a named IP prefix list, created once under its name.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/network_system/ip_prefix_list.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

@@ -1,12 +1,13 @@
 // qbrevand_ip_reroute: the IP re-route settings, a settings object.
+#include "qbrevand_client/network_system/ip_reroute.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/network_system/network_system.h"
-#include "qbrevand_client/network_system/ip_reroute.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kIpReroute = ipSettings("qbrevand_ip_reroute", qbrevand_client::IpRerouteClient, "IpReroute", "resourceIpReroute");
+constexpr Object kIpReroute =
+    ipSettings("qbrevand_ip_reroute", qbrevand_client::IpRerouteClient, "IpReroute", "resourceIpReroute");
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // qbrevand_ip_route_static_bfd: BFD for a static route, named by its local and
 // next-hop addresses written one after the other.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/network_system/ip_route_static_bfd.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

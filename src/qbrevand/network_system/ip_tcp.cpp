@@ -1,9 +1,9 @@
 // qbrevand_ip_tcp: the IPv4 TCP SYN-cookie threshold, a settings object that logs
 // the resource data it is created from and the SYN-cookie block it converts.
+#include "qbrevand_client/network_system/ip_tcp.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/network_system/network_system.h"
 #include "util/customlogger.h"
-#include "qbrevand_client/network_system/ip_tcp.h"
 
 namespace qbrevand {
 namespace {

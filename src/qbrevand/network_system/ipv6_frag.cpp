@@ -1,12 +1,13 @@
 // qbrevand_ipv6_frag: IPv6 fragment handling, a settings object.
+#include "qbrevand_client/network_system/ipv6_frag.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/network_system/network_system.h"
-#include "qbrevand_client/network_system/ipv6_frag.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kIpv6Frag = ipSettings("qbrevand_ipv6_frag", qbrevand_client::Ipv6FragClient, "Ipv6Frag", "resourceIpv6Frag");
+constexpr Object kIpv6Frag =
+    ipSettings("qbrevand_ipv6_frag", qbrevand_client::Ipv6FragClient, "Ipv6Frag", "resourceIpv6Frag");
 
 }  // namespace
 

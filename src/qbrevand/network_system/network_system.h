@@ -24,8 +24,8 @@ constexpr Trace ipSettingsTrace(std::string_view word, std::string_view callback
   };
 }
 
-constexpr Object ipSettings(std::string_view type, const qbrevand_client::ObjectClient& client,
-                            std::string_view word, std::string_view callbacks) {
+constexpr Object ipSettings(std::string_view type, const qbrevand_client::ObjectClient& client, std::string_view word,
+                            std::string_view callbacks) {
   return Object{
       .type = type,
       .kind = Kind::Settings,
@@ -37,8 +37,8 @@ constexpr Object ipSettings(std::string_view type, const qbrevand_client::Object
 
 // An echoing settings object that stays in state when a read gets nothing
 // back, saying only "[INFO] No <word> found".
-constexpr Object keptSettings(std::string_view type, const qbrevand_client::ObjectClient& client,
-                              std::string_view word, std::string_view callbacks) {
+constexpr Object keptSettings(std::string_view type, const qbrevand_client::ObjectClient& client, std::string_view word,
+                              std::string_view callbacks) {
   Object o = echoingSettings(type, client, word, callbacks);
   o.trace.notFound = {"[INFO] No {word} found"};
   o.missing = Missing::Keep;
@@ -47,8 +47,8 @@ constexpr Object keptSettings(std::string_view type, const qbrevand_client::Obje
 
 // An object whose one POST makes the appliance act (a sync, a reboot): it is
 // sent once, on create, and becomes a resource only once the appliance took it.
-constexpr Object systemAction(std::string_view type, const qbrevand_client::ObjectClient& client,
-                              std::string_view word, std::string_view callbacks) {
+constexpr Object systemAction(std::string_view type, const qbrevand_client::ObjectClient& client, std::string_view word,
+                              std::string_view callbacks) {
   Object o = keptSettings(type, client, word, callbacks);
   o.sendOnce = true;
   o.failedCreateLeavesNothing = true;

@@ -1,6 +1,6 @@
 // qbrevand_overlay_tunnel_vtep: an overlay-tunnel end point, keyed by its number.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/network_system/overlay_tunnel_vtep.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_partition: a partition of the appliance, keyed by its number.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/network_system/partition.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

@@ -1,7 +1,7 @@
 // qbrevand_reboot: makes the appliance reboot, once, on create.
+#include "qbrevand_client/network_system/reboot.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/network_system/network_system.h"
-#include "qbrevand_client/network_system/reboot.h"
 
 namespace qbrevand {
 namespace {

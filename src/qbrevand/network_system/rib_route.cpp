@@ -1,8 +1,8 @@
 // qbrevand_rib_route: a static route of the routing table, named by its destination
 // and mask; the converter logs the next hops it reads.
+#include "qbrevand_client/network_system/rib_route.h"
 #include "qbrevand/engine.h"
 #include "util/customlogger.h"
-#include "qbrevand_client/network_system/rib_route.h"
 
 namespace qbrevand {
 namespace {
@@ -38,9 +38,10 @@ constexpr Object kRibRoute{
     .deleteFailure =
         {
             .sharedLog = true,
-            .line = [](const std::string& id, const std::string& error) {
-              return util::items({"[ERROR] Unable to Delete route", id, error});
-            },
+            .line =
+                [](const std::string& id, const std::string& error) {
+                  return util::items({"[ERROR] Unable to Delete route", id, error});
+                },
         },
     .keyParts = kKeyParts,
     .whileConverting = nextHopLines,

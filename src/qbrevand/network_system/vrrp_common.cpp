@@ -1,14 +1,14 @@
 // qbrevand_vrrp_common: the appliance-wide VRRP settings, named by the device number.
+#include "qbrevand_client/network_system/vrrp_common.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/network_system/network_system.h"
-#include "qbrevand_client/network_system/vrrp_common.h"
 
 namespace qbrevand {
 namespace {
 
 constexpr Object kVrrpCommon = [] {
-  Object o = echoingSettings("qbrevand_vrrp_common", qbrevand_client::VrrpCommonClient, "vrrp common",
-                             "resourceVrrpCommon");
+  Object o =
+      echoingSettings("qbrevand_vrrp_common", qbrevand_client::VrrpCommonClient, "vrrp common", "resourceVrrpCommon");
   o.key = "device_id";
   return o;
 }();

@@ -1,8 +1,8 @@
 // qbrevand_vrrp_session_sync: the VRRP session-sync action text, a settings object
 // that stays in state when a read gets nothing back.
+#include "qbrevand_client/network_system/vrrp_session_sync.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/network_system/network_system.h"
-#include "qbrevand_client/network_system/vrrp_session_sync.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_vrrp_vrid: a VRRP virtual router, keyed by its number.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/network_system/vrrp_vrid.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_slb_template_csv: a CSV template, keyed by its csv_name.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/protocol/slb_template_csv.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

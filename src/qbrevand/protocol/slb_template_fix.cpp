@@ -1,6 +1,6 @@
 // qbrevand_slb_template_fix: a FIX template, keyed by its name.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/protocol/slb_template_fix.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_slb_template_smpp: an SMPP template, keyed by its name.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/protocol/slb_template_smpp.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_slb_template_snmp: an SNMP template, keyed by its snmp_name.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/protocol/slb_template_snmp.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

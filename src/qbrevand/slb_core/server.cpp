@@ -1,6 +1,6 @@
 // qbrevand_server: a real server, keyed by its name.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/slb_core/server.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

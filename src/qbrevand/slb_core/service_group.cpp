@@ -1,6 +1,6 @@
 // qbrevand_service_group: a service group, keyed by its name.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/slb_core/service_group.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

@@ -1,7 +1,7 @@
 // qbrevand_slb_template_monitor: a monitor template, keyed by its number
 // (attribute id2, "id" on the wire; the identifier is its decimal text).
-#include "qbrevand/engine.h"
 #include "qbrevand_client/slb_core/slb_template_monitor.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_slb_template_virtual_server: a virtual-server template, keyed by its name.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/slb_core/slb_template_virtual_server.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_virtual_server: a virtual server with its ports, keyed by its name.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/slb_core/virtual_server.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

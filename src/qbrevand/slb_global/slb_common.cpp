@@ -1,7 +1,7 @@
 // qbrevand_slb_common: the appliance-wide load-balancing settings, one record
 // per appliance under the constant identifier "1".
-#include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand_client/slb_global/slb_common.h"
+#include "qbrevand/slb_global/slb_global.h"
 
 namespace qbrevand {
 namespace {

@@ -1,7 +1,7 @@
 // qbrevand_slb_common_conn_rate_limit_src_ip: one protocol's source-IP
 // connection-rate limit, keyed by the protocol.
-#include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand_client/slb_global/slb_common_conn_rate_limit_src_ip.h"
+#include "qbrevand/slb_global/slb_global.h"
 
 namespace qbrevand {
 namespace {
@@ -12,8 +12,8 @@ constexpr Object kSrcIP{
     .key = "protocol",
     .client = &qbrevand_client::SlbCommonConnRateLimitSrcIPClient,
     // the identifier follows "No data found " and the Deleting line with nothing between
-    .trace = stemTrace("SlbCommonConnRateLimitSrcIP", "resourceSlbCommonConnRateLimitSrcIP", Join::Direct,
-                       Join::Direct),
+    .trace =
+        stemTrace("SlbCommonConnRateLimitSrcIP", "resourceSlbCommonConnRateLimitSrcIP", Join::Direct, Join::Direct),
 };
 
 }  // namespace

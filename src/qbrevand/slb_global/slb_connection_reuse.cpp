@@ -5,8 +5,9 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = echoingSettings("qbrevand_slb_connection_reuse", qbrevand_client::SlbConnectionReuseClient,
-                                           "connection-reuse", "resourceSlbConnectionReuse");
+constexpr Object kStatistics =
+    echoingSettings("qbrevand_slb_connection_reuse", qbrevand_client::SlbConnectionReuseClient, "connection-reuse",
+                    "resourceSlbConnectionReuse");
 
 }  // namespace
 

@@ -5,7 +5,8 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = echoingSettings("qbrevand_slb_dns", qbrevand_client::SlbDNSClient, "dns", "resourceSlbDNS");
+constexpr Object kStatistics =
+    echoingSettings("qbrevand_slb_dns", qbrevand_client::SlbDNSClient, "dns", "resourceSlbDNS");
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kStatistics = echoingSettings("qbrevand_slb_fast_http_proxy", qbrevand_client::SlbFastHttpProxyClient,
-                                           "fast-http-proxy", "resourceSlbFastHttpProxy");
+                                               "fast-http-proxy", "resourceSlbFastHttpProxy");
 
 }  // namespace
 

@@ -5,7 +5,8 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = echoingSettings("qbrevand_slb_fix", qbrevand_client::SlbFixClient, "fix", "resourceSlbFix");
+constexpr Object kStatistics =
+    echoingSettings("qbrevand_slb_fix", qbrevand_client::SlbFixClient, "fix", "resourceSlbFix");
 
 }  // namespace
 

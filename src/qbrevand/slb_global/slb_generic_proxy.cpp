@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kStatistics = echoingSettings("qbrevand_slb_generic_proxy", qbrevand_client::SlbGenericProxyClient,
-                                           "generic-proxy", "resourceSlbGenericProxy");
+                                               "generic-proxy", "resourceSlbGenericProxy");
 
 }  // namespace
 

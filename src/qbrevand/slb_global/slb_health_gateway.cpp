@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kStatistics = echoingSettings("qbrevand_slb_health_gateway", qbrevand_client::SlbHealthGatewayClient,
-                                           "health_gateway", "resourceSlbHealthGateway");
+                                               "health_gateway", "resourceSlbHealthGateway");
 
 }  // namespace
 

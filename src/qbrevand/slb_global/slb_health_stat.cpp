@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kStatistics = echoingSettings("qbrevand_slb_health_stat", qbrevand_client::SlbHealthStatClient,
-                                           "health-stat", "resourceSlbHealthStat");
+                                               "health-stat", "resourceSlbHealthStat");
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = echoingSettings("qbrevand_slb_http_proxy", qbrevand_client::SlbHttpProxyClient, "http-proxy",
-                                           "resourceSlbHttpProxy");
+constexpr Object kStatistics = echoingSettings("qbrevand_slb_http_proxy", qbrevand_client::SlbHttpProxyClient,
+                                               "http-proxy", "resourceSlbHttpProxy");
 
 }  // namespace
 

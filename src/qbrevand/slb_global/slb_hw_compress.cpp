@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kStatistics = echoingSettings("qbrevand_slb_hw_compress", qbrevand_client::SlbHwCompressClient,
-                                           "hw-compress", "resourceSlbHwCompress");
+                                               "hw-compress", "resourceSlbHwCompress");
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_icap", qbrevand_client::SlbIcapClient, "SlbIcap", Received::V, Missing::ClearSilently);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_icap", qbrevand_client::SlbIcapClient, "SlbIcap",
+                                                 Received::V, Missing::ClearSilently);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_icap_http", qbrevand_client::SlbIcapHTTPClient,
-                                             "SlbIcapHTTP", Received::V, Missing::ClearSilently);
+                                                 "SlbIcapHTTP", Received::V, Missing::ClearSilently);
 
 }  // namespace
 

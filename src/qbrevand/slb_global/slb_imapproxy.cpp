@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_imapproxy", qbrevand_client::SlbImapproxyClient,
-                                             "SlbImapproxy", Received::V, Missing::ClearSilently);
+                                                 "SlbImapproxy", Received::V, Missing::ClearSilently);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_l7session", qbrevand_client::SlbL7sessionClient,
-                                             "SlL7session", Received::V, Missing::ClearSilently);
+                                                 "SlL7session", Received::V, Missing::ClearSilently);
 
 }  // namespace
 

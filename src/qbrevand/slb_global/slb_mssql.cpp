@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_mssql", qbrevand_client::SlbMssqlClient, "SlbMssql", Received::V, Missing::ClearSilently);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_mssql", qbrevand_client::SlbMssqlClient, "SlbMssql",
+                                                 Received::V, Missing::ClearSilently);
 
 }  // namespace
 

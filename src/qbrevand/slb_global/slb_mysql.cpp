@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_mysql", qbrevand_client::SlbMysqlClient, "SlbMysql", Received::V, Missing::ClearSilently);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_mysql", qbrevand_client::SlbMysqlClient, "SlbMysql",
+                                                 Received::V, Missing::ClearSilently);
 
 }  // namespace
 

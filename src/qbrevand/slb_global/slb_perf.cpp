@@ -6,8 +6,8 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_perf", qbrevand_client::SlbPerfClient, "SlbPerf", Received::FormattedData, Missing::Clear,
-                      direct("[INFO] No data found ", Arg::Id));
+    logOnlyStatistics("qbrevand_slb_perf", qbrevand_client::SlbPerfClient, "SlbPerf", Received::FormattedData,
+                      Missing::Clear, direct("[INFO] No data found ", Arg::Id));
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_persist", qbrevand_client::SlbpersistClient, "Slbpersist",
-                                             Received::FormattedData, Missing::ClearSilently);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_persist", qbrevand_client::SlbpersistClient,
+                                                 "Slbpersist", Received::FormattedData, Missing::ClearSilently);
 
 }  // namespace
 

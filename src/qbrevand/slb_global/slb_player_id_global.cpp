@@ -1,6 +1,6 @@
 // qbrevand_slb_player_id_global: the player-id settings, once per appliance.
-#include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand_client/slb_global/slb_player_id_global.h"
+#include "qbrevand/slb_global/slb_global.h"
 
 namespace qbrevand {
 namespace {

@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_pop3_proxy", qbrevand_client::SlbPop3ProxyClient,
-                                             "SlbPop3Proxy", Received::FormattedData, Missing::ClearSilently);
+                                                 "SlbPop3Proxy", Received::FormattedData, Missing::ClearSilently);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_proxy", qbrevand_client::SlbProxyClient, "SlbProxy",
-                                             Received::FormattedData, Missing::ClearSilently);
+                                                 Received::FormattedData, Missing::ClearSilently);
 
 }  // namespace
 

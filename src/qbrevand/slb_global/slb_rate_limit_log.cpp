@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_rate_limit_log", qbrevand_client::SlbRateLimitLogClient,
-                                             "SlbRateLimitLog", Received::FormattedData, Missing::ClearSilently);
+                                                 "SlbRateLimitLog", Received::FormattedData, Missing::ClearSilently);
 
 }  // namespace
 

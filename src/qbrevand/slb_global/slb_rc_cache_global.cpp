@@ -5,8 +5,9 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_rc_cache_global", qbrevand_client::SlbRcCacheGlobalClient,
-                                             "SlbRcCacheGlobal", Received::FormattedData, Missing::ClearSilently);
+constexpr Object kStatistics =
+    logOnlyStatistics("qbrevand_slb_rc_cache_global", qbrevand_client::SlbRcCacheGlobalClient, "SlbRcCacheGlobal",
+                      Received::FormattedData, Missing::ClearSilently);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // qbrevand_slb_resource_usage: the load-balancing resource counts, once per
 // appliance.
-#include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand_client/slb_global/slb_resource_usage.h"
+#include "qbrevand/slb_global/slb_global.h"
 
 namespace qbrevand {
 namespace {

@@ -6,8 +6,8 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_sip", qbrevand_client::SlbSipClient, "SlbSip", Received::FormattedData, Missing::Clear,
-                      direct("[INFO] No Slb Sip found", Arg::Id));
+    logOnlyStatistics("qbrevand_slb_sip", qbrevand_client::SlbSipClient, "SlbSip", Received::FormattedData,
+                      Missing::Clear, direct("[INFO] No Slb Sip found", Arg::Id));
 
 }  // namespace
 

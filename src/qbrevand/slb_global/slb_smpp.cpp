@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_smpp", qbrevand_client::SlbSmppClient, "SlbSmpp", Received::FormattedData, Missing::Keep);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_smpp", qbrevand_client::SlbSmppClient, "SlbSmpp",
+                                                 Received::FormattedData, Missing::Keep);
 
 }  // namespace
 

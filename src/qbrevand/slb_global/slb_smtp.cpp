@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_smtp", qbrevand_client::SlbSmtpClient, "SlbSmtp", Received::FormattedData, Missing::Keep);
+constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_smtp", qbrevand_client::SlbSmtpClient, "SlbSmtp",
+                                                 Received::FormattedData, Missing::Keep);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_spdy_proxy", qbrevand_client::SlbSpdyProxyClient,
-                                             "SlbSpdyProxy", Received::FormattedData, Missing::Keep);
+                                                 "SlbSpdyProxy", Received::FormattedData, Missing::Keep);
 
 }  // namespace
 

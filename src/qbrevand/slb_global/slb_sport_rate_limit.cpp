@@ -5,8 +5,9 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_sport_rate_limit", qbrevand_client::SlbSportRateLimitClient,
-                                             "SlbSportRateLimit", Received::FormattedData, Missing::Keep);
+constexpr Object kStatistics =
+    logOnlyStatistics("qbrevand_slb_sport_rate_limit", qbrevand_client::SlbSportRateLimitClient, "SlbSportRateLimit",
+                      Received::FormattedData, Missing::Keep);
 
 }  // namespace
 

@@ -5,8 +5,9 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_ssl_cert_revoke", qbrevand_client::SlbSSLCertRevokeClient,
-                                             "SlbSSLCertRevoke", Received::V, Missing::ClearSilently);
+constexpr Object kStatistics =
+    logOnlyStatistics("qbrevand_slb_ssl_cert_revoke", qbrevand_client::SlbSSLCertRevokeClient, "SlbSSLCertRevoke",
+                      Received::V, Missing::ClearSilently);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // qbrevand_slb_ssl_expire_check: the SSL certificate expiry check, once per
 // appliance.
-#include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand_client/slb_global/slb_ssl_expire_check.h"
+#include "qbrevand/slb_global/slb_global.h"
 
 namespace qbrevand {
 namespace {

@@ -1,7 +1,7 @@
 // qbrevand_slb_svm_source_nat: the source-NAT pool of the SVM, once per
 // appliance. An appliance that does not answer leaves it in place.
-#include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand_client/slb_global/slb_svm_source_nat.h"
+#include "qbrevand/slb_global/slb_global.h"
 
 namespace qbrevand {
 namespace {

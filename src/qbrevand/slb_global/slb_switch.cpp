@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_switch", qbrevand_client::SlbSwitchClient, "SlbSwitch",
-                                             Received::FormattedData, Missing::Keep);
+                                                 Received::FormattedData, Missing::Keep);
 
 }  // namespace
 

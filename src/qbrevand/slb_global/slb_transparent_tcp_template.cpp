@@ -1,7 +1,7 @@
 // qbrevand_slb_transparent_tcp_template: a named transparent TCP template,
 // posted once and afterwards only read.
-#include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand_client/slb_global/slb_transparent_tcp_template.h"
+#include "qbrevand/slb_global/slb_global.h"
 
 namespace qbrevand {
 namespace {

@@ -1,7 +1,7 @@
 // qbrevand_slb_template_cache: a cache template, keyed by its name.
+#include "qbrevand_client/ssl_app/slb_template_cache.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/ssl_app/template_trace.h"
-#include "qbrevand_client/ssl_app/slb_template_cache.h"
 
 namespace qbrevand {
 namespace {

@@ -1,7 +1,7 @@
 // qbrevand_slb_template_cipher: a cipher template, keyed by its name.
+#include "qbrevand_client/ssl_app/slb_template_cipher.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/ssl_app/template_trace.h"
-#include "qbrevand_client/ssl_app/slb_template_cipher.h"
 
 namespace qbrevand {
 namespace {

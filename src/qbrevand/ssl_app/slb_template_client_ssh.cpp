@@ -1,7 +1,7 @@
 // qbrevand_slb_template_client_ssh: a client-side SSH template, keyed by its name.
+#include "qbrevand_client/ssl_app/slb_template_client_ssh.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/ssl_app/template_trace.h"
-#include "qbrevand_client/ssl_app/slb_template_client_ssh.h"
 
 namespace qbrevand {
 namespace {

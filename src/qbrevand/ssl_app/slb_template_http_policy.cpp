@@ -2,8 +2,8 @@
 // name. Its callbacks are named for "HttpPolicy" and write lines of their own
 // rather than the other templates' (the Fetching line's "htpp" included);
 // its converter is handed the name it has read, which changes nothing on the wire.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/ssl_app/slb_template_http_policy.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_slb_template_imap_pop3: an IMAP/POP3 template, keyed by its name.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/ssl_app/slb_template_imap_pop3.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_slb_template_reqmod_icap: an ICAP request-modification template, keyed by its name.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/ssl_app/slb_template_reqmod_icap.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

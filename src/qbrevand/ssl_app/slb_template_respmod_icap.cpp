@@ -1,6 +1,6 @@
 // qbrevand_slb_template_respmod_icap: an ICAP response-modification template, keyed by its name.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/ssl_app/slb_template_respmod_icap.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

@@ -1,6 +1,6 @@
 // qbrevand_slb_template_server_ssh: a server-side SSH template, keyed by its name.
-#include "qbrevand/engine.h"
 #include "qbrevand_client/ssl_app/slb_template_server_ssh.h"
+#include "qbrevand/engine.h"
 
 namespace qbrevand {
 namespace {

@@ -18,9 +18,8 @@ constexpr Record FwActiveRuleSet({BlockOf("active-rule-set-instance", FwActiveRu
 
 }  // namespace
 
-constexpr ObjectClient FwActiveRuleSetClient{
-    .urls = {.post = "fw/active-rule-set", .read = "fw/active-rule-set/"},
-    .envelope = &FwActiveRuleSet,
-    .name = "FwActiveRuleSet"};
+constexpr ObjectClient FwActiveRuleSetClient{.urls = {.post = "fw/active-rule-set", .read = "fw/active-rule-set/"},
+                                             .envelope = &FwActiveRuleSet,
+                                             .name = "FwActiveRuleSet"};
 
 }  // namespace qbrevand_client

@@ -16,8 +16,6 @@ constexpr Record FwAlgDns({BlockOf("dns-instance", FwAlgDNSInstance)});
 }  // namespace
 
 constexpr ObjectClient FwAlgDnsClient{
-    .urls = {.post = "fw/alg/dns", .read = "fw/alg/dns/"},
-    .envelope = &FwAlgDns,
-    .name = "FwAlgDns"};
+    .urls = {.post = "fw/alg/dns", .read = "fw/alg/dns/"}, .envelope = &FwAlgDns, .name = "FwAlgDns"};
 
 }  // namespace qbrevand_client

@@ -16,8 +16,6 @@ constexpr Record FwAlgIcmp({BlockOf("icmp-instance", FwAlgIcmpInstance)});
 }  // namespace
 
 constexpr ObjectClient FwAlgIcmpClient{
-    .urls = {.post = "fw/alg/icmp", .read = "fw/alg/icmp/"},
-    .envelope = &FwAlgIcmp,
-    .name = "FwAlgIcmp"};
+    .urls = {.post = "fw/alg/icmp", .read = "fw/alg/icmp/"}, .envelope = &FwAlgIcmp, .name = "FwAlgIcmp"};
 
 }  // namespace qbrevand_client

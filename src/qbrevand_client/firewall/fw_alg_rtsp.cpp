@@ -1,8 +1,8 @@
 // The firewall's RTSP application-level gateway.
 #include "qbrevand_client/firewall/fw_alg_rtsp.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {
@@ -18,8 +18,6 @@ constexpr Record FwAlgRtsp({BlockOf("rtsp-instance", FwAlgRtspInstance)});
 }  // namespace
 
 constexpr ObjectClient FwAlgRtspClient{
-    .urls = {.post = "fw/alg/rtsp", .read = "fw/alg/rtsp/"},
-    .envelope = &FwAlgRtsp,
-    .name = "FwAlgRtsp"};
+    .urls = {.post = "fw/alg/rtsp", .read = "fw/alg/rtsp/"}, .envelope = &FwAlgRtsp, .name = "FwAlgRtsp"};
 
 }  // namespace qbrevand_client

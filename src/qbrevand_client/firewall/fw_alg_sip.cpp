@@ -1,8 +1,8 @@
 // The firewall's SIP application-level gateway.
 #include "qbrevand_client/firewall/fw_alg_sip.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {
@@ -18,8 +18,6 @@ constexpr Record FwAlgSip({BlockOf("sip-instance", FwAlgSipInstance)});
 }  // namespace
 
 constexpr ObjectClient FwAlgSipClient{
-    .urls = {.post = "fw/alg/sip", .read = "fw/alg/sip/"},
-    .envelope = &FwAlgSip,
-    .name = "FwAlgSip"};
+    .urls = {.post = "fw/alg/sip", .read = "fw/alg/sip/"}, .envelope = &FwAlgSip, .name = "FwAlgSip"};
 
 }  // namespace qbrevand_client

@@ -1,8 +1,8 @@
 // Counter sampling of the firewall's applications.
 #include "qbrevand_client/firewall/fw_app.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {
@@ -16,9 +16,6 @@ constexpr Record FwApp({BlockOf("app-instance", FwAppInstance)});
 
 }  // namespace
 
-constexpr ObjectClient FwAppClient{
-    .urls = {.post = "fw/app", .read = "fw/app/"},
-    .envelope = &FwApp,
-    .name = "FwApp"};
+constexpr ObjectClient FwAppClient{.urls = {.post = "fw/app", .read = "fw/app/"}, .envelope = &FwApp, .name = "FwApp"};
 
 }  // namespace qbrevand_client

@@ -12,9 +12,8 @@ constexpr Record FwApplyChanges({BlockOf("apply-changes-instance", FwApplyChange
 
 }  // namespace
 
-constexpr ObjectClient FwApplyChangesClient{
-    .urls = {.post = "fw/apply-changes", .read = "fw/apply-changes/"},
-    .envelope = &FwApplyChanges,
-    .name = "FwApplyChanges"};
+constexpr ObjectClient FwApplyChangesClient{.urls = {.post = "fw/apply-changes", .read = "fw/apply-changes/"},
+                                            .envelope = &FwApplyChanges,
+                                            .name = "FwApplyChanges"};
 
 }  // namespace qbrevand_client

@@ -1,8 +1,8 @@
 // The firewall's global settings, one per appliance.
 #include "qbrevand_client/firewall/fw_global.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {
@@ -29,12 +29,11 @@ constexpr Record FwGlobal({BlockOf("global-instance", FwGlobalInstance)});
 
 }  // namespace
 
-constexpr ObjectClient FwGlobalClient{
-    .urls = {.post = "fw/global", .read = "fw/global/"},
-    .envelope = &FwGlobal,
-    .name = "FwGlobal",
-    .lines = {
-        .payload = "[INFO] input payload bytes 0 - ",
-    }};
+constexpr ObjectClient FwGlobalClient{.urls = {.post = "fw/global", .read = "fw/global/"},
+                                      .envelope = &FwGlobal,
+                                      .name = "FwGlobal",
+                                      .lines = {
+                                          .payload = "[INFO] input payload bytes 0 - ",
+                                      }};
 
 }  // namespace qbrevand_client

@@ -1,8 +1,8 @@
 // The firewall's GTP setting.
 #include "qbrevand_client/firewall/fw_gtp.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {
@@ -17,9 +17,6 @@ constexpr Record FwGtp({BlockOf("gtp-instance", FwGtpInstance)});
 
 }  // namespace
 
-constexpr ObjectClient FwGtpClient{
-    .urls = {.post = "fw/gtp", .read = "fw/gtp/"},
-    .envelope = &FwGtp,
-    .name = "FwGtp"};
+constexpr ObjectClient FwGtpClient{.urls = {.post = "fw/gtp", .read = "fw/gtp/"}, .envelope = &FwGtp, .name = "FwGtp"};
 
 }  // namespace qbrevand_client

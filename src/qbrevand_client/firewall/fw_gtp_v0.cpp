@@ -16,8 +16,6 @@ constexpr Record FwGtpV0({BlockOf("gtp-v0-instance", FwGtpV0Instance)});
 }  // namespace
 
 constexpr ObjectClient FwGtpV0Client{
-    .urls = {.post = "fw/gtp-v0", .read = "fw/gtp-v0/"},
-    .envelope = &FwGtpV0,
-    .name = "FwGtpV0"};
+    .urls = {.post = "fw/gtp-v0", .read = "fw/gtp-v0/"}, .envelope = &FwGtpV0, .name = "FwGtpV0"};
 
 }  // namespace qbrevand_client

@@ -17,9 +17,8 @@ constexpr Record FwHelperSessions({BlockOf("helper-sessions-instance", FwHelperS
 
 }  // namespace
 
-constexpr ObjectClient FwHelperSessionsClient{
-    .urls = {.post = "fw/helper-sessions", .read = "fw/helper-sessions/"},
-    .envelope = &FwHelperSessions,
-    .name = "FwHelperSessions"};
+constexpr ObjectClient FwHelperSessionsClient{.urls = {.post = "fw/helper-sessions", .read = "fw/helper-sessions/"},
+                                              .envelope = &FwHelperSessions,
+                                              .name = "FwHelperSessions"};
 
 }  // namespace qbrevand_client

@@ -12,8 +12,6 @@ constexpr Record FwLimitEntry({BlockOf("limit-entry-instance", FwStatusRecord)})
 }  // namespace
 
 constexpr ObjectClient FwLimitEntryClient{
-    .urls = {.post = "fw/limit-entry", .read = "fw/limit-entry/"},
-    .envelope = &FwLimitEntry,
-    .name = "FwLimitEntry"};
+    .urls = {.post = "fw/limit-entry", .read = "fw/limit-entry/"}, .envelope = &FwLimitEntry, .name = "FwLimitEntry"};
 
 }  // namespace qbrevand_client

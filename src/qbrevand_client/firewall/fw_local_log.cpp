@@ -16,8 +16,6 @@ constexpr Record FwLocalLog({BlockOf("local-log-instance", FwLocalLogInstance)})
 }  // namespace
 
 constexpr ObjectClient FwLocalLogClient{
-    .urls = {.post = "fw/local-log", .read = "fw/local-log/"},
-    .envelope = &FwLocalLog,
-    .name = "FwLocalLog"};
+    .urls = {.post = "fw/local-log", .read = "fw/local-log/"}, .envelope = &FwLocalLog, .name = "FwLocalLog"};
 
 }  // namespace qbrevand_client

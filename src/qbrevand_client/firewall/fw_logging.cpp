@@ -1,8 +1,8 @@
 // Firewall logging. Its name names no object: the identifier stays "49".
 #include "qbrevand_client/firewall/fw_logging.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {
@@ -18,8 +18,6 @@ constexpr Record FwLogging({BlockOf("logging-instance", FwLoggingInstance)});
 }  // namespace
 
 constexpr ObjectClient FwLoggingClient{
-    .urls = {.post = "fw/logging", .read = "fw/logging/"},
-    .envelope = &FwLogging,
-    .name = "FwLogging"};
+    .urls = {.post = "fw/logging", .read = "fw/logging/"}, .envelope = &FwLogging, .name = "FwLogging"};
 
 }  // namespace qbrevand_client

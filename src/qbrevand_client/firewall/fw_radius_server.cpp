@@ -2,8 +2,8 @@
 // each remote list, are masked wherever a record is logged.
 #include "qbrevand_client/firewall/fw_radius_server.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {
@@ -52,9 +52,8 @@ constexpr Record FwRadiusServer({BlockOf("server-instance", FwRadiusServerInstan
 
 }  // namespace
 
-constexpr ObjectClient FwRadiusServerClient{
-    .urls = {.post = "fw/radius/server", .read = "fw/radius/server/"},
-    .envelope = &FwRadiusServer,
-    .name = "FwRadiusServer"};
+constexpr ObjectClient FwRadiusServerClient{.urls = {.post = "fw/radius/server", .read = "fw/radius/server/"},
+                                            .envelope = &FwRadiusServer,
+                                            .name = "FwRadiusServer"};
 
 }  // namespace qbrevand_client

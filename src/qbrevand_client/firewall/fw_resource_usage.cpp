@@ -11,9 +11,8 @@ constexpr Record FwResourceUsage({BlockOf("resource-usage-instance", FwStatusRec
 
 }  // namespace
 
-constexpr ObjectClient FwResourceUsageClient{
-    .urls = {.post = "fw/resource-usage", .read = "fw/resource-usage/"},
-    .envelope = &FwResourceUsage,
-    .name = "FwResourceUsage"};
+constexpr ObjectClient FwResourceUsageClient{.urls = {.post = "fw/resource-usage", .read = "fw/resource-usage/"},
+                                             .envelope = &FwResourceUsage,
+                                             .name = "FwResourceUsage"};
 
 }  // namespace qbrevand_client

@@ -1,8 +1,8 @@
 // A firewall server, keyed by its name, with its ports.
 #include "qbrevand_client/firewall/fw_server.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {
@@ -38,8 +38,6 @@ constexpr Record FwServer({BlockOf("server-instance", FwServerInstance)});
 }  // namespace
 
 constexpr ObjectClient FwServerClient{
-    .urls = {.post = "fw/server", .item = "fw/server/{key}"},
-    .envelope = &FwServer,
-    .name = "FwServer"};
+    .urls = {.post = "fw/server", .item = "fw/server/{key}"}, .envelope = &FwServer, .name = "FwServer"};
 
 }  // namespace qbrevand_client

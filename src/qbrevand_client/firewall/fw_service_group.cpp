@@ -1,8 +1,8 @@
 // A firewall service group, keyed by its name, with its members.
 #include "qbrevand_client/firewall/fw_service_group.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {
@@ -29,9 +29,8 @@ constexpr Record FwServiceGroup({BlockOf("service-group-instance", FwServiceGrou
 
 }  // namespace
 
-constexpr ObjectClient FwServiceGroupClient{
-    .urls = {.post = "fw/service-group", .item = "fw/service-group/{key}"},
-    .envelope = &FwServiceGroup,
-    .name = "FwServiceGroup"};
+constexpr ObjectClient FwServiceGroupClient{.urls = {.post = "fw/service-group", .item = "fw/service-group/{key}"},
+                                            .envelope = &FwServiceGroup,
+                                            .name = "FwServiceGroup"};
 
 }  // namespace qbrevand_client

@@ -12,8 +12,6 @@ constexpr Record FwStatus({BlockOf("status-instance", FwStatusRecord)});
 }  // namespace
 
 constexpr ObjectClient FwStatusClient{
-    .urls = {.post = "fw/status", .read = "fw/status/"},
-    .envelope = &FwStatus,
-    .name = "FwStatus"};
+    .urls = {.post = "fw/status", .read = "fw/status/"}, .envelope = &FwStatus, .name = "FwStatus"};
 
 }  // namespace qbrevand_client

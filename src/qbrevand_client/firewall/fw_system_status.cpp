@@ -11,9 +11,8 @@ constexpr Record FwSystemStatus({BlockOf("system-status-instance", FwStatusRecor
 
 }  // namespace
 
-constexpr ObjectClient FwSystemStatusClient{
-    .urls = {.post = "fw/system-status", .read = "fw/system-status/"},
-    .envelope = &FwSystemStatus,
-    .name = "FwSystemStatus"};
+constexpr ObjectClient FwSystemStatusClient{.urls = {.post = "fw/system-status", .read = "fw/system-status/"},
+                                            .envelope = &FwSystemStatus,
+                                            .name = "FwSystemStatus"};
 
 }  // namespace qbrevand_client

@@ -22,8 +22,6 @@ constexpr Record FwTapMonitor({BlockOf("tap-monitor-instance", FwTapMonitorInsta
 }  // namespace
 
 constexpr ObjectClient FwTapMonitorClient{
-    .urls = {.post = "fw/tap-monitor", .read = "fw/tap-monitor/"},
-    .envelope = &FwTapMonitor,
-    .name = "FwTapMonitor"};
+    .urls = {.post = "fw/tap-monitor", .read = "fw/tap-monitor/"}, .envelope = &FwTapMonitor, .name = "FwTapMonitor"};
 
 }  // namespace qbrevand_client

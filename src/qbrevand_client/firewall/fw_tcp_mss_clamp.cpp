@@ -18,9 +18,8 @@ constexpr Record FwTcpMssClamp({BlockOf("mss-clamp-instance", FwTcpMssClampInsta
 
 }  // namespace
 
-constexpr ObjectClient FwTcpMssClampClient{
-    .urls = {.post = "fw/tcp/mss-clamp", .read = "fw/tcp/mss-clamp/"},
-    .envelope = &FwTcpMssClamp,
-    .name = "FwTcpMssClamp"};
+constexpr ObjectClient FwTcpMssClampClient{.urls = {.post = "fw/tcp/mss-clamp", .read = "fw/tcp/mss-clamp/"},
+                                           .envelope = &FwTcpMssClamp,
+                                           .name = "FwTcpMssClamp"};
 
 }  // namespace qbrevand_client

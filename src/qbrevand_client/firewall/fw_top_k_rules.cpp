@@ -12,8 +12,6 @@ constexpr Record FwTopKRules({BlockOf("top-k-rules-instance", FwStatusRecord)});
 }  // namespace
 
 constexpr ObjectClient FwTopKRulesClient{
-    .urls = {.post = "fw/top-k-rules", .read = "fw/top-k-rules/"},
-    .envelope = &FwTopKRules,
-    .name = "FwTopKRules"};
+    .urls = {.post = "fw/top-k-rules", .read = "fw/top-k-rules/"}, .envelope = &FwTopKRules, .name = "FwTopKRules"};
 
 }  // namespace qbrevand_client

@@ -16,8 +16,6 @@ constexpr Record FwUrpf({BlockOf("urpf-instance", FwUrpfInstance)});
 }  // namespace
 
 constexpr ObjectClient FwUrpfClient{
-    .urls = {.post = "fw/urpf", .read = "fw/urpf/"},
-    .envelope = &FwUrpf,
-    .name = "FwUrpf"};
+    .urls = {.post = "fw/urpf", .read = "fw/urpf/"}, .envelope = &FwUrpf, .name = "FwUrpf"};
 
 }  // namespace qbrevand_client

@@ -16,8 +16,6 @@ constexpr Record FwVrid({BlockOf("vrid-instance", FwVridInstance)});
 }  // namespace
 
 constexpr ObjectClient FwVridClient{
-    .urls = {.post = "fw/vrid", .read = "fw/vrid/"},
-    .envelope = &FwVrid,
-    .name = "FwVrid"};
+    .urls = {.post = "fw/vrid", .read = "fw/vrid/"}, .envelope = &FwVrid, .name = "FwVrid"};
 
 }  // namespace qbrevand_client

@@ -61,10 +61,11 @@ constexpr ObjectClient EthernetClient{
     .envelope = &Ethernet,
     .name = "Ethernet",
     .lines = {
-        .beforePutKey = [](const std::string& ifnum) {
-          return std::vector<std::string>{"[INFO] Iteration - " + ifnum,
-                                          "[INFO] Headers - application/json,application/json"};
-        },
+        .beforePutKey =
+            [](const std::string& ifnum) {
+              return std::vector<std::string>{"[INFO] Iteration - " + ifnum,
+                                              "[INFO] Headers - application/json,application/json"};
+            },
         .putRawReply = "HTTP Response -",
         .putRawMask = &InterfaceEthernet,
     }};

@@ -17,7 +17,10 @@ constexpr Record EthernetAuthentication({
 constexpr Record EthernetSendCfg({{"version", Text}, {"send", Int}});
 
 constexpr Record EthernetNetwork({
-    {"broadcast", Int}, {"point-to-multipoint", Int}, {"non-broadcast", Int}, {"point-to-point", Int},
+    {"broadcast", Int},
+    {"point-to-multipoint", Int},
+    {"non-broadcast", Int},
+    {"point-to-point", Int},
     {"p2mp-nbma", Int},
 });
 constexpr Record EthernetAuthenticationCfg({{"authentication", Int}, {"value", Text}});
@@ -68,11 +71,17 @@ constexpr Record EthernetOspfGlobal({
 
 constexpr Record EthernetRipng({{"uuid", Text, Unread}, {"rip", Int}});
 constexpr Record EthernetAreaList({
-    {"area-id-addr", Text}, {"tag", Text}, {"instance-id", Int}, {"area-id-num", Int},
+    {"area-id-addr", Text},
+    {"tag", Text},
+    {"instance-id", Int},
+    {"area-id-num", Int},
 });
 constexpr Record EthernetOspf2({ListOf("area-list", EthernetAreaList), {"uuid", Text, Unread}});
 constexpr Record EthernetPrefixList({
-    {"not-autonomous", Int}, {"valid-lifetime", Int}, {"not-on-link", Int}, {"prefix", Text},
+    {"not-autonomous", Int},
+    {"valid-lifetime", Int},
+    {"not-on-link", Int},
+    {"prefix", Text},
     {"preferred-lifetime", Int},
 });
 
@@ -85,7 +94,10 @@ constexpr Record EthernetRetransmitIntervalCfg({{"retransmit-interval", Int}, {"
 constexpr Record EthernetTransmitDelayCfg({{"transmit-delay", Int}, {"instance-id", Int}});
 constexpr Record EthernetDeadIntervalCfg({{"dead-interval", Int}, {"instance-id", Int}});
 constexpr Record EthernetNeighborCfg({
-    {"neighbor-priority", Int}, {"neig-inst", Int}, {"neighbor-poll-interval", Int}, {"neighbor-cost", Int},
+    {"neighbor-priority", Int},
+    {"neig-inst", Int},
+    {"neighbor-poll-interval", Int},
+    {"neighbor-cost", Int},
     {"neighbor", Text},
 });
 constexpr Record EthernetNetworkList({{"broadcast-type", Text}, {"p2mp-nbma", Int}, {"network-instance-id", Int}});
@@ -111,7 +123,6 @@ constexpr Record EthernetAuthentication3({
 
 constexpr Record EthernetDomainList({{"domain-name", Text}, {"bind-type", Text}, {"uuid", Text, Unread}});
 
-
 }  // namespace
 
 constexpr Record EthernetIntervalCfgTable({{"interval", Int}, {"min-rx", Int}, {"multiplier", Int}});
@@ -130,8 +141,13 @@ constexpr RecordType EthernetNotificationCfg = EthernetNotificationCfgTable;
 constexpr Record EthernetEnableCfgTable({{"rx", Int}, {"tx", Int}, {"rt-enable", Int}});
 constexpr RecordType EthernetEnableCfg = EthernetEnableCfgTable;
 constexpr Record EthernetTxTlvsCfgTable({
-    {"system-capabilities", Int}, {"system-description", Int}, {"management-address", Int}, {"tx-tlvs", Int},
-    {"exclude", Int}, {"port-description", Int}, {"system-name", Int},
+    {"system-capabilities", Int},
+    {"system-description", Int},
+    {"management-address", Int},
+    {"tx-tlvs", Int},
+    {"exclude", Int},
+    {"port-description", Int},
+    {"system-name", Int},
 });
 constexpr RecordType EthernetTxTlvsCfg = EthernetTxTlvsCfgTable;
 constexpr Record EthernetUdldTimeoutCfgTable({{"slow", Int}, {"fast", Int}});
@@ -142,7 +158,11 @@ constexpr RecordType EthernetAddressList = EthernetAddressListTable;
 constexpr Record EthernetHelperAddressListTable({{"helper-address", Text}});
 constexpr RecordType EthernetHelperAddressList = EthernetHelperAddressListTable;
 constexpr Record EthernetStatefulFirewallIdTable({
-    {"uuid", Text, Unread}, {"class-list", Text}, {"inside", Int}, {"outside", Int}, {"acl-id", Int},
+    {"uuid", Text, Unread},
+    {"class-list", Text},
+    {"inside", Int},
+    {"outside", Int},
+    {"acl-id", Int},
     {"access-list", Int},
 });
 constexpr RecordType EthernetStatefulFirewallId = EthernetStatefulFirewallIdTable;
@@ -171,7 +191,11 @@ constexpr RecordType EthernetOspf = EthernetOspfTable;
 constexpr Record EthernetRip2Table({BlockOf("split-horizon-cfg", EthernetSplitHorizonCfg), {"uuid", Text, Unread}});
 constexpr RecordType EthernetRip2 = EthernetRip2Table;
 constexpr Record EthernetStatefulFirewallTable({
-    {"uuid", Text, Unread}, {"class-list", Text}, {"acl-name", Text}, {"inside", Int}, {"outside", Int},
+    {"uuid", Text, Unread},
+    {"class-list", Text},
+    {"acl-name", Text},
+    {"inside", Int},
+    {"outside", Int},
     {"access-list", Int},
 });
 constexpr RecordType EthernetStatefulFirewall = EthernetStatefulFirewallTable;
@@ -252,7 +276,11 @@ constexpr RecordType EthernetBfd = EthernetBfdTable;
 constexpr Record EthernetDdosTable({{"outside", Int}, {"inside", Int}, {"uuid", Text, Unread}});
 constexpr RecordType EthernetDdos = EthernetDdosTable;
 constexpr Record EthernetMapTable({
-    {"inside", Int}, {"map-t-inside", Int}, {"uuid", Text, Unread}, {"map-t-outside", Int}, {"outside", Int},
+    {"inside", Int},
+    {"map-t-inside", Int},
+    {"uuid", Text, Unread},
+    {"map-t-outside", Int},
+    {"outside", Int},
 });
 constexpr RecordType EthernetMap = EthernetMapTable;
 constexpr Record EthernetNptv6Table({ListOf("domain-list", EthernetDomainList)});
@@ -385,7 +413,8 @@ constexpr Record<N + 1> belowInterface(const Record<N>& block, std::span<const F
   };
   return [&]<std::size_t... I>(std::index_sequence<I...>) {
     return Record<N + 1>({Field{"ifnum", Int, SchemaOnly | Key}, member(block.storage[I])...});
-  }(std::make_index_sequence<N>());
+  }
+  (std::make_index_sequence<N>());
 }
 
 // The VE IP sub-object's addresses are IPv4 addresses with their netmasks.

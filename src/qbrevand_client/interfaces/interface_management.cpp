@@ -10,15 +10,25 @@ namespace {
 
 constexpr Record BroadcastRateLimit({{"rate", Int}, {"bcast-rate-limit-enable", Int}});
 constexpr Record ManagementIP({
-    {"dhcp", Int}, {"ipv4-address", Text}, {"control-apps-use-mgmt-port", Int}, {"default-gateway", Text},
+    {"dhcp", Int},
+    {"ipv4-address", Text},
+    {"control-apps-use-mgmt-port", Int},
+    {"default-gateway", Text},
     {"ipv4-netmask", Text},
 });
 constexpr Record SecondaryIP({
-    {"ipv4-netmask", Text}, {"control-apps-use-mgmt-port", Int}, {"secondary-ip", Int},
-    {"default-gateway", Text}, {"dhcp", Int}, {"ipv4-address", Text},
+    {"ipv4-netmask", Text},
+    {"control-apps-use-mgmt-port", Int},
+    {"secondary-ip", Int},
+    {"default-gateway", Text},
+    {"dhcp", Int},
+    {"ipv4-address", Text},
 });
 constexpr Record Ipv6({
-    {"default-ipv6-gateway", Text}, {"inbound", Int}, {"address-type", Text}, {"ipv6-addr", Text},
+    {"default-ipv6-gateway", Text},
+    {"inbound", Int},
+    {"address-type", Text},
+    {"ipv6-addr", Text},
     {"v6-acl-name", Text},
 });
 

@@ -23,10 +23,9 @@ constexpr Record Sync({BlockOf("sync", SyncInstance)});
 
 }  // namespace
 
-constexpr ObjectClient ConfigureSyncClient{
-    .style = Style::Echoing,
-    .urls = {.post = "configure/sync", .read = "configure/sync"},
-    .envelope = &Sync,
-    .name = "ConfigureSync"};
+constexpr ObjectClient ConfigureSyncClient{.style = Style::Echoing,
+                                           .urls = {.post = "configure/sync", .read = "configure/sync"},
+                                           .envelope = &Sync,
+                                           .name = "ConfigureSync"};
 
 }  // namespace qbrevand_client

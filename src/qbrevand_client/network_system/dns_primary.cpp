@@ -12,10 +12,9 @@ constexpr Record Primary({BlockOf("primary", DnsServerInstance)});
 
 }  // namespace
 
-constexpr ObjectClient DnsPrimaryClient{
-    .style = Style::Echoing,
-    .urls = {.post = "ip/dns/primary", .read = "ip/dns/primary"},
-    .envelope = &Primary,
-    .name = "DnsPrimary"};
+constexpr ObjectClient DnsPrimaryClient{.style = Style::Echoing,
+                                        .urls = {.post = "ip/dns/primary", .read = "ip/dns/primary"},
+                                        .envelope = &Primary,
+                                        .name = "DnsPrimary"};
 
 }  // namespace qbrevand_client

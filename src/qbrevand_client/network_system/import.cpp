@@ -92,13 +92,12 @@ constexpr Record Import({BlockOf("import", ImportInstance)});
 
 }  // namespace
 
-constexpr ObjectClient ImportClient{
-    .style = Style::Echoing,
-    .urls = {.post = "import", .read = "import"},
-    .envelope = &Import,
-    .name = "Import",
-    .lines = {
-        .readUndecoded = "[INFO] Unmarshal error- ",
-    }};
+constexpr ObjectClient ImportClient{.style = Style::Echoing,
+                                    .urls = {.post = "import", .read = "import"},
+                                    .envelope = &Import,
+                                    .name = "Import",
+                                    .lines = {
+                                        .readUndecoded = "[INFO] Unmarshal error- ",
+                                    }};
 
 }  // namespace qbrevand_client

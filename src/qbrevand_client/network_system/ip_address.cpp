@@ -16,10 +16,9 @@ constexpr Record IPAddress({BlockOf("address", IPAddressInstance)});
 
 }  // namespace
 
-constexpr ObjectClient IPAddressClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "ip/address", .read = "ip/address/"},
-    .envelope = &IPAddress,
-    .name = "IPAddress"};
+constexpr ObjectClient IPAddressClient{.style = Style::LogOnly,
+                                       .urls = {.post = "ip/address", .read = "ip/address/"},
+                                       .envelope = &IPAddress,
+                                       .name = "IPAddress"};
 
 }  // namespace qbrevand_client

@@ -11,10 +11,9 @@ constexpr Record DnsPrimary({BlockOf("primary", DnsServerInstance)});
 
 }  // namespace
 
-constexpr ObjectClient IpDnsPrimaryClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "ip/dns/primary", .read = "ip/dns/primary/"},
-    .envelope = &DnsPrimary,
-    .name = "IpDnsPrimary"};
+constexpr ObjectClient IpDnsPrimaryClient{.style = Style::LogOnly,
+                                          .urls = {.post = "ip/dns/primary", .read = "ip/dns/primary/"},
+                                          .envelope = &DnsPrimary,
+                                          .name = "IpDnsPrimary"};
 
 }  // namespace qbrevand_client

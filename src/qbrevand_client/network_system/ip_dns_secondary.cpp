@@ -11,10 +11,9 @@ constexpr Record DnsSecondary({BlockOf("Secondary", DnsServerInstance)});
 
 }  // namespace
 
-constexpr ObjectClient IpDnsSecondaryClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "ip/dns/Secondary", .read = "ip/dns/Secondary/"},
-    .envelope = &DnsSecondary,
-    .name = "IpDnsSecondary"};
+constexpr ObjectClient IpDnsSecondaryClient{.style = Style::LogOnly,
+                                            .urls = {.post = "ip/dns/Secondary", .read = "ip/dns/Secondary/"},
+                                            .envelope = &DnsSecondary,
+                                            .name = "IpDnsSecondary"};
 
 }  // namespace qbrevand_client

@@ -18,10 +18,9 @@ constexpr Record DnsSuffix({BlockOf("suffix", DnsSuffixInstance)});
 
 }  // namespace
 
-constexpr ObjectClient IpDnsSuffixClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "ip/dns/suffix", .read = "ip/dns/suffix/"},
-    .envelope = &DnsSuffix,
-    .name = "IpDnsSuffix"};
+constexpr ObjectClient IpDnsSuffixClient{.style = Style::LogOnly,
+                                         .urls = {.post = "ip/dns/suffix", .read = "ip/dns/suffix/"},
+                                         .envelope = &DnsSuffix,
+                                         .name = "IpDnsSuffix"};
 
 }  // namespace qbrevand_client

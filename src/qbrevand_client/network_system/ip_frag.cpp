@@ -1,8 +1,8 @@
 // IPv4 fragment handling: record and client operations (log-only style).
 #include "qbrevand_client/network_system/ip_frag.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {
@@ -27,9 +27,6 @@ constexpr Record Frag({BlockOf("frag", FragInstance)});
 }  // namespace
 
 constexpr ObjectClient IpFragClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "ip/frag", .read = "ip/frag/"},
-    .envelope = &Frag,
-    .name = "IpFrag"};
+    .style = Style::LogOnly, .urls = {.post = "ip/frag", .read = "ip/frag/"}, .envelope = &Frag, .name = "IpFrag"};
 
 }  // namespace qbrevand_client

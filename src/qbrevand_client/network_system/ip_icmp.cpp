@@ -17,9 +17,6 @@ constexpr Record Icmp({BlockOf("icmp", IcmpInstance)});
 }  // namespace
 
 constexpr ObjectClient IpIcmpClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "ip/icmp", .read = "ip/icmp/"},
-    .envelope = &Icmp,
-    .name = "IpIcmp"};
+    .style = Style::LogOnly, .urls = {.post = "ip/icmp", .read = "ip/icmp/"}, .envelope = &Icmp, .name = "IpIcmp"};
 
 }  // namespace qbrevand_client

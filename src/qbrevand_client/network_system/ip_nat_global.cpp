@@ -15,10 +15,9 @@ constexpr Record NatGlobal({BlockOf("nat-global", NatGlobalInstance)});
 
 }  // namespace
 
-constexpr ObjectClient IpNatGlobalClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "ip/nat-global", .read = "ip/nat-global/"},
-    .envelope = &NatGlobal,
-    .name = "IpNatGlobal"};
+constexpr ObjectClient IpNatGlobalClient{.style = Style::LogOnly,
+                                         .urls = {.post = "ip/nat-global", .read = "ip/nat-global/"},
+                                         .envelope = &NatGlobal,
+                                         .name = "IpNatGlobal"};
 
 }  // namespace qbrevand_client

@@ -16,10 +16,9 @@ constexpr Record NatIcmp({BlockOf("icmp", NatIcmpInstance)});
 
 }  // namespace
 
-constexpr ObjectClient IpNatIcmpClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "ip/nat/icmp", .read = "ip/nat/icmp/"},
-    .envelope = &NatIcmp,
-    .name = "IpNatIcmp"};
+constexpr ObjectClient IpNatIcmpClient{.style = Style::LogOnly,
+                                       .urls = {.post = "ip/nat/icmp", .read = "ip/nat/icmp/"},
+                                       .envelope = &NatIcmp,
+                                       .name = "IpNatIcmp"};
 
 }  // namespace qbrevand_client

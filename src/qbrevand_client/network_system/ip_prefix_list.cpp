@@ -26,10 +26,9 @@ constexpr Record PrefixList({BlockOf("prefix-list", PrefixListInstance)});
 
 }  // namespace
 
-constexpr ObjectClient IpPrefixListClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "ip/prefix-list", .item = "ip/prefix-list/{key}"},
-    .envelope = &PrefixList,
-    .name = "IpPrefixList"};
+constexpr ObjectClient IpPrefixListClient{.style = Style::LogOnly,
+                                          .urls = {.post = "ip/prefix-list", .item = "ip/prefix-list/{key}"},
+                                          .envelope = &PrefixList,
+                                          .name = "IpPrefixList"};
 
 }  // namespace qbrevand_client

@@ -26,10 +26,9 @@ constexpr Record Reroute({BlockOf("reroute", RerouteInstance)});
 
 }  // namespace
 
-constexpr ObjectClient IpRerouteClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "ip/reroute", .read = "ip/reroute/"},
-    .envelope = &Reroute,
-    .name = "IpReroute"};
+constexpr ObjectClient IpRerouteClient{.style = Style::LogOnly,
+                                       .urls = {.post = "ip/reroute", .read = "ip/reroute/"},
+                                       .envelope = &Reroute,
+                                       .name = "IpReroute"};
 
 }  // namespace qbrevand_client

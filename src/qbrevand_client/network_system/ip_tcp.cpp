@@ -18,9 +18,6 @@ constexpr Record IpTcp({BlockOf("tcp", IpTcpInstance)});
 }  // namespace
 
 constexpr ObjectClient IpTcpClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "ip/tcp", .read = "ip/tcp/"},
-    .envelope = &IpTcp,
-    .name = "IpTcp"};
+    .style = Style::LogOnly, .urls = {.post = "ip/tcp", .read = "ip/tcp/"}, .envelope = &IpTcp, .name = "IpTcp"};
 
 }  // namespace qbrevand_client

@@ -19,10 +19,9 @@ constexpr Record Icmpv6({BlockOf("icmpv6", Icmpv6Instance)});
 
 }  // namespace
 
-constexpr ObjectClient Ipv6Icmpv6Client{
-    .style = Style::LogOnly,
-    .urls = {.post = "ipv6/icmpv6", .read = "ipv6/icmpv6/"},
-    .envelope = &Icmpv6,
-    .name = "Ipv6Icmpv6"};
+constexpr ObjectClient Ipv6Icmpv6Client{.style = Style::LogOnly,
+                                        .urls = {.post = "ipv6/icmpv6", .read = "ipv6/icmpv6/"},
+                                        .envelope = &Icmpv6,
+                                        .name = "Ipv6Icmpv6"};
 
 }  // namespace qbrevand_client

@@ -15,10 +15,9 @@ constexpr Record NatIcmpv6({BlockOf("icmpv6", NatIcmpv6Instance)});
 
 }  // namespace
 
-constexpr ObjectClient Ipv6NatIcmpv6Client{
-    .style = Style::LogOnly,
-    .urls = {.post = "ipv6/nat/icmpv6", .read = "ipv6/nat/icmpv6/"},
-    .envelope = &NatIcmpv6,
-    .name = "Ipv6NatIcmpv6"};
+constexpr ObjectClient Ipv6NatIcmpv6Client{.style = Style::LogOnly,
+                                           .urls = {.post = "ipv6/nat/icmpv6", .read = "ipv6/nat/icmpv6/"},
+                                           .envelope = &NatIcmpv6,
+                                           .name = "Ipv6NatIcmpv6"};
 
 }  // namespace qbrevand_client

@@ -2,8 +2,8 @@
 // to the collection URL followed by "/".
 #include "qbrevand_client/network_system/overlay_tunnel_vtep.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {

@@ -32,10 +32,9 @@ constexpr Record Partition({BlockOf("partition", PartitionInstance)});
 
 }  // namespace
 
-constexpr ObjectClient PartitionClient{
-    .style = Style::Echoing,
-    .urls = {.post = "partition", .item = "partition/{key}"},
-    .envelope = &Partition,
-    .name = "Partition"};
+constexpr ObjectClient PartitionClient{.style = Style::Echoing,
+                                       .urls = {.post = "partition", .item = "partition/{key}"},
+                                       .envelope = &Partition,
+                                       .name = "Partition"};
 
 }  // namespace qbrevand_client

@@ -27,9 +27,6 @@ constexpr Record Reboot({BlockOf("reboot", RebootInstance)});
 }  // namespace
 
 constexpr ObjectClient RebootClient{
-    .style = Style::Echoing,
-    .urls = {.post = "reboot", .read = "reboot"},
-    .envelope = &Reboot,
-    .name = "Reboot"};
+    .style = Style::Echoing, .urls = {.post = "reboot", .read = "reboot"}, .envelope = &Reboot, .name = "Reboot"};
 
 }  // namespace qbrevand_client

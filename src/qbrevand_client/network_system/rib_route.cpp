@@ -59,8 +59,14 @@ constexpr ObjectClient RibRouteClient{
     .keySeparator = "+/",
     .lines = {
         .beforePost = [](const Rec&) { return std::string("[INFO] Headers - application/json,application/json"); },
-        .afterPostPayload = [](const std::string& url) { return util::items({"The HTTP request url \n", url}); },
-        .afterPutPayload = [](const std::string& url) { return util::items({"The HTTP request URL\n", url}); },
+        .afterPostPayload =
+            [](const std::string& url) {
+              return util::items({"The HTTP request url \n", url});
+            },
+        .afterPutPayload =
+            [](const std::string& url) {
+              return util::items({"The HTTP request URL\n", url});
+            },
     }};
 
 }  // namespace qbrevand_client

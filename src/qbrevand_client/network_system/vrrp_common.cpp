@@ -41,13 +41,12 @@ constexpr Record CommonInstance({BlockOf("common", Common)});
 
 }  // namespace
 
-constexpr ObjectClient VrrpCommonClient{
-    .style = Style::Echoing,
-    .urls = {.post = "quenra/common", .read = "quenra/common"},
-    .envelope = &CommonInstance,
-    .name = "VrrpCommon",
-    .lines = {
-        .readRawTitle = "Common instance from Read",
-    }};
+constexpr ObjectClient VrrpCommonClient{.style = Style::Echoing,
+                                        .urls = {.post = "quenra/common", .read = "quenra/common"},
+                                        .envelope = &CommonInstance,
+                                        .name = "VrrpCommon",
+                                        .lines = {
+                                            .readRawTitle = "Common instance from Read",
+                                        }};
 
 }  // namespace qbrevand_client

@@ -24,10 +24,9 @@ constexpr Record PeerGroup({BlockOf("peer-group", PeerGroupInstance)});
 
 }  // namespace
 
-constexpr ObjectClient VrrpPeerGroupClient{
-    .style = Style::Echoing,
-    .urls = {.post = "quenra/peer-group", .read = "quenra/peer-group"},
-    .envelope = &PeerGroup,
-    .name = "VrrpPeerGroup"};
+constexpr ObjectClient VrrpPeerGroupClient{.style = Style::Echoing,
+                                           .urls = {.post = "quenra/peer-group", .read = "quenra/peer-group"},
+                                           .envelope = &PeerGroup,
+                                           .name = "VrrpPeerGroup"};
 
 }  // namespace qbrevand_client

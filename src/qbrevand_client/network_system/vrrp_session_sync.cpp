@@ -15,10 +15,9 @@ constexpr Record SessionSync({BlockOf("session-sync", SessionSyncInstance)});
 
 }  // namespace
 
-constexpr ObjectClient VrrpSessionSyncClient{
-    .style = Style::Echoing,
-    .urls = {.post = "quenra/session-sync", .read = "quenra/session-sync"},
-    .envelope = &SessionSync,
-    .name = "VrrpSessionSync"};
+constexpr ObjectClient VrrpSessionSyncClient{.style = Style::Echoing,
+                                             .urls = {.post = "quenra/session-sync", .read = "quenra/session-sync"},
+                                             .envelope = &SessionSync,
+                                             .name = "VrrpSessionSync"};
 
 }  // namespace qbrevand_client

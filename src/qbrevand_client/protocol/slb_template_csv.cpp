@@ -24,10 +24,9 @@ constexpr Record CSV({BlockOf("csv", CSVInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbTemplateCSVClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/template/csv", .item = "slb/template/csv/{key}"},
-    .envelope = &CSV,
-    .name = "SlbTemplateCSV"};
+constexpr ObjectClient SlbTemplateCSVClient{.style = Style::LogOnly,
+                                            .urls = {.post = "slb/template/csv", .item = "slb/template/csv/{key}"},
+                                            .envelope = &CSV,
+                                            .name = "SlbTemplateCSV"};
 
 }  // namespace qbrevand_client

@@ -21,10 +21,9 @@ constexpr Record DBLB({BlockOf("dblb", DblbInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbTemplateDBLBClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/template/dblb", .item = "slb/template/dblb/{key}"},
-    .envelope = &DBLB,
-    .name = "TemplateDBLB"};
+constexpr ObjectClient SlbTemplateDBLBClient{.style = Style::LogOnly,
+                                             .urls = {.post = "slb/template/dblb", .item = "slb/template/dblb/{key}"},
+                                             .envelope = &DBLB,
+                                             .name = "TemplateDBLB"};
 
 }  // namespace qbrevand_client

@@ -24,10 +24,9 @@ constexpr Record Fix({BlockOf("fix", FixInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbTemplateFixClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/template/fix", .item = "slb/template/fix/{key}"},
-    .envelope = &Fix,
-    .name = "TemplateFix"};
+constexpr ObjectClient SlbTemplateFixClient{.style = Style::LogOnly,
+                                            .urls = {.post = "slb/template/fix", .item = "slb/template/fix/{key}"},
+                                            .envelope = &Fix,
+                                            .name = "TemplateFix"};
 
 }  // namespace qbrevand_client

@@ -19,10 +19,9 @@ constexpr Record Mqtt({BlockOf("mqtt", MqttInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbTemplateMqttClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/template/mqtt", .item = "slb/template/mqtt/{key}"},
-    .envelope = &Mqtt,
-    .name = "Mqtt"};
+constexpr ObjectClient SlbTemplateMqttClient{.style = Style::Echoing,
+                                             .urls = {.post = "slb/template/mqtt", .item = "slb/template/mqtt/{key}"},
+                                             .envelope = &Mqtt,
+                                             .name = "Mqtt"};
 
 }  // namespace qbrevand_client

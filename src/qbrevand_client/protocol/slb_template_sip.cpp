@@ -75,10 +75,9 @@ constexpr Record SIP({BlockOf("sip", SIPInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbTemplateSIPClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/template/sip", .item = "slb/template/sip/{key}"},
-    .envelope = &SIP,
-    .name = "SlbTemplateSIP"};
+constexpr ObjectClient SlbTemplateSIPClient{.style = Style::LogOnly,
+                                            .urls = {.post = "slb/template/sip", .item = "slb/template/sip/{key}"},
+                                            .envelope = &SIP,
+                                            .name = "SlbTemplateSIP"};
 
 }  // namespace qbrevand_client

@@ -25,10 +25,9 @@ constexpr Record Smpp({BlockOf("smpp", SmppInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbTemplateSmppClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/template/smpp", .item = "slb/template/smpp/{key}"},
-    .envelope = &Smpp,
-    .name = "Smpp"};
+constexpr ObjectClient SlbTemplateSmppClient{.style = Style::Echoing,
+                                             .urls = {.post = "slb/template/smpp", .item = "slb/template/smpp/{key}"},
+                                             .envelope = &Smpp,
+                                             .name = "Smpp"};
 
 }  // namespace qbrevand_client

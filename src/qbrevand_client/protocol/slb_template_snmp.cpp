@@ -32,10 +32,9 @@ constexpr Record SNMP({BlockOf("snmp", SNMPInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbTemplateSNMPClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/template/snmp", .item = "slb/template/snmp/{key}"},
-    .envelope = &SNMP,
-    .name = "SlbTemplateSNMP"};
+constexpr ObjectClient SlbTemplateSNMPClient{.style = Style::LogOnly,
+                                             .urls = {.post = "slb/template/snmp", .item = "slb/template/snmp/{key}"},
+                                             .envelope = &SNMP,
+                                             .name = "SlbTemplateSNMP"};
 
 }  // namespace qbrevand_client

@@ -1,8 +1,8 @@
 // The real server: records and client operations (echoing style).
 #include "qbrevand_client/slb_core/server.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {

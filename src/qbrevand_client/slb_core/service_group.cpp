@@ -1,8 +1,8 @@
 // The service group: records and client operations (echoing style).
 #include "qbrevand_client/slb_core/service_group.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "util/customlogger.h"
 
 namespace qbrevand_client {
@@ -96,7 +96,10 @@ constexpr ObjectClient ServiceGroupClient{
     .name = "SG",
     .lines = {
         // The name stands as its own item after the text, one blank between.
-        .beforePut = [](const Rec& sg) { return util::items({"[INFO] received V  --", sg.slots[0].items[0].text("name")}); },
+        .beforePut =
+            [](const Rec& sg) {
+              return util::items({"[INFO] received V  --", sg.slots[0].items[0].text("name")});
+            },
     }};
 
 }  // namespace qbrevand_client

@@ -63,10 +63,9 @@ constexpr Record Port({BlockOf("port", PortInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbTemplatePortClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/template/port", .item = "slb/template/port/{key}"},
-    .envelope = &Port,
-    .name = "TemplatePort"};
+constexpr ObjectClient SlbTemplatePortClient{.style = Style::LogOnly,
+                                             .urls = {.post = "slb/template/port", .item = "slb/template/port/{key}"},
+                                             .envelope = &Port,
+                                             .name = "TemplatePort"};
 
 }  // namespace qbrevand_client

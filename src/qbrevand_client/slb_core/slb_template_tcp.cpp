@@ -25,10 +25,9 @@ constexpr Record TCP({BlockOf("tcp", TCPInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbTemplateTcpClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/template/tcp", .item = "slb/template/tcp/{key}"},
-    .envelope = &TCP,
-    .name = "Tcp"};
+constexpr ObjectClient SlbTemplateTcpClient{.style = Style::Echoing,
+                                            .urls = {.post = "slb/template/tcp", .item = "slb/template/tcp/{key}"},
+                                            .envelope = &TCP,
+                                            .name = "Tcp"};
 
 }  // namespace qbrevand_client

@@ -24,10 +24,9 @@ constexpr Record UDP({BlockOf("udp", UDPInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbTemplateUdpClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/template/udp", .item = "slb/template/udp/{key}"},
-    .envelope = &UDP,
-    .name = "Udp"};
+constexpr ObjectClient SlbTemplateUdpClient{.style = Style::Echoing,
+                                            .urls = {.post = "slb/template/udp", .item = "slb/template/udp/{key}"},
+                                            .envelope = &UDP,
+                                            .name = "Udp"};
 
 }  // namespace qbrevand_client

@@ -11,8 +11,8 @@
 // logged text form.
 #include "qbrevand_client/slb_core/virtual_server.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {
@@ -246,14 +246,13 @@ constexpr Record VirtalServerInstanceMain({BlockOf("virtual-server", VirtualServ
 
 }  // namespace
 
-constexpr ObjectClient VirtualServerClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/virtual-server", .item = "slb/virtual-server/{key}"},
-    .envelope = &VirtalServerInstanceMain,
-    .name = "VS",
-    .lines = {
-        .beforePost = received,
-        .beforePut = received,
-    }};
+constexpr ObjectClient VirtualServerClient{.style = Style::Echoing,
+                                           .urls = {.post = "slb/virtual-server", .item = "slb/virtual-server/{key}"},
+                                           .envelope = &VirtalServerInstanceMain,
+                                           .name = "VS",
+                                           .lines = {
+                                               .beforePost = received,
+                                               .beforePut = received,
+                                           }};
 
 }  // namespace qbrevand_client

@@ -101,10 +101,9 @@ constexpr Record SlbCommon({BlockOf("common", SlbCommonInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbCommonClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/common", .read = "slb/common"},
-    .envelope = &SlbCommon,
-    .name = "SlbCommon"};
+constexpr ObjectClient SlbCommonClient{.style = Style::Echoing,
+                                       .urls = {.post = "slb/common", .read = "slb/common"},
+                                       .envelope = &SlbCommon,
+                                       .name = "SlbCommon"};
 
 }  // namespace qbrevand_client

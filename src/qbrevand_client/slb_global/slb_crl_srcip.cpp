@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("crl-srcip", SamplingWithUuid)});
 
 }  // namespace
 
-constexpr ObjectClient SlbCrlSrcipClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/crl-srcip", .read = "slb/crl-srcip"},
-    .envelope = &Envelope,
-    .name = "SlbCrlSrcip"};
+constexpr ObjectClient SlbCrlSrcipClient{.style = Style::Echoing,
+                                         .urls = {.post = "slb/crl-srcip", .read = "slb/crl-srcip"},
+                                         .envelope = &Envelope,
+                                         .name = "SlbCrlSrcip"};
 
 }  // namespace qbrevand_client

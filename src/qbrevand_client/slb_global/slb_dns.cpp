@@ -9,9 +9,6 @@ constexpr Record Envelope({BlockOf("dns", SamplingWithUuid)});
 }  // namespace
 
 constexpr ObjectClient SlbDNSClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/dns", .read = "slb/dns"},
-    .envelope = &Envelope,
-    .name = "SlbDNS"};
+    .style = Style::Echoing, .urls = {.post = "slb/dns", .read = "slb/dns"}, .envelope = &Envelope, .name = "SlbDNS"};
 
 }  // namespace qbrevand_client

@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("dns-cache", SamplingWithUuid)});
 
 }  // namespace
 
-constexpr ObjectClient SlbDNSCacheClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/dns-cache", .read = "slb/dns-cache"},
-    .envelope = &Envelope,
-    .name = "SlbDNSCache"};
+constexpr ObjectClient SlbDNSCacheClient{.style = Style::Echoing,
+                                         .urls = {.post = "slb/dns-cache", .read = "slb/dns-cache"},
+                                         .envelope = &Envelope,
+                                         .name = "SlbDNSCache"};
 
 }  // namespace qbrevand_client

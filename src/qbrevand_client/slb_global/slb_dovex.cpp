@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("dovex", SamplingWithUuid)});
 
 }  // namespace
 
-constexpr ObjectClient SlbDovexClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/dovex", .read = "slb/dovex"},
-    .envelope = &Envelope,
-    .name = "SlbDovex"};
+constexpr ObjectClient SlbDovexClient{.style = Style::Echoing,
+                                      .urls = {.post = "slb/dovex", .read = "slb/dovex"},
+                                      .envelope = &Envelope,
+                                      .name = "SlbDovex"};
 
 }  // namespace qbrevand_client

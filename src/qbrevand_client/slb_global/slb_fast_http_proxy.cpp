@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("fast-http-proxy", TwoCounterSamplingWithUuid
 
 }  // namespace
 
-constexpr ObjectClient SlbFastHttpProxyClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/fast-http-proxy", .read = "slb/fast-http-proxy"},
-    .envelope = &Envelope,
-    .name = "SlbFastHttpProxy"};
+constexpr ObjectClient SlbFastHttpProxyClient{.style = Style::Echoing,
+                                              .urls = {.post = "slb/fast-http-proxy", .read = "slb/fast-http-proxy"},
+                                              .envelope = &Envelope,
+                                              .name = "SlbFastHttpProxy"};
 
 }  // namespace qbrevand_client

@@ -9,9 +9,6 @@ constexpr Record Envelope({BlockOf("fix", SamplingWithUuid)});
 }  // namespace
 
 constexpr ObjectClient SlbFixClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/fix", .read = "slb/fix"},
-    .envelope = &Envelope,
-    .name = "SlbFix"};
+    .style = Style::Echoing, .urls = {.post = "slb/fix", .read = "slb/fix"}, .envelope = &Envelope, .name = "SlbFix"};
 
 }  // namespace qbrevand_client

@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("ftp-ctl", SamplingWithUuid)});
 
 }  // namespace
 
-constexpr ObjectClient SlbFtpCtlClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/ftp-ctl", .read = "slb/ftp-ctl"},
-    .envelope = &Envelope,
-    .name = "SlbFTPCtl"};
+constexpr ObjectClient SlbFtpCtlClient{.style = Style::Echoing,
+                                       .urls = {.post = "slb/ftp-ctl", .read = "slb/ftp-ctl"},
+                                       .envelope = &Envelope,
+                                       .name = "SlbFTPCtl"};
 
 }  // namespace qbrevand_client

@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("ftp-data", SamplingWithUuid)});
 
 }  // namespace
 
-constexpr ObjectClient SlbFtpDataClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/ftp-data", .read = "slb/ftp-data"},
-    .envelope = &Envelope,
-    .name = "SlbFTPData"};
+constexpr ObjectClient SlbFtpDataClient{.style = Style::Echoing,
+                                        .urls = {.post = "slb/ftp-data", .read = "slb/ftp-data"},
+                                        .envelope = &Envelope,
+                                        .name = "SlbFTPData"};
 
 }  // namespace qbrevand_client

@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("ftp-proxy", SamplingWithUuid)});
 
 }  // namespace
 
-constexpr ObjectClient SlbFtpProxyClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/ftp-proxy", .read = "slb/ftp-proxy"},
-    .envelope = &Envelope,
-    .name = "SlbFTPProxy"};
+constexpr ObjectClient SlbFtpProxyClient{.style = Style::Echoing,
+                                         .urls = {.post = "slb/ftp-proxy", .read = "slb/ftp-proxy"},
+                                         .envelope = &Envelope,
+                                         .name = "SlbFTPProxy"};
 
 }  // namespace qbrevand_client

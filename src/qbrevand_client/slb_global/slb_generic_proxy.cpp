@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("generic-proxy", SamplingWithUuid)});
 
 }  // namespace
 
-constexpr ObjectClient SlbGenericProxyClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/generic-proxy", .read = "slb/generic-proxy"},
-    .envelope = &Envelope,
-    .name = "SlbGenericProxy"};
+constexpr ObjectClient SlbGenericProxyClient{.style = Style::Echoing,
+                                             .urls = {.post = "slb/generic-proxy", .read = "slb/generic-proxy"},
+                                             .envelope = &Envelope,
+                                             .name = "SlbGenericProxy"};
 
 }  // namespace qbrevand_client

@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("health-gateway", SamplingWithUuid)});
 
 }  // namespace
 
-constexpr ObjectClient SlbHealthGatewayClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/health-gateway", .read = "slb/health-gateway"},
-    .envelope = &Envelope,
-    .name = "SlbHealthGateway"};
+constexpr ObjectClient SlbHealthGatewayClient{.style = Style::Echoing,
+                                              .urls = {.post = "slb/health-gateway", .read = "slb/health-gateway"},
+                                              .envelope = &Envelope,
+                                              .name = "SlbHealthGateway"};
 
 }  // namespace qbrevand_client

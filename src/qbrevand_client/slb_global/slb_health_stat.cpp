@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("health-stat", SamplingWithUuid)});
 
 }  // namespace
 
-constexpr ObjectClient SlbHealthStatClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/health-stat", .read = "slb/health-stat"},
-    .envelope = &Envelope,
-    .name = "SlbHealthStat"};
+constexpr ObjectClient SlbHealthStatClient{.style = Style::Echoing,
+                                           .urls = {.post = "slb/health-stat", .read = "slb/health-stat"},
+                                           .envelope = &Envelope,
+                                           .name = "SlbHealthStat"};
 
 }  // namespace qbrevand_client

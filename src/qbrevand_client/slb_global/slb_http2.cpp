@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("http2", SamplingWithUuid)});
 
 }  // namespace
 
-constexpr ObjectClient SlbHttp2Client{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/http2", .read = "slb/http2"},
-    .envelope = &Envelope,
-    .name = "SlbHTTP2"};
+constexpr ObjectClient SlbHttp2Client{.style = Style::Echoing,
+                                      .urls = {.post = "slb/http2", .read = "slb/http2"},
+                                      .envelope = &Envelope,
+                                      .name = "SlbHTTP2"};
 
 }  // namespace qbrevand_client

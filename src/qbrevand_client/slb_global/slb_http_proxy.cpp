@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("http-proxy", TwoCounterSamplingWithUuid)});
 
 }  // namespace
 
-constexpr ObjectClient SlbHttpProxyClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/http-proxy", .read = "slb/http-proxy"},
-    .envelope = &Envelope,
-    .name = "SlbHttpProxy"};
+constexpr ObjectClient SlbHttpProxyClient{.style = Style::Echoing,
+                                          .urls = {.post = "slb/http-proxy", .read = "slb/http-proxy"},
+                                          .envelope = &Envelope,
+                                          .name = "SlbHttpProxy"};
 
 }  // namespace qbrevand_client

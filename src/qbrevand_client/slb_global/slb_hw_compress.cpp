@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("hw-compress", SamplingWithUuid)});
 
 }  // namespace
 
-constexpr ObjectClient SlbHwCompressClient{
-    .style = Style::Echoing,
-    .urls = {.post = "slb/hw-compress", .read = "slb/hw-compress"},
-    .envelope = &Envelope,
-    .name = "SlbHwCompress"};
+constexpr ObjectClient SlbHwCompressClient{.style = Style::Echoing,
+                                           .urls = {.post = "slb/hw-compress", .read = "slb/hw-compress"},
+                                           .envelope = &Envelope,
+                                           .name = "SlbHwCompress"};
 
 }  // namespace qbrevand_client

@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("icap", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbIcapClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/icap", .read = "slb/icap"},
-    .envelope = &Envelope,
-    .name = "SlbIcap"};
+constexpr ObjectClient SlbIcapClient{.style = Style::LogOnly,
+                                     .urls = {.post = "slb/icap", .read = "slb/icap"},
+                                     .envelope = &Envelope,
+                                     .name = "SlbIcap"};
 
 }  // namespace qbrevand_client

@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("icap_http", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbIcapHTTPClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/icap_http", .read = "slb/icap_http/"},
-    .envelope = &Envelope,
-    .name = "SlbIcapHTTP"};
+constexpr ObjectClient SlbIcapHTTPClient{.style = Style::LogOnly,
+                                         .urls = {.post = "slb/icap_http", .read = "slb/icap_http/"},
+                                         .envelope = &Envelope,
+                                         .name = "SlbIcapHTTP"};
 
 }  // namespace qbrevand_client

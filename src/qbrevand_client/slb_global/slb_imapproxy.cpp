@@ -9,10 +9,9 @@ constexpr Record Envelope({BlockOf("imapproxy", SamplingOnly)});
 }  // namespace
 
 // Its lines call the operations PostSlbImap-proxy and GetSlbImap-proxy.
-constexpr ObjectClient SlbImapproxyClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/imap-proxy", .read = "slb/imap-proxy/"},
-    .envelope = &Envelope,
-    .name = "SlbImap-proxy"};
+constexpr ObjectClient SlbImapproxyClient{.style = Style::LogOnly,
+                                          .urls = {.post = "slb/imap-proxy", .read = "slb/imap-proxy/"},
+                                          .envelope = &Envelope,
+                                          .name = "SlbImap-proxy"};
 
 }  // namespace qbrevand_client

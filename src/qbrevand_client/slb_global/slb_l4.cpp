@@ -10,9 +10,6 @@ constexpr Record Envelope({BlockOf("l4", SamplingOnly)});
 
 // Its lines call the operations PostSlL4 and GetSlL4.
 constexpr ObjectClient SlbL4Client{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/l4", .read = "slb/l4/"},
-    .envelope = &Envelope,
-    .name = "SlL4"};
+    .style = Style::LogOnly, .urls = {.post = "slb/l4", .read = "slb/l4/"}, .envelope = &Envelope, .name = "SlL4"};
 
 }  // namespace qbrevand_client

@@ -9,10 +9,9 @@ constexpr Record Envelope({BlockOf("l7session", SamplingOnly)});
 }  // namespace
 
 // Its lines call the operations PostSlL7session and GetSlL7session.
-constexpr ObjectClient SlbL7sessionClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/l7session", .read = "slb/l7session/"},
-    .envelope = &Envelope,
-    .name = "SlL7session"};
+constexpr ObjectClient SlbL7sessionClient{.style = Style::LogOnly,
+                                          .urls = {.post = "slb/l7session", .read = "slb/l7session/"},
+                                          .envelope = &Envelope,
+                                          .name = "SlL7session"};
 
 }  // namespace qbrevand_client

@@ -9,9 +9,6 @@ constexpr Record Envelope({BlockOf("mlb", SamplingOnly)});
 }  // namespace
 
 constexpr ObjectClient SlbMlbClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/mlb", .read = "slb/mlb/"},
-    .envelope = &Envelope,
-    .name = "SlbMlb"};
+    .style = Style::LogOnly, .urls = {.post = "slb/mlb", .read = "slb/mlb/"}, .envelope = &Envelope, .name = "SlbMlb"};
 
 }  // namespace qbrevand_client

@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("mssql", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbMssqlClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/mssql", .read = "slb/mssql/"},
-    .envelope = &Envelope,
-    .name = "SlbMssql"};
+constexpr ObjectClient SlbMssqlClient{.style = Style::LogOnly,
+                                      .urls = {.post = "slb/mssql", .read = "slb/mssql/"},
+                                      .envelope = &Envelope,
+                                      .name = "SlbMssql"};
 
 }  // namespace qbrevand_client

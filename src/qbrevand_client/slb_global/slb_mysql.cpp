@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("mysql", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbMysqlClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/mysql", .read = "slb/mysql/"},
-    .envelope = &Envelope,
-    .name = "SlbMysql"};
+constexpr ObjectClient SlbMysqlClient{.style = Style::LogOnly,
+                                      .urls = {.post = "slb/mysql", .read = "slb/mysql/"},
+                                      .envelope = &Envelope,
+                                      .name = "SlbMysql"};
 
 }  // namespace qbrevand_client

@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("passthrough", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbPassthroughClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/passthrough", .read = "slb/passthrough/"},
-    .envelope = &Envelope,
-    .name = "SlbPassthrough"};
+constexpr ObjectClient SlbPassthroughClient{.style = Style::LogOnly,
+                                            .urls = {.post = "slb/passthrough", .read = "slb/passthrough/"},
+                                            .envelope = &Envelope,
+                                            .name = "SlbPassthrough"};
 
 }  // namespace qbrevand_client

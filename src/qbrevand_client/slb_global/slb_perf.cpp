@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("perf", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbPerfClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/perf", .read = "slb/perf/"},
-    .envelope = &Envelope,
-    .name = "SlbPerf"};
+constexpr ObjectClient SlbPerfClient{.style = Style::LogOnly,
+                                     .urls = {.post = "slb/perf", .read = "slb/perf/"},
+                                     .envelope = &Envelope,
+                                     .name = "SlbPerf"};
 
 }  // namespace qbrevand_client

@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("persist", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbpersistClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/persist", .read = "slb/persist/"},
-    .envelope = &Envelope,
-    .name = "Slbpersist"};
+constexpr ObjectClient SlbpersistClient{.style = Style::LogOnly,
+                                        .urls = {.post = "slb/persist", .read = "slb/persist/"},
+                                        .envelope = &Envelope,
+                                        .name = "Slbpersist"};
 
 }  // namespace qbrevand_client

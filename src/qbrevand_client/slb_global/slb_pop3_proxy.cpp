@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("pop3-proxy", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbPop3ProxyClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/pop3-proxy", .read = "slb/pop3-proxy/"},
-    .envelope = &Envelope,
-    .name = "SlbPop3Proxy"};
+constexpr ObjectClient SlbPop3ProxyClient{.style = Style::LogOnly,
+                                          .urls = {.post = "slb/pop3-proxy", .read = "slb/pop3-proxy/"},
+                                          .envelope = &Envelope,
+                                          .name = "SlbPop3Proxy"};
 
 }  // namespace qbrevand_client

@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("proxy", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbProxyClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/proxy", .read = "slb/proxy/"},
-    .envelope = &Envelope,
-    .name = "SlbProxy"};
+constexpr ObjectClient SlbProxyClient{.style = Style::LogOnly,
+                                      .urls = {.post = "slb/proxy", .read = "slb/proxy/"},
+                                      .envelope = &Envelope,
+                                      .name = "SlbProxy"};
 
 }  // namespace qbrevand_client

@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("rate-limit-log", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbRateLimitLogClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/rate-limit-log", .read = "slb/rate-limit-log/"},
-    .envelope = &Envelope,
-    .name = "SlbRateLimitLog"};
+constexpr ObjectClient SlbRateLimitLogClient{.style = Style::LogOnly,
+                                             .urls = {.post = "slb/rate-limit-log", .read = "slb/rate-limit-log/"},
+                                             .envelope = &Envelope,
+                                             .name = "SlbRateLimitLog"};
 
 }  // namespace qbrevand_client

@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("rc-cache-global", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbRcCacheGlobalClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/rc-cache-global", .read = "slb/rc-cache-global/"},
-    .envelope = &Envelope,
-    .name = "SlbRcCacheGlobal"};
+constexpr ObjectClient SlbRcCacheGlobalClient{.style = Style::LogOnly,
+                                              .urls = {.post = "slb/rc-cache-global", .read = "slb/rc-cache-global/"},
+                                              .envelope = &Envelope,
+                                              .name = "SlbRcCacheGlobal"};
 
 }  // namespace qbrevand_client

@@ -32,10 +32,9 @@ constexpr Record ResourceUsage({BlockOf("resource-usage", ResourceUsageInstance)
 
 }  // namespace
 
-constexpr ObjectClient SlbResourceUsageClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/resource-usage", .read = "slb/resource-usage/"},
-    .envelope = &ResourceUsage,
-    .name = "SlbResourceUsage"};
+constexpr ObjectClient SlbResourceUsageClient{.style = Style::LogOnly,
+                                              .urls = {.post = "slb/resource-usage", .read = "slb/resource-usage/"},
+                                              .envelope = &ResourceUsage,
+                                              .name = "SlbResourceUsage"};
 
 }  // namespace qbrevand_client

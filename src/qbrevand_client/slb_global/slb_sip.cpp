@@ -9,9 +9,6 @@ constexpr Record Envelope({BlockOf("sip", SamplingOnly)});
 }  // namespace
 
 constexpr ObjectClient SlbSipClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/sip", .read = "slb/sip/"},
-    .envelope = &Envelope,
-    .name = "SlbSip"};
+    .style = Style::LogOnly, .urls = {.post = "slb/sip", .read = "slb/sip/"}, .envelope = &Envelope, .name = "SlbSip"};
 
 }  // namespace qbrevand_client

@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("smpp", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbSmppClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/smpp", .read = "slb/smpp/"},
-    .envelope = &Envelope,
-    .name = "SlbSmpp"};
+constexpr ObjectClient SlbSmppClient{.style = Style::LogOnly,
+                                     .urls = {.post = "slb/smpp", .read = "slb/smpp/"},
+                                     .envelope = &Envelope,
+                                     .name = "SlbSmpp"};
 
 }  // namespace qbrevand_client

@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("smtp", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbSmtpClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/smtp", .read = "slb/smtp/"},
-    .envelope = &Envelope,
-    .name = "SlbSmtp"};
+constexpr ObjectClient SlbSmtpClient{.style = Style::LogOnly,
+                                     .urls = {.post = "slb/smtp", .read = "slb/smtp/"},
+                                     .envelope = &Envelope,
+                                     .name = "SlbSmtp"};
 
 }  // namespace qbrevand_client

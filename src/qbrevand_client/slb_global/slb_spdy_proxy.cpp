@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("spdy-proxy", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbSpdyProxyClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/spdy-proxy", .read = "slb/spdy-proxy/"},
-    .envelope = &Envelope,
-    .name = "SlbSpdyProxy"};
+constexpr ObjectClient SlbSpdyProxyClient{.style = Style::LogOnly,
+                                          .urls = {.post = "slb/spdy-proxy", .read = "slb/spdy-proxy/"},
+                                          .envelope = &Envelope,
+                                          .name = "SlbSpdyProxy"};
 
 }  // namespace qbrevand_client

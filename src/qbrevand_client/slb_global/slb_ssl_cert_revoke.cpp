@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("ssl-cert-revoke", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbSSLCertRevokeClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/ssl-cert-revoke", .read = "slb/ssl-cert-revoke/"},
-    .envelope = &Envelope,
-    .name = "SlbSSLCertRevoke"};
+constexpr ObjectClient SlbSSLCertRevokeClient{.style = Style::LogOnly,
+                                              .urls = {.post = "slb/ssl-cert-revoke", .read = "slb/ssl-cert-revoke/"},
+                                              .envelope = &Envelope,
+                                              .name = "SlbSSLCertRevoke"};
 
 }  // namespace qbrevand_client

@@ -10,10 +10,9 @@ constexpr Record SvmSourceNat({BlockOf("svm-source-nat", SvmSourceNatInstance)})
 
 }  // namespace
 
-constexpr ObjectClient SlbSvmSourceNatClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/svm-source-nat", .read = "slb/svm-source-nat/"},
-    .envelope = &SvmSourceNat,
-    .name = "SlbSvmSourceNat"};
+constexpr ObjectClient SlbSvmSourceNatClient{.style = Style::LogOnly,
+                                             .urls = {.post = "slb/svm-source-nat", .read = "slb/svm-source-nat/"},
+                                             .envelope = &SvmSourceNat,
+                                             .name = "SlbSvmSourceNat"};
 
 }  // namespace qbrevand_client

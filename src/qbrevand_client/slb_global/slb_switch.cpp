@@ -8,10 +8,9 @@ constexpr Record Envelope({BlockOf("switch", SamplingOnly)});
 
 }  // namespace
 
-constexpr ObjectClient SlbSwitchClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/switch", .read = "slb/switch/"},
-    .envelope = &Envelope,
-    .name = "SlbSwitch"};
+constexpr ObjectClient SlbSwitchClient{.style = Style::LogOnly,
+                                       .urls = {.post = "slb/switch", .read = "slb/switch/"},
+                                       .envelope = &Envelope,
+                                       .name = "SlbSwitch"};
 
 }  // namespace qbrevand_client

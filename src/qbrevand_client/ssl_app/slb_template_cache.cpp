@@ -1,8 +1,8 @@
 // The cache template: record and client operations (log-only style).
 #include "qbrevand_client/ssl_app/slb_template_cache.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {

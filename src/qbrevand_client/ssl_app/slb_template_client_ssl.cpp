@@ -11,8 +11,8 @@
 // server-name entry included.
 #include "qbrevand_client/ssl_app/slb_template_client_ssl.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {

@@ -20,10 +20,9 @@ constexpr Record FTP({BlockOf("ftp", FTPInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbTemplateFTPClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/template/ftp", .item = "slb/template/ftp/{key}"},
-    .envelope = &FTP,
-    .name = "SlbTemplateFTP"};
+constexpr ObjectClient SlbTemplateFTPClient{.style = Style::LogOnly,
+                                            .urls = {.post = "slb/template/ftp", .item = "slb/template/ftp/{key}"},
+                                            .envelope = &FTP,
+                                            .name = "SlbTemplateFTP"};
 
 }  // namespace qbrevand_client

@@ -112,10 +112,9 @@ constexpr Record HTTP({BlockOf("http", HTTPInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbTemplateHTTPClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/template/http", .item = "slb/template/http/{key}"},
-    .envelope = &HTTP,
-    .name = "SlbTemplateHTTP"};
+constexpr ObjectClient SlbTemplateHTTPClient{.style = Style::LogOnly,
+                                             .urls = {.post = "slb/template/http", .item = "slb/template/http/{key}"},
+                                             .envelope = &HTTP,
+                                             .name = "SlbTemplateHTTP"};
 
 }  // namespace qbrevand_client

@@ -17,10 +17,9 @@ constexpr Record KVTE({BlockOf("kvte", KvteInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbTemplateKVTEClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/template/kvte", .item = "slb/template/kvte/{key}"},
-    .envelope = &KVTE,
-    .name = "TemplateKVTE"};
+constexpr ObjectClient SlbTemplateKVTEClient{.style = Style::LogOnly,
+                                             .urls = {.post = "slb/template/kvte", .item = "slb/template/kvte/{key}"},
+                                             .envelope = &KVTE,
+                                             .name = "TemplateKVTE"};
 
 }  // namespace qbrevand_client

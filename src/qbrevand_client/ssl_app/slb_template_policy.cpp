@@ -8,8 +8,8 @@
 // nothing in them is set. No "uuid" at any level is ever sent.
 #include "qbrevand_client/ssl_app/slb_template_policy.h"
 
-#include "qbrevand_client/slb_core/sampling_enable.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/slb_core/sampling_enable.h"
 
 namespace qbrevand_client {
 namespace {

@@ -3,8 +3,8 @@
 // for "allowed-http-methods".
 #include "qbrevand_client/ssl_app/slb_template_reqmod_icap.h"
 
-#include "qbrevand_client/ssl_app/slb_template_icap.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/ssl_app/slb_template_icap.h"
 
 namespace qbrevand_client {
 namespace {

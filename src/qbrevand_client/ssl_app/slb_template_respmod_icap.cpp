@@ -2,8 +2,8 @@
 // (log-only style).
 #include "qbrevand_client/ssl_app/slb_template_respmod_icap.h"
 
-#include "qbrevand_client/ssl_app/slb_template_icap.h"
 #include "qbrevand_client/object_client.h"
+#include "qbrevand_client/ssl_app/slb_template_icap.h"
 
 namespace qbrevand_client {
 namespace {

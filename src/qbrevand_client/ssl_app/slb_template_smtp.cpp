@@ -32,10 +32,9 @@ constexpr Record SMTP({BlockOf("smtp", SMTPInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbTemplateSMTPClient{
-    .style = Style::LogOnly,
-    .urls = {.post = "slb/template/smtp", .item = "slb/template/smtp/{key}"},
-    .envelope = &SMTP,
-    .name = "SlbTemplateSMTP"};
+constexpr ObjectClient SlbTemplateSMTPClient{.style = Style::LogOnly,
+                                             .urls = {.post = "slb/template/smtp", .item = "slb/template/smtp/{key}"},
+                                             .envelope = &SMTP,
+                                             .name = "SlbTemplateSMTP"};
 
 }  // namespace qbrevand_client

@@ -193,18 +193,10 @@ std::string anchor(const std::string& path) {
 std::string typeText(const Attr& a) {
   std::string s;
   switch (a.type) {
-    case Attr::Text:
-      s = "String";
-      break;
-    case Attr::Number:
-      s = "Number";
-      break;
-    case Attr::List:
-      s = "Block List";
-      break;
-    case Attr::Block:
-      s = "Block List, Max: 1";
-      break;
+    case Attr::Text: s = "String"; break;
+    case Attr::Number: s = "Number"; break;
+    case Attr::List: s = "Block List"; break;
+    case Attr::Block: s = "Block List, Max: 1"; break;
   }
   if (a.sensitive) s += ", Sensitive";
   if (a.computed) s += ", Computed";
@@ -272,20 +264,13 @@ std::string schema(const Type& t) {
 
 std::string kindWord(Kind k) {
   switch (k) {
-    case Kind::Keyed:
-      return "keyed object";
-    case Kind::CreateOnly:
-      return "create-only object";
-    case Kind::SubObject:
-      return "interface sub-object";
-    case Kind::Settings:
-      return "settings";
-    case Kind::Status:
-      return "status object";
-    case Kind::Action:
-      return "action";
-    case Kind::InterfaceList:
-      return "interface list";
+    case Kind::Keyed: return "keyed object";
+    case Kind::CreateOnly: return "create-only object";
+    case Kind::SubObject: return "interface sub-object";
+    case Kind::Settings: return "settings";
+    case Kind::Status: return "status object";
+    case Kind::Action: return "action";
+    case Kind::InterfaceList: return "interface list";
   }
   return {};
 }

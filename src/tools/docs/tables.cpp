@@ -19,12 +19,9 @@ std::string str(std::string_view s) { return std::string(s); }
 
 Attr::Type typeOf(const tfkit::Attribute& a) {
   switch (a.kind) {
-    case tfkit::Attribute::String:
-      return Attr::Text;
-    case tfkit::Attribute::Int:
-      return Attr::Number;
-    case tfkit::Attribute::List:
-      break;
+    case tfkit::Attribute::String: return Attr::Text;
+    case tfkit::Attribute::Int: return Attr::Number;
+    case tfkit::Attribute::List: break;
   }
   return a.maxItems == 1 ? Attr::Block : Attr::List;
 }
@@ -58,15 +55,12 @@ std::vector<Attr> attrsOf(const qc::RecordType& record, const tfkit::Block& sche
 
 Kind kindOf(const Object& o) {
   switch (o.kind) {
-    case qbrevand::Kind::Keyed:
-      return Kind::Keyed;
+    case qbrevand::Kind::Keyed: return Kind::Keyed;
     case qbrevand::Kind::CreateOnly:
       // a block below an interface reads where it posts, below the interface's item
       return o.client->urls.read.empty() ? Kind::CreateOnly : Kind::SubObject;
-    case qbrevand::Kind::InterfaceList:
-      return Kind::InterfaceList;
-    case qbrevand::Kind::Settings:
-      break;
+    case qbrevand::Kind::InterfaceList: return Kind::InterfaceList;
+    case qbrevand::Kind::Settings: break;
   }
   if (!o.sendOnce) return Kind::Settings;
   return o.failedCreateLeavesNothing ? Kind::Action : Kind::Status;
