@@ -7,6 +7,7 @@ packages=(
   libgrpc++-dev protobuf-compiler-grpc libprotobuf-dev protobuf-compiler
   libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev python3 curl
+  clang-format  # scripts/check-format.sh
   zip  # the release archive (scripts/release.sh)
   clang libclang-rt-14-dev  # the fuzz targets (scripts/fuzz.sh): libFuzzer and the sanitizers
 )

@@ -9,6 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 host=$("$root/scripts/install-host.sh")
 export QBREVAND_TF="$host"
 jobs=$(nproc)
+"$root/scripts/check-format.sh"
 
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQBREVAND_SANITIZE=ON -DQBREVAND_WERROR=ON >/dev/null
 ninja -C "$root/build-asan" unit_tests terraform-provider-qbrevand qbrevand-sim
