@@ -42,7 +42,7 @@ bool sameOrigin(const https::Url& a, const https::Url& b) { return a.host == b.h
 
 HttpResult send(std::string method, std::string url, const https::Url& first, std::optional<std::string> body,
                 const Headers& headers) {
-  if (first.scheme != "https") return {std::nullopt, method + " \"" + url + "\": only https is supported", false, true};
+  if (first.scheme != "https") return HttpResult::notSent(method + " \"" + url + "\": only https is supported");
   const https::Bounds b = bounds();
   https::Url u = first;
   for (int hop = 0;; ++hop) {
@@ -102,7 +102,7 @@ HttpResult DoHttp(const std::string& method, const std::string& url, const std::
     std::string error;
     if (!https::parseUrl(url, parsed, &error)) {
       log.Print("[INFO] error creating new request");
-      return {std::nullopt, error, false, true};
+      return HttpResult::notSent(error);
     }
     r = send(method, url, parsed, body, headers);
   }

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace qbrevand_client {
 
@@ -26,6 +27,9 @@ struct HttpResult {
   // certificate, a request that could not be made), so the appliance cannot
   // have acted on it.
   bool unsent = false;
+
+  // A request that failed before anything of it left the process.
+  static HttpResult notSent(std::string why) { return {std::nullopt, std::move(why), false, true}; }
 };
 
 using Headers = std::map<std::string, std::string>;
