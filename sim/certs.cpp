@@ -6,23 +6,17 @@
 #include <openssl/rand.h>
 #include <openssl/x509v3.h>
 
-#include <memory>
 #include <stdexcept>
+
+#include "util/owned.h"
 
 namespace qbrevand_sim {
 namespace {
 
-template <auto Free>
-struct Deleter {
-  template <class T>
-  void operator()(T* p) const {
-    Free(p);
-  }
-};
-using Key = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY_free>>;
-using Cert = std::unique_ptr<X509, Deleter<X509_free>>;
-using Bio = std::unique_ptr<BIO, Deleter<BIO_free>>;
-using Bignum = std::unique_ptr<BIGNUM, Deleter<BN_free>>;
+using Key = util::Owned<EVP_PKEY, EVP_PKEY_free>;
+using Cert = util::Owned<X509, X509_free>;
+using Bio = util::Owned<BIO, BIO_free>;
+using Bignum = util::Owned<BIGNUM, BN_free>;
 
 constexpr long kHour = 3600;
 constexpr long kYear = 365 * 24 * kHour;
@@ -37,11 +31,9 @@ void add_ext(X509* cert, X509* issuer, int nid, const char* value) {
   X509V3_CTX v3;
   X509V3_set_ctx_nodb(&v3);
   X509V3_set_ctx(&v3, issuer, cert, nullptr, nullptr, 0);
-  X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &v3, nid, value);
+  util::Owned<X509_EXTENSION, X509_EXTENSION_free> ext(X509V3_EXT_conf_nid(nullptr, &v3, nid, value));
   check(ext != nullptr, value);
-  const bool added = X509_add_ext(cert, ext, -1) == 1;
-  X509_EXTENSION_free(ext);
-  check(added, value);
+  check(X509_add_ext(cert, ext.get(), -1) == 1, value);
 }
 
 // issuer == nullptr makes a self-signed certificate.
@@ -106,12 +98,12 @@ ServerTls make_server_tls() {
 
   ServerTls tls;
   tls.ca_pem = to_pem(ca.get());
-  tls.ctx = SSL_CTX_new(TLS_server_method());
+  tls.ctx.reset(SSL_CTX_new(TLS_server_method()));
   check(tls.ctx != nullptr, "SSL_CTX_new");
-  check(SSL_CTX_set_min_proto_version(tls.ctx, TLS1_2_VERSION) == 1, "min version");
-  check(SSL_CTX_use_certificate(tls.ctx, server.get()) == 1, "certificate");
-  check(SSL_CTX_use_PrivateKey(tls.ctx, server_key.get()) == 1, "private key");
-  check(SSL_CTX_check_private_key(tls.ctx) == 1, "key mismatch");
+  check(SSL_CTX_set_min_proto_version(tls.ctx.get(), TLS1_2_VERSION) == 1, "min version");
+  check(SSL_CTX_use_certificate(tls.ctx.get(), server.get()) == 1, "certificate");
+  check(SSL_CTX_use_PrivateKey(tls.ctx.get(), server_key.get()) == 1, "private key");
+  check(SSL_CTX_check_private_key(tls.ctx.get()) == 1, "key mismatch");
   return tls;
 }
 

@@ -6,11 +6,13 @@
 
 #include <string>
 
+#include "util/owned.h"
+
 namespace qbrevand_sim {
 
 struct ServerTls {
-  SSL_CTX* ctx = nullptr;  // owns the server key and certificate
-  std::string ca_pem;      // what clients must trust
+  util::Owned<SSL_CTX, SSL_CTX_free> ctx;  // holds the server key and certificate
+  std::string ca_pem;                      // what clients must trust
 };
 
 // Throws std::runtime_error if OpenSSL refuses any step.

@@ -73,22 +73,17 @@ bool Request::keep_alive() const {
   return conn.find("close") == std::string::npos;
 }
 
-TlsConnection::TlsConnection(SSL_CTX* ctx, int fd) : fd_(fd), ssl_(SSL_new(ctx)) {
-  if (ssl_) SSL_set_fd(ssl_, fd_);
+TlsConnection::TlsConnection(SSL_CTX* ctx, util::Fd fd) : fd_(std::move(fd)), ssl_(SSL_new(ctx)) {
+  if (ssl_) SSL_set_fd(ssl_.get(), fd_.get());
 }
 
-TlsConnection::~TlsConnection() {
-  if (ssl_) SSL_free(ssl_);
-  ::close(fd_);
-}
+bool TlsConnection::handshake() { return ssl_ && SSL_accept(ssl_.get()) == 1; }
 
-bool TlsConnection::handshake() { return ssl_ && SSL_accept(ssl_) == 1; }
-
-void TlsConnection::close_notify() { SSL_shutdown(ssl_); }
+void TlsConnection::close_notify() { SSL_shutdown(ssl_.get()); }
 
 bool TlsConnection::fill() {
   char tmp[16 * 1024];
-  const int n = SSL_read(ssl_, tmp, sizeof tmp);
+  const int n = SSL_read(ssl_.get(), tmp, sizeof tmp);
   if (n <= 0) return false;
   buf_.append(tmp, static_cast<size_t>(n));
   return true;
@@ -183,7 +178,7 @@ bool TlsConnection::write_all(const std::string& data) {
   size_t done = 0;
   while (done < data.size()) {
     const int chunk = static_cast<int>(std::min<size_t>(data.size() - done, 1 << 20));
-    const int n = SSL_write(ssl_, data.data() + done, chunk);
+    const int n = SSL_write(ssl_.get(), data.data() + done, chunk);
     if (n <= 0) return false;
     done += static_cast<size_t>(n);
   }

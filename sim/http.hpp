@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "util/owned.h"
+
 namespace qbrevand_sim {
 
 struct Request {
@@ -35,10 +37,7 @@ class TlsConnection {
  public:
   enum class ReadResult { ok, closed, malformed };
 
-  TlsConnection(SSL_CTX* ctx, int fd);
-  ~TlsConnection();
-  TlsConnection(const TlsConnection&) = delete;
-  TlsConnection& operator=(const TlsConnection&) = delete;
+  TlsConnection(SSL_CTX* ctx, util::Fd fd);
 
   bool handshake();
   ReadResult read_request(Request& out);
@@ -53,8 +52,8 @@ class TlsConnection {
   bool write_all(const std::string& data);
   bool read_chunked(std::string& body);
 
-  int fd_;
-  SSL* ssl_;
+  util::Fd fd_;
+  util::Owned<SSL, SSL_free> ssl_;
   std::string buf_;
 };
 

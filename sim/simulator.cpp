@@ -7,10 +7,9 @@
 #include "factory.hpp"
 #include "http.hpp"
 #include "store.hpp"
+#include "util/leak_check.h"
+#include "util/owned.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -201,9 +200,7 @@ class Simulator {
     std::fflush(journal_file_);
     std::error_code ec;
     fs::remove(port_file, ec);
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_do_recoverable_leak_check();
-#endif
+    util::leakCheck();
     std::_Exit(0);
   }
 
@@ -354,13 +351,13 @@ class Simulator {
   Store store_;
 };
 
-void serve_connection(Simulator& sim, SSL_CTX* ctx, int fd) {
+void serve_connection(Simulator& sim, SSL_CTX* ctx, util::Fd fd) {
   const timeval idle{kIdleTimeoutSeconds, 0};
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &idle, sizeof idle);
+  setsockopt(fd.get(), SOL_SOCKET, SO_RCVTIMEO, &idle, sizeof idle);
   const int one = 1;
-  setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 
-  TlsConnection conn(ctx, fd);
+  TlsConnection conn(ctx, std::move(fd));
   if (!conn.handshake()) return;
   for (;;) {
     Request req;
@@ -394,14 +391,14 @@ void write_atomically(const fs::path& path, const std::string& content) {
   fs::rename(tmp, path);
 }
 
-int listen_loopback() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) throw std::runtime_error("socket failed");
+util::Fd listen_loopback() {
+  util::Fd fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (!fd) throw std::runtime_error("socket failed");
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   addr.sin_port = 0;  // the kernel picks a free port
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 128) != 0) {
+  if (::bind(fd.get(), reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd.get(), 128) != 0) {
     throw std::runtime_error("cannot listen on 127.0.0.1");
   }
   return fd;
@@ -458,8 +455,8 @@ int run(int argc, char** argv) {
   const ServerTls tls = make_server_tls();
   write_atomically(dir / "ca.pem", tls.ca_pem);
   Simulator sim(opt, dir / "journal.jsonl");
-  const int listener = listen_loopback();
-  const int port = bound_port(listener);
+  const util::Fd listener = listen_loopback();
+  const int port = bound_port(listener.get());
   write_atomically(port_file, std::to_string(port) + "\n");
 
   std::thread([&] {
@@ -470,15 +467,15 @@ int run(int argc, char** argv) {
 
   std::fprintf(stderr, "qbrevand-sim: listening on https://127.0.0.1:%d\n", port);
   for (;;) {
-    const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) {
+    util::Fd fd(::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    if (!fd) {
       if (errno == EMFILE || errno == ENFILE) std::this_thread::sleep_for(std::chrono::milliseconds(50));
       continue;
     }
     try {
-      std::thread(serve_connection, std::ref(sim), tls.ctx, fd).detach();
+      std::thread(serve_connection, std::ref(sim), tls.ctx.get(), std::move(fd)).detach();
     } catch (const std::system_error&) {
-      ::close(fd);
+      // no thread: its copy of the descriptor, dropped, closes the connection
     }
   }
 }

@@ -164,7 +164,7 @@ std::string lineText(const Object& o, const Line& line) {
 
 tfkit::Resource resource(const Object& o) {
   tfkit::Resource r;
-  r.schema = tfkit::LazyBlock([&o]() -> std::shared_ptr<const tfkit::Block> {
+  r.schema = [&o]() -> std::shared_ptr<const tfkit::Block> {
     auto block = std::make_shared<tfkit::Block>(schemaOf(instanceType(o)));
     if (o.kind != Kind::InterfaceList) return block;
     tfkit::Attribute list;
@@ -174,7 +174,7 @@ tfkit::Resource resource(const Object& o) {
     auto top = std::make_shared<tfkit::Block>();
     top->attrs.emplace(std::string(o.items), std::move(list));
     return top;
-  });
+  }();
   if (o.kind == Kind::InterfaceList) {
     // The identifier follows the first item: the plan cannot promise it when that item's key may change.
     r.idChanges = [&o](const ResourceData& prior, const ResourceData& planned) {

@@ -27,11 +27,8 @@ tfkit::Provider Provider() {
   setting("password", "The user's password", "QBREVAND_PASSWORD", true);
   p.schema = settings;
   // Each type's resource is made when first used; its tables are constant data.
-  for (const RegistryEntry& e : registry()) {
-    tfkit::Resource r;
-    r.make = [descriptor = e.descriptor] { return resource(descriptor()); };
-    p.resources.emplace(e.name, std::move(r));
-  }
+  for (const RegistryEntry& e : registry())
+    p.resources.emplace(e.name, [descriptor = e.descriptor] { return resource(descriptor()); });
   p.configure = providerConfigure;
   return p;
 }

@@ -44,6 +44,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "util/owned.h"
 
@@ -67,7 +68,10 @@ struct Offered {
   KeyPtr key;
   X509Ptr host;
 };
-Offered gOffered;
+Offered& offered() {
+  static Offered o;
+  return o;
+}
 
 std::atomic<int> gCertificate{0}, gKey{0}, gHostCertificate{0}, gNoTickets{0};
 
@@ -99,12 +103,13 @@ void consume(BIO* bp) {
 // Our certificate or the host's, when the BIO holds its text.
 X509* offeredCertificate(BIO* bp, X509** x) {
   if (x) return nullptr;  // reads into a caller's object are left to OpenSSL
+  const Offered& o = offered();
   X509* found = nullptr;
-  if (gOffered.cert && holds(bp, gOffered.certPem)) {
-    found = gOffered.cert.get();
+  if (o.cert && holds(bp, o.certPem)) {
+    found = o.cert.get();
     ++gCertificate;
-  } else if (gOffered.host && holds(bp, gOffered.hostPem)) {
-    found = gOffered.host.get();
+  } else if (o.host && holds(bp, o.hostPem)) {
+    found = o.host.get();
     ++gHostCertificate;
   }
   if (!found) return nullptr;
@@ -125,7 +130,7 @@ int base64Value(char c) {
 // The DER of a text that is exactly one "CERTIFICATE" block (blank space
 // around it allowed), or "" for anything else.
 std::string singleCertificateDer(const std::string& text) {
-  static const std::string begin = "-----BEGIN CERTIFICATE-----", end = "-----END CERTIFICATE-----";
+  constexpr std::string_view begin = "-----BEGIN CERTIFICATE-----", end = "-----END CERTIFICATE-----";
   const char* blank = " \t\r\n";
   size_t b = text.find_first_not_of(blank);
   if (b == std::string::npos || text.compare(b, begin.size(), begin) != 0) return "";
@@ -163,22 +168,20 @@ X509Ptr fromDer(const std::string& der) {
 // The P-256 key from its scalar and point, straight through the EC key
 // manager: no decoder is involved.
 KeyPtr keyFrom(const ServerCert& cert) {
+  util::Owned<OSSL_PARAM_BLD, OSSL_PARAM_BLD_free> bld(OSSL_PARAM_BLD_new());
+  util::Owned<BIGNUM, BN_clear_free> secret(BN_bin2bn(reinterpret_cast<const unsigned char*>(cert.keySecret.data()),
+                                                      static_cast<int>(cert.keySecret.size()), nullptr));
+  util::Owned<EVP_PKEY_CTX, EVP_PKEY_CTX_free> ctx(EVP_PKEY_CTX_new_from_name(nullptr, "EC", nullptr));
+  if (!bld || !secret || !ctx ||
+      !OSSL_PARAM_BLD_push_utf8_string(bld.get(), OSSL_PKEY_PARAM_GROUP_NAME, "prime256v1", 0) ||
+      !OSSL_PARAM_BLD_push_BN(bld.get(), OSSL_PKEY_PARAM_PRIV_KEY, secret.get()) ||
+      !OSSL_PARAM_BLD_push_octet_string(bld.get(), OSSL_PKEY_PARAM_PUB_KEY, cert.keyPoint.data(), cert.keyPoint.size()))
+    return nullptr;
+  util::Owned<OSSL_PARAM, OSSL_PARAM_free> params(OSSL_PARAM_BLD_to_param(bld.get()));
   EVP_PKEY* key = nullptr;
-  OSSL_PARAM_BLD* bld = OSSL_PARAM_BLD_new();
-  BIGNUM* secret = BN_bin2bn(reinterpret_cast<const unsigned char*>(cert.keySecret.data()),
-                             static_cast<int>(cert.keySecret.size()), nullptr);
-  EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_from_name(nullptr, "EC", nullptr);
-  OSSL_PARAM* params = nullptr;
-  if (bld && secret && ctx && OSSL_PARAM_BLD_push_utf8_string(bld, OSSL_PKEY_PARAM_GROUP_NAME, "prime256v1", 0) &&
-      OSSL_PARAM_BLD_push_BN(bld, OSSL_PKEY_PARAM_PRIV_KEY, secret) &&
-      OSSL_PARAM_BLD_push_octet_string(bld, OSSL_PKEY_PARAM_PUB_KEY, cert.keyPoint.data(), cert.keyPoint.size()) &&
-      (params = OSSL_PARAM_BLD_to_param(bld)) && EVP_PKEY_fromdata_init(ctx) == 1 &&
-      EVP_PKEY_fromdata(ctx, &key, EVP_PKEY_KEYPAIR, params) != 1)
-    key = nullptr;
-  OSSL_PARAM_free(params);
-  EVP_PKEY_CTX_free(ctx);
-  BN_clear_free(secret);
-  OSSL_PARAM_BLD_free(bld);
+  if (!params || EVP_PKEY_fromdata_init(ctx.get()) != 1 ||
+      EVP_PKEY_fromdata(ctx.get(), &key, EVP_PKEY_KEYPAIR, params.get()) != 1)
+    return nullptr;
   return KeyPtr(key);
 }
 
@@ -194,7 +197,7 @@ std::string offerHostTlsObjects(const ServerCert& cert, const std::string& hostP
   o.keyPem = cert.keyPem;
   std::string hostDer = singleCertificateDer(hostPem);
   if (!hostDer.empty() && (o.host = fromDer(hostDer))) o.hostPem = hostPem;
-  gOffered = std::move(o);
+  offered() = std::move(o);
   return "";
 }
 
@@ -217,7 +220,7 @@ std::string describeHostTlsUse(const HostTlsUse& use) {
 
 using tfkit::gKey;
 using tfkit::gNoTickets;
-using tfkit::gOffered;
+using tfkit::offered;
 
 extern "C" {
 
@@ -232,18 +235,19 @@ X509* __wrap_PEM_read_bio_X509_AUX(BIO* bp, X509** x, pem_password_cb* cb, void*
 }
 
 EVP_PKEY* __wrap_PEM_read_bio_PrivateKey(BIO* bp, EVP_PKEY** x, pem_password_cb* cb, void* u) {
-  if (!x && gOffered.key && tfkit::holds(bp, gOffered.keyPem)) {
+  EVP_PKEY* key = offered().key.get();
+  if (!x && key && tfkit::holds(bp, offered().keyPem)) {
     tfkit::consume(bp);
-    EVP_PKEY_up_ref(gOffered.key.get());
+    EVP_PKEY_up_ref(key);
     ++gKey;
-    return gOffered.key.get();
+    return key;
   }
   return __real_PEM_read_bio_PrivateKey(bp, x, cb, u);
 }
 
 int __wrap_SSL_CTX_use_PrivateKey(SSL_CTX* ctx, EVP_PKEY* pkey) {
   int ok = __real_SSL_CTX_use_PrivateKey(ctx, pkey);
-  if (ok == 1 && pkey && pkey == gOffered.key.get() && SSL_CTX_set_num_tickets(ctx, 0) == 1) ++gNoTickets;
+  if (ok == 1 && pkey && pkey == offered().key.get() && SSL_CTX_set_num_tickets(ctx, 0) == 1) ++gNoTickets;
   return ok;
 }
 

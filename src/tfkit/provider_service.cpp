@@ -188,7 +188,7 @@ const Provider& ProviderService::provider() {
     provider_ = build_();
     if (!provider_.schema) provider_.schema = std::make_shared<Block>();
     providerType_ = impliedType(*provider_.schema, false);
-    for (const auto& [name, res] : provider_.resources) entries_[name].resource = &res;
+    for (const auto& [name, make] : provider_.resources) entries_[name].make = &make;
   });
   return provider_;
 }
@@ -199,12 +199,9 @@ const ProviderService::Entry* ProviderService::entry(const std::string& typeName
   if (it == entries_.end()) return nullptr;
   Slot& s = it->second;
   std::call_once(s.once, [&s] {
-    if (s.resource->make) {
-      s.made = std::make_unique<Resource>(s.resource->make());
-      s.resource = s.made.get();
-    }
-    auto block = withIdAttribute(s.resource->schema ? *s.resource->schema : Block{});
-    s.entry = Entry{s.resource, block, impliedType(*block, false)};
+    s.resource = (*s.make)();
+    auto block = withIdAttribute(s.resource.schema ? *s.resource.schema : Block{});
+    s.entry = Entry{&s.resource, block, impliedType(*block, false)};
   });
   return &s.entry;
 }
@@ -225,7 +222,7 @@ grpc::Status ProviderService::GetMetadata(Ctx*, const tfplugin5::ProviderMetadat
                                           tfplugin5::ProviderMetadata::Response* resp) {
   return guarded(resp, "GetMetadata", [&]() -> grpc::Status {
     resp->mutable_server_capabilities()->set_get_provider_schema_optional(true);
-    for (const auto& [name, res] : provider().resources) resp->add_resources()->set_type_name(name);
+    for (const auto& [name, make] : provider().resources) resp->add_resources()->set_type_name(name);
     return grpc::Status::OK;
   });
 }
@@ -236,12 +233,8 @@ std::string encodeSchemaReply(const Provider& p) {
   full.mutable_provider_meta()->mutable_block();
   full.mutable_server_capabilities()->set_get_provider_schema_optional(true);
   auto* schemas = full.mutable_resource_schemas();
-  for (const auto& [name, registered] : p.resources) {
-    // Two statements, not one conditional expression: that form crashed in the optimised build (it called
-    // the empty `make`) once Resource had grown a member; the two statements do not.
-    Resource made;
-    if (registered.make) made = registered.make();
-    const Resource& res = registered.make ? made : registered;
+  for (const auto& [name, make] : p.resources) {
+    Resource res = make();
     (*schemas)[name] = toProtoSchema(*withIdAttribute(res.schema ? *res.schema : Block{}), res.schemaVersion);
   }
   // Deterministic, so that the bytes made with the binary equal what a launch would make.

@@ -55,10 +55,10 @@ class ProviderService final : public grpc::Service {
   // A type's block and type are derived on its first use: most launches
   // touch a few of the many types.
   struct Slot {
-    const Resource* resource = nullptr;
+    const std::function<Resource()>* make = nullptr;
     std::once_flag once;
+    Resource resource;
     Entry entry;
-    std::unique_ptr<Resource> made;  // what the registered resource's `make` made
   };
   const Provider& provider();
   const Entry* entry(const std::string& typeName);

@@ -1,7 +1,5 @@
 #include "tfkit/schema.h"
 
-#include <mutex>
-
 namespace tfkit {
 
 bool hasError(const Diagnostics& d) {
@@ -23,32 +21,6 @@ TypePtr impliedType(const Block& block, bool withId) {
   }
   if (withId) attrs.emplace("id", Type::string());
   return Type::object(std::move(attrs));
-}
-
-struct LazyBlock::State {
-  std::once_flag once;
-  std::function<std::shared_ptr<const Block>()> make;
-  std::shared_ptr<const Block> block;
-};
-
-LazyBlock::LazyBlock(std::shared_ptr<const Block> block) {
-  if (!block) return;
-  state_ = std::make_shared<State>();
-  std::call_once(state_->once, [&] { state_->block = std::move(block); });
-}
-
-LazyBlock::LazyBlock(std::function<std::shared_ptr<const Block>()> make) : state_(std::make_shared<State>()) {
-  state_->make = std::move(make);
-}
-
-const std::shared_ptr<const Block>& LazyBlock::get() const {
-  static const std::shared_ptr<const Block> none;
-  if (!state_) return none;
-  std::call_once(state_->once, [this] {
-    state_->block = state_->make();
-    state_->make = nullptr;
-  });
-  return state_->block;
 }
 
 std::shared_ptr<const Block> withIdAttribute(const Block& block) {

@@ -56,26 +56,8 @@ struct Block {
 using Meta = std::any;
 using CrudFunc = std::function<Diagnostics(ResourceData&, const Meta&)>;
 
-// A resource's block, made when first asked for: a launch uses a few of the
-// many types, and most launches none. Copies share the one block.
-class LazyBlock {
- public:
-  LazyBlock() = default;
-  LazyBlock(std::shared_ptr<const Block> block);  // NOLINT: a block made already
-  LazyBlock(std::shared_ptr<Block> block) : LazyBlock(std::shared_ptr<const Block>(std::move(block))) {}  // NOLINT
-  explicit LazyBlock(std::function<std::shared_ptr<const Block>()> make);
-  const std::shared_ptr<const Block>& get() const;
-  const Block& operator*() const { return *get(); }
-  const Block* operator->() const { return get().get(); }
-  explicit operator bool() const { return state_ != nullptr; }
-
- private:
-  struct State;
-  std::shared_ptr<State> state_;
-};
-
 struct Resource {
-  LazyBlock schema;
+  std::shared_ptr<const Block> schema;
   CrudFunc create, read, update, del;
   // An update that may give the object another identifier: when it says so
   // from the prior and the planned state, the plan marks `id` unknown.
@@ -86,14 +68,13 @@ struct Resource {
   // (ResourceData::isKnown) and is left for the apply.
   std::function<Diagnostics(const ResourceData& config)> validate;
   int schemaVersion = 0;
-  // Where set, the resource is made by this when the type is first used,
-  // and every other member here is unused.
-  std::function<Resource()> make;
 };
 
 struct Provider {
   std::shared_ptr<const Block> schema;
-  std::map<std::string, Resource> resources;
+  // Each type's resource, made when the type is first used: a launch uses a
+  // few of the many types, and most launches none.
+  std::map<std::string, std::function<Resource()>> resources;
   // The encoded GetProviderSchema reply when it was made with the binary
   // (encodeSchemaReply at build time); empty: encoded on the first call.
   std::string_view encodedSchema;

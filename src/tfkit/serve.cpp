@@ -30,6 +30,7 @@
 #include "tfkit/provider_service.h"
 #include "tfkit/tls.h"
 #include "util/leak_check.h"
+#include "util/owned.h"
 
 // gRPC sizes its event-engine pool, executors and timer shards by the
 // machine's cores: on a 16-core machine a launch starts some 20 threads before
@@ -81,14 +82,15 @@ class StdioRelay final : public plugin::GRPCStdio::Service {
   void start() {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return;
+    util::Fd readEnd(fds[0]), writeEnd(fds[1]);
     fflush(stdout);
-    dup2(fds[1], STDOUT_FILENO);
-    close(fds[1]);
-    reader_ = std::thread([this, fd = fds[0]] {
+    dup2(writeEnd.get(), STDOUT_FILENO);
+    writeEnd.reset();
+    reader_ = std::thread([this, fd = std::move(readEnd)] {
       char buf[16384];
       std::string line;  // the host logs each message as one entry: one line per message
       while (true) {
-        ssize_t n = read(fd, buf, sizeof buf);
+        ssize_t n = read(fd.get(), buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         for (char c : std::string_view(buf, static_cast<size_t>(n))) {
@@ -97,17 +99,13 @@ class StdioRelay final : public plugin::GRPCStdio::Service {
         }
       }
       if (!line.empty()) push(std::move(line));
-      close(fd);
     });
   }
   void stop() {
     if (reader_.joinable()) {
       std::fflush(stdout);
-      int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-      if (null >= 0) {
-        dup2(null, STDOUT_FILENO);
-        close(null);
-      }
+      util::Fd null(open("/dev/null", O_WRONLY | O_CLOEXEC));
+      if (null) dup2(null.get(), STDOUT_FILENO);
       reader_.join();  // everything written is in chunks_ now
     }
     std::unique_lock<std::mutex> lock(mu_);
@@ -255,7 +253,7 @@ std::string socketPath() {
 // goes out, while the gRPC server is still being built, and the host's first
 // connection simply waits in the backlog until the server takes it.
 struct Listener {
-  int fd = -1;
+  util::Fd fd;
   std::string path;
   std::string error;
 };
@@ -271,24 +269,22 @@ Listener listenUnix() {
       return l;
     }
     std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
+    util::Fd fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!fd) {
       l.error = std::string("cannot create a socket: ") + std::strerror(errno);
       return l;
     }
-    if (bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) {
-      if (listen(fd, SOMAXCONN) == 0) {
-        l.fd = fd;
+    if (bind(fd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) {
+      if (listen(fd.get(), SOMAXCONN) == 0) {
+        l.fd = std::move(fd);
         l.path = path;
         return l;
       }
       l.error = "cannot listen on " + path + ": " + std::strerror(errno);
-      close(fd);
       unlink(path.c_str());
       return l;
     }
     int err = errno;
-    close(fd);
     if (err != EADDRINUSE) {  // another name is tried only when this one is taken
       l.error = "cannot listen on " + path + ": " + std::strerror(err);
       return l;
@@ -438,7 +434,7 @@ int Serve(std::function<Provider()> providerFunc) {
     }
   }
   Listener listener = listenUnix();
-  if (listener.fd < 0) {
+  if (!listener.fd) {
     std::fprintf(stderr, "[ERROR] %s\n", listener.error.c_str());
     return 1;
   }
@@ -491,12 +487,11 @@ int Serve(std::function<Provider()> providerFunc) {
   std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
   if (!server) {
     std::fprintf(stderr, "[ERROR] cannot start the gRPC server on %s\n", listener.path.c_str());
-    close(listener.fd);
     unlink(listener.path.c_str());
     return 1;
   }
   if (tls) std::fprintf(stderr, "[DEBUG] %s\n", describeHostTlsUse(hostTlsUse()).c_str());
-  Acceptor acceptor(listener.fd, std::move(external));
+  Acceptor acceptor(listener.fd.get(), std::move(external));
   std::thread warm([&service] { service.warmUp(); });
 
   controller.wait();
@@ -504,7 +499,7 @@ int Serve(std::function<Provider()> providerFunc) {
   health.stop();
   acceptor.stop();
   server->Shutdown(std::chrono::system_clock::now() + std::chrono::milliseconds(500));
-  close(listener.fd);
+  listener.fd.reset();
   unlink(listener.path.c_str());
   warm.join();
   // Nothing is left to save (the log writes straight to its file): the

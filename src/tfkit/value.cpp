@@ -438,10 +438,13 @@ Value Value::object(std::map<std::string, Value> attrs) {
 
 namespace {
 
-const std::string kNoText;
-const std::vector<Value> kNoItems;
-const std::map<std::string, Value> kNoAttrs;
-const TypePtr kNoType;
+// What an accessor answers for a value of another kind: made on first use,
+// so that no code runs for it when the program starts.
+template <class T>
+const T& none() {
+  static const T empty;
+  return empty;
+}
 
 const char* kindName(Value::Kind k) {
   static const char* const names[] = {"null", "unknown", "string", "number", "bool", "list", "map", "object"};
@@ -452,7 +455,7 @@ const char* kindName(Value::Kind k) {
 
 const std::string& Value::str() const {
   const Value& v = untyped();
-  return v.kind_ == String ? static_cast<const StringRep*>(v.rep_)->s : kNoText;
+  return v.kind_ == String ? static_cast<const StringRep*>(v.rep_)->s : none<std::string>();
 }
 
 tfkit::Number Value::num() const {
@@ -469,7 +472,7 @@ bool Value::boolean() const {
 
 const std::vector<Value>& Value::items() const {
   const Value& v = untyped();
-  return v.kind_ == List ? static_cast<const ListRep*>(v.rep_)->items : kNoItems;
+  return v.kind_ == List ? static_cast<const ListRep*>(v.rep_)->items : none<std::vector<Value>>();
 }
 
 std::vector<Value>& Value::items() {
@@ -479,7 +482,8 @@ std::vector<Value>& Value::items() {
 
 const std::map<std::string, Value>& Value::attrs() const {
   const Value& v = untyped();
-  return v.kind_ == Map || v.kind_ == Object ? static_cast<const MapRep*>(v.rep_)->attrs : kNoAttrs;
+  return v.kind_ == Map || v.kind_ == Object ? static_cast<const MapRep*>(v.rep_)->attrs
+                                             : none<std::map<std::string, Value>>();
 }
 
 std::map<std::string, Value>& Value::attrs() {
@@ -488,7 +492,9 @@ std::map<std::string, Value>& Value::attrs() {
   return static_cast<MapRep*>(ownUntyped().rep_)->attrs;
 }
 
-const TypePtr& Value::dynamicType() const { return typed_ ? static_cast<const TypedRep*>(rep_)->type : kNoType; }
+const TypePtr& Value::dynamicType() const {
+  return typed_ ? static_cast<const TypedRep*>(rep_)->type : none<TypePtr>();
+}
 
 void Value::setDynamicType(TypePtr type) {
   if (typed_) {

@@ -8,33 +8,31 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 
-#include <memory>
 #include <string>
 
 #include "tfkit/host_tls.h"
 #include "tfkit/tls.h"
+#include "util/owned.h"
 
 namespace {
 
-struct Bio {
-  explicit Bio(const std::string& text) : bio(BIO_new_mem_buf(text.data(), static_cast<int>(text.size()))) {}
-  ~Bio() { BIO_free(bio); }
-  BIO* bio;
-};
-using X509Ptr = std::unique_ptr<X509, void (*)(X509*)>;
-using KeyPtr = std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)>;
+using Bio = util::Owned<BIO, BIO_free>;
+using X509Ptr = util::Owned<X509, X509_free>;
+using KeyPtr = util::Owned<EVP_PKEY, EVP_PKEY_free>;
+
+Bio memory(const std::string& text) { return Bio(BIO_new_mem_buf(text.data(), static_cast<int>(text.size()))); }
 
 X509Ptr readCert(const std::string& text, bool aux = false) {
-  Bio b(text);
-  X509* x = aux ? PEM_read_bio_X509_AUX(b.bio, nullptr, nullptr, nullptr)
-                : PEM_read_bio_X509(b.bio, nullptr, nullptr, nullptr);
-  EXPECT_FALSE(x && PEM_read_bio_X509(b.bio, nullptr, nullptr, nullptr)) << "one block, read as one";
-  return {x, X509_free};
+  Bio b = memory(text);
+  X509* x = aux ? PEM_read_bio_X509_AUX(b.get(), nullptr, nullptr, nullptr)
+                : PEM_read_bio_X509(b.get(), nullptr, nullptr, nullptr);
+  EXPECT_FALSE(x && PEM_read_bio_X509(b.get(), nullptr, nullptr, nullptr)) << "one block, read as one";
+  return X509Ptr(x);
 }
 
 KeyPtr readKey(const std::string& text) {
-  Bio b(text);
-  return {PEM_read_bio_PrivateKey(b.bio, nullptr, nullptr, nullptr), EVP_PKEY_free};
+  Bio b = memory(text);
+  return KeyPtr(PEM_read_bio_PrivateKey(b.get(), nullptr, nullptr, nullptr));
 }
 
 std::string der(X509* x) {
@@ -46,7 +44,7 @@ std::string der(X509* x) {
 }
 
 size_t ticketsOf(EVP_PKEY* key, X509* cert) {
-  std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> ctx(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+  util::Owned<SSL_CTX, SSL_CTX_free> ctx(SSL_CTX_new(TLS_server_method()));
   EXPECT_EQ(SSL_CTX_use_certificate(ctx.get(), cert), 1);
   EXPECT_EQ(SSL_CTX_use_PrivateKey(ctx.get(), key), 1);
   return SSL_CTX_get_num_tickets(ctx.get());
@@ -98,8 +96,8 @@ TEST(HostTls, AHostTextThatIsNotOneCertificateIsLeftToOpenSsl) {
   for (const std::string& text : {a.certPem + b.certPem, "junk\n" + a.certPem, a.keyPem}) {
     ASSERT_EQ(tfkit::offerHostTlsObjects(ours, text), "");
     const int before = tfkit::hostTlsUse().hostCertificate;
-    Bio bio(text);
-    X509Ptr first(PEM_read_bio_X509_AUX(bio.bio, nullptr, nullptr, nullptr), X509_free);
+    Bio bio = memory(text);
+    X509Ptr first(PEM_read_bio_X509_AUX(bio.get(), nullptr, nullptr, nullptr));
     EXPECT_EQ(tfkit::hostTlsUse().hostCertificate, before) << text;
   }
 }

@@ -18,6 +18,7 @@
 #include "qbrevand_client/Http.h"
 #include "qbrevand_client/https.h"
 #include "qbrevand_client/reply_reader.h"
+#include "util/owned.h"
 
 namespace qbrevand_client {
 namespace {
@@ -26,68 +27,62 @@ namespace {
 class CannedServer {
  public:
   explicit CannedServer(std::vector<std::string> replies) : replies_(std::move(replies)) {
-    EVP_PKEY* key = EVP_EC_gen("P-256");
-    X509* cert = X509_new();
-    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
-    X509_gmtime_adj(X509_getm_notBefore(cert), -60);
-    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
-    X509_NAME* name = X509_get_subject_name(cert);
+    util::Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));
+    util::Owned<X509, X509_free> cert(X509_new());
+    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600);
+    X509_NAME* name = X509_get_subject_name(cert.get());
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("test"), -1, -1, 0);
-    X509_set_issuer_name(cert, name);
-    X509_set_pubkey(cert, key);
+    X509_set_issuer_name(cert.get(), name);
+    X509_set_pubkey(cert.get(), key.get());
     X509V3_CTX v3;
-    X509V3_set_ctx(&v3, cert, cert, nullptr, nullptr, 0);
-    X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, &v3, NID_subject_alt_name, "IP:127.0.0.1");
-    X509_add_ext(cert, san, -1);
-    X509_EXTENSION_free(san);
-    X509_sign(cert, key, EVP_sha256());
-    ctx_ = SSL_CTX_new(TLS_server_method());
-    SSL_CTX_use_certificate(ctx_, cert);
-    SSL_CTX_use_PrivateKey(ctx_, key);
+    X509V3_set_ctx(&v3, cert.get(), cert.get(), nullptr, nullptr, 0);
+    util::Owned<X509_EXTENSION, X509_EXTENSION_free> san(
+        X509V3_EXT_conf_nid(nullptr, &v3, NID_subject_alt_name, "IP:127.0.0.1"));
+    X509_add_ext(cert.get(), san.get(), -1);
+    X509_sign(cert.get(), key.get(), EVP_sha256());
+    ctx_.reset(SSL_CTX_new(TLS_server_method()));
+    SSL_CTX_use_certificate(ctx_.get(), cert.get());
+    SSL_CTX_use_PrivateKey(ctx_.get(), key.get());
     caFile_ = ::testing::TempDir() + "https_test_ca_" + std::to_string(getpid()) + ".pem";
     FILE* f = fopen(caFile_.c_str(), "w");
-    PEM_write_X509(f, cert);
+    PEM_write_X509(f, cert.get());
     fclose(f);
-    X509_free(cert);
-    EVP_PKEY_free(key);
 
-    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    fd_.reset(socket(AF_INET, SOCK_STREAM, 0));
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(fd_, 8);
+    bind(fd_.get(), reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(fd_.get(), 8);
     socklen_t len = sizeof a;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    getsockname(fd_.get(), reinterpret_cast<sockaddr*>(&a), &len);
     port_ = ntohs(a.sin_port);
     thread_ = std::thread([this] {
       for (const std::string& reply : replies_) {
-        int c = accept(fd_, nullptr, nullptr);
-        if (c < 0) return;
-        SSL* ssl = SSL_new(ctx_);
-        SSL_set_fd(ssl, c);
-        if (SSL_accept(ssl) == 1) {
+        util::Fd c(accept(fd_.get(), nullptr, nullptr));
+        if (!c) return;
+        util::Owned<SSL, SSL_free> ssl(SSL_new(ctx_.get()));
+        SSL_set_fd(ssl.get(), c.get());
+        if (SSL_accept(ssl.get()) == 1) {
           std::string req;
           char buf[4096];
           while (req.find("\r\n\r\n") == std::string::npos) {
-            int n = SSL_read(ssl, buf, sizeof buf);
+            int n = SSL_read(ssl.get(), buf, sizeof buf);
             if (n <= 0) break;
             req.append(buf, static_cast<size_t>(n));
           }
           requests_.push_back(req.substr(0, req.find("\r\n")));
-          SSL_write(ssl, reply.data(), static_cast<int>(reply.size()));
-          SSL_shutdown(ssl);
+          SSL_write(ssl.get(), reply.data(), static_cast<int>(reply.size()));
+          SSL_shutdown(ssl.get());
         }
-        SSL_free(ssl);
-        close(c);
       }
     });
   }
   ~CannedServer() {
-    shutdown(fd_, SHUT_RDWR);
+    shutdown(fd_.get(), SHUT_RDWR);
     thread_.join();
-    close(fd_);
-    SSL_CTX_free(ctx_);
     unlink(caFile_.c_str());
   }
   std::string url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(port_) + path; }
@@ -97,9 +92,9 @@ class CannedServer {
  private:
   std::vector<std::string> replies_;
   std::vector<std::string> requests_;
-  SSL_CTX* ctx_ = nullptr;
+  util::Owned<SSL_CTX, SSL_CTX_free> ctx_;
   std::string caFile_;
-  int fd_ = -1;
+  util::Fd fd_;
   int port_ = 0;
   std::thread thread_;
 };

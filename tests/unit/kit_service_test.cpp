@@ -44,7 +44,7 @@ Provider providerWith(Resource r, std::function<std::pair<Meta, Diagnostics>(Res
   Provider p;
   p.schema = std::make_shared<Block>();
   r.schema = thingSchema();
-  p.resources.emplace("kit_thing", std::move(r));
+  p.resources.emplace("kit_thing", [r = std::move(r)] { return r; });
   p.configure = std::move(configure);
   return p;
 }

@@ -7,9 +7,9 @@
 #include <openssl/x509v3.h>
 
 #include <ctime>
-#include <memory>
 
 #include "tfkit/tls.h"
+#include "util/owned.h"
 
 namespace {
 
@@ -28,13 +28,12 @@ TEST(ServerCert, IsAValidSelfSignedLocalhostCertificateWithItsKey) {
     ASSERT_TRUE(c.error.empty()) << c.error;
     EXPECT_EQ(c.derBase64.find('='), std::string::npos);
 
-    std::unique_ptr<BIO, void (*)(BIO*)> bio(BIO_new_mem_buf(c.certPem.data(), static_cast<int>(c.certPem.size())),
-                                             BIO_free_all);
-    std::unique_ptr<X509, void (*)(X509*)> x(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr), X509_free);
+    util::Owned<BIO, BIO_free_all> bio(BIO_new_mem_buf(c.certPem.data(), static_cast<int>(c.certPem.size())));
+    util::Owned<X509, X509_free> x(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
     ASSERT_TRUE(x) << c.certPem;
     std::string der = decodeBase64(c.derBase64);
     const unsigned char* p = reinterpret_cast<const unsigned char*>(der.data());
-    std::unique_ptr<X509, void (*)(X509*)> fromLine(d2i_X509(nullptr, &p, static_cast<long>(der.size())), X509_free);
+    util::Owned<X509, X509_free> fromLine(d2i_X509(nullptr, &p, static_cast<long>(der.size())));
     ASSERT_TRUE(fromLine);
     EXPECT_EQ(X509_cmp(x.get(), fromLine.get()), 0);
 
@@ -51,10 +50,8 @@ TEST(ServerCert, IsAValidSelfSignedLocalhostCertificateWithItsKey) {
     const ASN1_INTEGER* serial = X509_get0_serialNumber(x.get());
     EXPECT_EQ(serial->type, V_ASN1_INTEGER);  // positive
 
-    std::unique_ptr<BIO, void (*)(BIO*)> kb(BIO_new_mem_buf(c.keyPem.data(), static_cast<int>(c.keyPem.size())),
-                                            BIO_free_all);
-    std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(PEM_read_bio_PrivateKey(kb.get(), nullptr, nullptr, nullptr),
-                                                       EVP_PKEY_free);
+    util::Owned<BIO, BIO_free_all> kb(BIO_new_mem_buf(c.keyPem.data(), static_cast<int>(c.keyPem.size())));
+    util::Owned<EVP_PKEY, EVP_PKEY_free> key(PEM_read_bio_PrivateKey(kb.get(), nullptr, nullptr, nullptr));
     ASSERT_TRUE(key);
     EXPECT_EQ(X509_check_private_key(x.get(), key.get()), 1);
   }
