@@ -4,11 +4,13 @@ pages are written from) gives every type a configuration, and the requests
 of its create, refresh, change and destroy must be the model's steps, with
 bodies in which every attribute arrives under the member the model names,
 an attribute that it says is not sent never arrives, and one that it says is
-sent even when empty arrives as 0, "", [] or an object once left out.
+sent even when empty arrives as 0, "", [] or an object once left out; a
+change of an attribute that it says replaces the object destroys and creates.
 
 All types go into a few configurations (types whose URLs coincide apart),
 each applied with every attribute set, refreshed, changed by leaving out
-every attribute that may be left out, and destroyed.
+every attribute that may be left out, changed again in every attribute that
+replaces the object, and destroyed.
 """
 
 import itertools
@@ -173,6 +175,10 @@ class Case:
         else:
             self.full = values.block(t["attrs"])
             self.lean = kept(t["attrs"], self.full, t["keys"])
+        self.moved = dict(self.lean)
+        for a in t["attrs"]:
+            if a["replaces"] and a["type"] in ("text", "number"):
+                self.moved[a["name"]] = values.scalar(a)
 
     def fill(self, path, item):
         for attr, value in item.items():
@@ -182,7 +188,8 @@ class Case:
 
     def paths(self):
         steps = self.t["steps"]
-        return {self.fill(r["path"], x) for r in itertools.chain(*steps.values()) for x in self.items(self.full)}
+        return {self.fill(r["path"], x) for r in itertools.chain(*steps.values())
+                for config in (self.full, self.moved) for x in self.items(config)}
 
     def items(self, config):
         """The items whose requests a step sends: the interface list's ports, else the one record."""
@@ -239,6 +246,10 @@ class ModelClaims(unittest.TestCase):
             mark = ws.mark()
             ws.apply(PARALLEL, "-refresh=false")
             changed = ws.sim.journal()[mark:]
+            ws.write("main.tf.json", config("moved"))
+            mark = ws.mark()
+            ws.apply(PARALLEL, "-refresh=false")
+            moved = ws.sim.journal()[mark:]
             mark = ws.mark()
             ws.run("destroy", "-auto-approve", PARALLEL, "-refresh=false")
             destroyed = ws.sim.journal()[mark:]
@@ -253,9 +264,13 @@ class ModelClaims(unittest.TestCase):
                     self.check_step(case, "change", case.lean, changed, checker)
                 else:
                     self.assertEqual(self.sent(case, changed), [], "nothing to change, yet requests went")
-                self.check_step(case, "destroy", case.lean, destroyed, checker)
+                # Destroyed and created again, the new one as any create.
+                self.check_step(case, "destroy", case.lean, moved, checker,
+                                then=case.expected("create", case.moved) if case.moved != case.lean else None)
+                self.check_step(case, "destroy", case.moved, destroyed, checker)
                 # A value configured for an attribute that the model calls not sent arrived nowhere.
-                arrived = {s for e in created + changed if e.get("body") for s in scalars(json.loads(e["body"]))}
+                arrived = {s for e in created + changed + moved if e.get("body")
+                           for s in scalars(json.loads(e["body"]))}
                 checker.faults += [f"{at}: not sent, yet its {t!r} arrived" for t, at in checker.unsent.items()
                                    if t in arrived]
                 self.assertEqual(checker.faults, [])
@@ -264,9 +279,10 @@ class ModelClaims(unittest.TestCase):
         paths = case.paths()
         return [e for e in journal if e["path"] in paths]
 
-    def check_step(self, case, step, config, journal, checker):
+    def check_step(self, case, step, config, journal, checker, then=()):
+        """The requests of one step (followed by those of `then`; None: no step at all) and their bodies."""
         sent = self.sent(case, journal)
-        expected = case.expected(step, config)
+        expected = [] if then is None else case.expected(step, config) + list(then)
         self.assertEqual([(e["method"], e["path"]) for e in sent], [(m, p) for m, p, _ in expected], step)
         envelope = case.t["envelope"]
         attrs = case.t["attrs"]
