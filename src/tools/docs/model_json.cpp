@@ -79,8 +79,7 @@ std::string modelJson(const std::vector<Type>& types, const std::vector<Setting>
                               {"refresh", requestsJson(t.steps.refresh)}}},
                             {"attrs", attrsJson(t.attrs)}});
   for (const Setting& s : settings)
-    out["settings"].push_back(
-        {{"name", s.name}, {"env", s.env}, {"required", s.required}, {"sensitive", s.sensitive}});
+    out["settings"].push_back({{"name", s.name}, {"env", s.env}, {"required", s.required}, {"sensitive", s.sensitive}});
   return out.dump(1) + "\n";
 }
 

@@ -150,8 +150,8 @@ std::string lifecycle(const Type& t) {
     out +=
         "\nA member whose value is 0 or \"\" is left out of the body (unless the table below says it is "
         "sent even then); on a change, a value set to 0 or \"\" where it held another is sent. An "
-        "attribute removed from the configuration is left out and the appliance keeps its value: set 0 "
-        "or \"\" to change it.\n";
+        "attribute removed from the configuration is left out (unless the table says it is sent even when "
+        "empty) and the appliance keeps its value: set 0 or \"\" to change it.\n";
   return out + "\n";
 }
 
@@ -229,8 +229,10 @@ std::string attrLine(const Attr& a, const std::string& path, bool inUrl, bool it
         a.firstItemOnly ? " A list of blocks of which only the first is sent, as one object." : " A list of blocks.";
   if (!a.json.empty() && !a.alwaysEmpty) {
     if (a.type == Attr::Block)
-      line += a.sentWhenEmpty ? " Sent even when left out, then with its members empty."
-                              : " Sent only when the configuration sets it.";
+      line +=
+          a.sentWhenEmpty
+              ? " Sent even when left out: then as `{}`, or with those of its members that are sent even when empty."
+              : " Sent only when the configuration sets it.";
     else if (a.sentWhenEmpty)
       line += a.type == Attr::List ? " Sent even when empty." : " Sent even when 0 or empty.";
   }
@@ -405,8 +407,9 @@ std::string indexPage(const std::vector<Setting>& settings, const Limits& limits
       "imported state or a data source's result.\n"
       "- Changes made on the appliance outside Terraform are not detected (only an object that is gone is), "
       "for the same reason.\n"
-      "- An attribute removed from the configuration is left out of the next request and the appliance keeps "
-      "its value; setting it to 0 or \"\" is how to change it.\n"
+      "- An attribute removed from the configuration is left out of the next request (unless its page says it "
+      "is sent even when empty) and the appliance keeps its value; setting it to 0 or \"\" is how to change "
+      "it.\n"
       "- A security update of the system's OpenSSL does not reach the provider without a rebuild: the binary "
       "links gRPC, protobuf and OpenSSL statically, so that the host, which starts it for nearly every "
       "command, waits for it far less (configure with `-DQBREVAND_STATIC_OPENSSL=OFF` to use the system's "

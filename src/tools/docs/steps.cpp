@@ -28,9 +28,7 @@ Steps stepsOf(const Type& t) {
       s.create = {post, read};
       s.change = s.destroy = {read};
       break;
-    case Kind::InterfaceList:
-      s.create = s.change = {{"PUT", t.itemPath, true, true}, read};
-      break;
+    case Kind::InterfaceList: s.create = s.change = {{"PUT", t.itemPath, true, true}, read}; break;
   }
   return s;
 }
