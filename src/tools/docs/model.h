@@ -42,6 +42,7 @@ struct Type {
   std::string itemsAttr;          // the interface list's list attribute
   // Paths after the host, with the key parts as <attribute>.
   std::string postPath, itemPath, readPath;
+  bool keyInUrl = false;  // a URL holds the key's parts
   std::vector<Attr> attrs;
 };
 
