@@ -60,7 +60,8 @@ struct Type {
   std::string envelope;           // the member that holds the record in every body
   std::string itemsAttr;          // the interface list's list attribute
   // Paths after the host, with the key parts as <attribute>.
-  std::string postPath, itemPath, readPath;
+  std::string postPath, itemPath, readPath, deletePath;  // itemPath: PUT
+  bool keyInUrl = false;                                 // a URL holds the key's parts
   Steps steps;
   std::vector<Attr> attrs;
 };

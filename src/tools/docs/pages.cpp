@@ -171,7 +171,7 @@ std::string keys(const Type& t) {
       if (const Attr* a = findAttr(t.attrs, k); a && a->type == Attr::Text) text = true;
     out += std::string(many ? "Every part" : "It") + " must be set" + (text ? " (a text not empty)" : "") +
            ": otherwise the apply stops with an error before anything is sent. ";
-    if (!t.itemPath.empty())
+    if (t.keyInUrl)
       out += std::string(many ? "Each part goes" : "It goes") + " into the URL escaped as one path segment. ";
     if (t.kind != Kind::Settings && t.kind != Kind::Status && t.kind != Kind::Action)
       out += std::string("A change of ") + (many ? "any part" : "it") + " replaces the object. ";

@@ -15,7 +15,7 @@ Steps stepsOf(const Type& t) {
     case Kind::Keyed:
       s.create = {post, read};
       s.change = {{"PUT", t.itemPath, true}, read};
-      s.destroy = {{"DELETE", t.itemPath}};
+      s.destroy = {{"DELETE", t.deletePath}};
       break;
     case Kind::CreateOnly:
     case Kind::SubObject:

@@ -120,47 +120,47 @@ std::vector<Attr> attrsOf(const qc::RecordType& record, const tfkit::Block& sche
 }
 
 Kind kindOf(const Object& o) {
-  switch (o.kind) {
-    case qbrevand::Kind::Keyed: return Kind::Keyed;
-    case qbrevand::Kind::CreateOnly:
-      // a block below an interface reads where it posts, below the interface's item
-      return o.client->urls.read.empty() ? Kind::CreateOnly : Kind::SubObject;
-    case qbrevand::Kind::InterfaceList: return Kind::InterfaceList;
-    case qbrevand::Kind::Settings: break;
+  switch (o.role) {
+    case qbrevand::Role::Keyed: return Kind::Keyed;
+    case qbrevand::Role::CreateOnly: return Kind::CreateOnly;
+    case qbrevand::Role::SubObject: return Kind::SubObject;
+    case qbrevand::Role::Settings: return Kind::Settings;
+    case qbrevand::Role::Status: return Kind::Status;
+    case qbrevand::Role::Action: return Kind::Action;
+    case qbrevand::Role::InterfaceList: break;
   }
-  if (!o.sendOnce) return Kind::Settings;
-  return o.failedCreateLeavesNothing ? Kind::Action : Kind::Status;
+  return Kind::InterfaceList;
 }
 
-std::string placeholder(const std::string& attr) { return "<" + attr + ">"; }
+std::string placeholder(std::string_view attr) { return "<" + std::string(attr) + ">"; }
 
-// The URL paths of the client's templates, with the key parts shown as placeholders.
-void pathsOf(const Object& o, const std::vector<std::string>& keys, Type& t) {
+// The URL paths as the client resolves them, with the key parts shown as placeholders.
+void pathsOf(const Object& o, Type& t) {
   const qc::ObjectClient& c = *o.client;
   std::vector<std::string> names;
-  for (const std::string& key : keys) names.push_back(placeholder(key));
-  auto path = [&](std::string_view pattern) { return "/zelto/v3/" + qc::fillUrl(pattern, names, c.keySeparator); };
-  if (!c.urls.post.empty()) t.postPath = path(c.urls.post);
-  if (o.kind == qbrevand::Kind::Settings) {
-    t.readPath = c.urls.read.empty() ? t.postPath + (c.style == qc::Style::LogOnly ? "/" : "") : path(c.urls.read);
-    return;
+  for (std::string_view key : o.key.attributes()) names.push_back(placeholder(key));
+  auto path = [&](qc::Op op) { return "/zelto/v3/" + c.path(op, o.key, names); };
+  if (!c.urls.post.empty()) t.postPath = path(qc::Op::Post);
+  if (!c.urls.item.empty()) {
+    t.itemPath = path(qc::Op::Put);
+    t.deletePath = path(qc::Op::Delete);
   }
-  t.itemPath = path(c.urls.item.empty() ? std::string(c.urls.post) + "/{key}" : std::string(c.urls.item));
-  t.readPath = c.urls.read.empty() ? t.itemPath : path(c.urls.read);
+  t.readPath = path(qc::Op::Get);
+  for (qc::Op op : {qc::Op::Post, qc::Op::Get, qc::Op::Put})
+    if (c.path(op, o.key, names) != c.path(op, o.key, {})) t.keyInUrl = true;
 }
 
 Type typeOf(const Object& o, const tfkit::Block& schema) {
   Type t;
   t.name = str(o.type);
   t.kind = kindOf(o);
-  for (const auto& part : o.keyParts) t.keys.push_back(str(part));
-  if (t.keys.empty() && !o.key.empty()) t.keys = {str(o.key)};
-  t.keySeparator = str(o.client->keySeparator);
-  if (o.kind == qbrevand::Kind::Settings && o.key.empty()) t.constantId = str(o.constantId);
+  for (std::string_view part : o.key.attributes()) t.keys.push_back(str(part));
+  t.keySeparator = str(o.key.separator);
+  if (qbrevand::keyless(o.role) && o.key.empty()) t.constantId = str(o.constantId);
   t.keepsMissing = o.missing == qbrevand::Missing::Keep;
   t.envelope = str(o.client->envelope->fields.front().key);
-  pathsOf(o, t.keys, t);
-  if (o.kind == qbrevand::Kind::InterfaceList) {
+  pathsOf(o, t);
+  if (o.role == qbrevand::Role::InterfaceList) {
     // The list attribute holds the records; each item is one port's request.
     const tfkit::Attribute& list = schema.attrs.at(str(o.items));
     Attr items;
