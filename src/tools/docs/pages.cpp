@@ -38,7 +38,8 @@ const Attr* findAttr(const std::vector<Attr>& attrs, const std::string& name) {
 std::string identifierText(const Type& t) {
   if (!t.constantId.empty()) return "always \"" + t.constantId + "\"";
   if (t.kind == Kind::InterfaceList)
-    return "the `ifnum` of the first item of `" + t.itemsAttr + "`, in decimal (\"0\" for an empty list)";
+    return "the " + listOf(t.keys) + " of the first item of `" + t.itemsAttr +
+           "`, in decimal (\"0\" for an empty list)";
   if (t.keys.empty()) return "empty";
   std::string form;
   for (size_t i = 0; i < t.keys.size(); ++i) form += (i ? t.keySeparator : "") + ("<" + t.keys[i] + ">");
@@ -120,8 +121,10 @@ std::string lifecycle(const Type& t) {
     case Kind::SubObject:
       out +=
           "A block of settings below an interface, which must exist. A change sends the block again; a "
-          "destroy leaves it on the interface. Changing `ifnum` replaces the resource: the block is sent "
-          "to the new interface and the old interface keeps its own.\n";
+          "destroy leaves it on the interface. Changing " +
+          listOf(t.keys) +
+          " replaces the resource: the block is sent to the new interface and the old interface keeps its "
+          "own.\n";
       break;
     case Kind::Settings:
       out +=
@@ -158,7 +161,7 @@ std::string lifecycle(const Type& t) {
 std::string keys(const Type& t) {
   std::string out = "## Key and identifier\n\n";
   if (t.kind == Kind::InterfaceList) {
-    out += "Each item of `" + t.itemsAttr + "` names its port by `ifnum`. ";
+    out += "Each item of `" + t.itemsAttr + "` names its port by " + listOf(t.keys) + ". ";
   } else if (!t.keys.empty()) {
     const bool many = t.keys.size() > 1;
     out += (many ? "The key is " + listOf(t.keys) + " together" : "The key is " + listOf(t.keys)) +
