@@ -15,19 +15,27 @@ const Rec* instance(const Rec* envelope) {
   return &envelope->slots[0].items[0];
 }
 
+// The value that a line names.
+std::string valueOf(Arg arg, const Object& o, const ResourceData& d, const std::string& id, const Rec* rec) {
+  switch (arg) {
+    case Arg::None: break;
+    case Arg::Key: return keyText(o, d);
+    case Arg::Id: return id;
+    case Arg::IdHead: return o.key.split(id).front();
+    case Arg::RecName: return rec ? rec->text("name") : "";
+    case Arg::RecNameUuid: return rec ? rec->text("name") + ",--" + rec->text("uuid") : ",--";
+  }
+  return {};
+}
+
 void trace(const Line& line, const ResourceData& d, const Object& o, const Rec* envelope = nullptr) {
   if (line.text.empty()) return;
-  std::string value;
   const std::string text = lineText(o, line);
-  const Rec* rec = instance(envelope);
-  switch (line.arg) {
-    case Arg::None: util::GetLoggerInstance().Print(util::Msg(text)); return;
-    case Arg::Key: value = keyText(o, d); break;
-    case Arg::Id: value = d.Id(); break;
-    case Arg::IdHead: value = qbrevand_client::splitKey(d.Id(), o.client->keySeparator).front(); break;
-    case Arg::RecName: value = rec ? rec->text("name") : ""; break;
-    case Arg::RecNameUuid: value = rec ? rec->text("name") + ",--" + rec->text("uuid") : ",--"; break;
+  if (line.arg == Arg::None) {
+    util::GetLoggerInstance().Print(util::Msg(text));
+    return;
   }
+  std::string value = valueOf(line.arg, o, d, d.Id(), instance(envelope));
   util::GetLoggerInstance().Print(line.join == Join::Direct ? text + value : util::items({text, value}));
 }
 
@@ -166,7 +174,7 @@ tfkit::Resource resource(const Object& o) {
   tfkit::Resource r;
   r.schema = [&o]() -> std::shared_ptr<const tfkit::Block> {
     auto block = std::make_shared<tfkit::Block>(schemaOf(instanceType(o)));
-    if (o.kind != Kind::InterfaceList) return block;
+    if (o.role != Role::InterfaceList) return block;
     tfkit::Attribute list;
     list.kind = tfkit::Attribute::List;
     list.optional = true;
@@ -175,10 +183,10 @@ tfkit::Resource resource(const Object& o) {
     top->attrs.emplace(std::string(o.items), std::move(list));
     return top;
   }();
-  if (o.kind == Kind::InterfaceList) {
+  if (o.role == Role::InterfaceList) {
     // The identifier follows the first item: the plan cannot promise it when that item's key may change.
     r.idChanges = [&o](const ResourceData& prior, const ResourceData& planned) {
-      std::string first = std::string(o.items) + ".0." + std::string(o.key);
+      std::string first = std::string(o.items) + ".0." + std::string(o.key.parts[0]);
       return !planned.isKnown(first) || std::to_string(planned.getInt(first)) != prior.Id();
     };
   }
@@ -192,7 +200,7 @@ tfkit::Resource resource(const Object& o) {
 
 namespace {
 
-bool keyless(const Object& o) { return o.kind == Kind::Settings; }
+bool keyless(const Object& o) { return keyless(o.role); }
 
 // Read, with what its GET got in r.
 Diagnostics fetch(const Object& o, ResourceData& d, const Meta& m, Result& r) {
@@ -206,7 +214,7 @@ Diagnostics fetch(const Object& o, ResourceData& d, const Meta& m, Result& r) {
     d.SetId("");  // an identifier that cannot name an item names nothing
     return {};
   }
-  r = keyless(o) ? o.client->getKeyless(h->Token, h->Host) : o.client->get(h->Token, id, h->Host);
+  r = o.client->get(h->Token, o.key, id, h->Host);
   if (r.ok()) return {};  // there, whether or not the body said more
   // An error reply that decoded brought a record back, for which the read
   // writes no not-found line.
@@ -252,7 +260,7 @@ Diagnostics readAfterFailure(const Object& o, ResourceData& d, const Meta& m, Di
 // The request that Create sends; settings, create-only objects and their
 // kin send it again on Update so that a changed configuration arrives.
 Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta& m, bool creating) {
-  const bool put = !creating && o.kind == Kind::Keyed;
+  const bool put = !creating && o.role == Role::Keyed;
   std::string key = keyless(o) && o.key.empty() ? std::string(o.constantId) : keyText(o, d);
   if (Diagnostics bad = refusedKeys(o, d); !bad.empty()) return bad;
   const Line& before = creating ? o.trace.create : o.trace.update;
@@ -267,14 +275,17 @@ Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta
   // A settings object keeps its identifier through a change of the attribute it came from.
   const bool setsId = creating || !keyless(o);
   if (setsId && !o.idAfterPost) d.SetId(key);
-  Result r = put ? o.client->put(h.Token, key, env, h.Host) : o.client->post(h.Token, env, h.Host, key);
+  Result r = put ? o.client->put(h.Token, o.key, key, env, h.Host) : o.client->post(h.Token, o.key, key, env, h.Host);
   if (!r.ok()) {
     Diagnostics failed = callFailed(o, creating ? "create" : "update", put ? "PUT" : "POST", r);
-    // Unanswered is not refused: the appliance may have acted, and the next apply asks again.
-    if (creating && o.failedCreateLeavesNothing && r.sent && !r.replied)
+    // An action the appliance refused did not happen: it leaves no resource
+    // in state, so that the next apply asks again. One left unanswered may
+    // have happened, which the error says.
+    const bool refusedAction = creating && o.role == Role::Action;
+    if (refusedAction && r.sent && !r.replied)
       failed[0].detail +=
           ". The appliance may have acted on the request before the connection failed; the next apply sends it again.";
-    return readAfterFailure(o, d, m, std::move(failed), creating && o.failedCreateLeavesNothing);
+    return readAfterFailure(o, d, m, std::move(failed), refusedAction);
   }
   if (setsId && o.idAfterPost) d.SetId(key);
   return readBack(o, d, m, creating);
@@ -285,7 +296,7 @@ Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta
 // A failed PUT does not keep the others from being sent.
 Diagnostics sendItems(const Object& o, ResourceData& d, const qBrevand& h, const Meta& m, bool creating) {
   if (creating) trace(o.trace.create, d, o);
-  const std::string items(o.items), key(o.key);
+  const std::string items(o.items), key(o.key.parts[0]);
   std::string id = std::to_string(d.getInt(items + ".0." + key));
   std::map<int64_t, Rec> byKey;
   for (int64_t k = 0, n = d.getInt(items + ".#"); k < n; ++k) {
@@ -302,7 +313,7 @@ Diagnostics sendItems(const Object& o, ResourceData& d, const qBrevand& h, const
   if (creating) trace(o.trace.createConverted, d, o);
   Diagnostics failed;
   for (const auto& [key, env] : byKey) {
-    Result r = o.client->put(h.Token, std::to_string(key), env, h.Host);
+    Result r = o.client->put(h.Token, o.key, std::to_string(key), env, h.Host);
     if (!r.ok())
       for (tfkit::Diagnostic& x : callFailed(o, creating ? "create" : "update", "PUT", r))
         failed.push_back(std::move(x));
@@ -324,24 +335,24 @@ Diagnostics create(const Object& o, ResourceData& d, const Meta& m) {
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);
   if (h->Host.empty()) return {};
-  if (o.kind == Kind::InterfaceList) return sendItems(o, d, *h, m, true);
+  if (o.role == Role::InterfaceList) return sendItems(o, d, *h, m, true);
   return send(o, d, *h, m, true);
 }
 
 Diagnostics update(const Object& o, ResourceData& d, const Meta& m) {
-  if (o.sendOnce) return read(o, d, m);
+  if (sentOnce(o.role)) return read(o, d, m);
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);
   if (h->Host.empty()) return {};
-  if (o.kind == Kind::InterfaceList) return sendItems(o, d, *h, m, false);
+  if (o.role == Role::InterfaceList) return sendItems(o, d, *h, m, false);
   return send(o, d, *h, m, false);
 }
 
 Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
   // Only keyed objects are deleted; destroying any other leaves the
   // appliance's settings in place and only reads, the interface list not even that.
-  if (o.kind == Kind::InterfaceList) return {};
-  if (o.kind != Kind::Keyed) return read(o, d, m);
+  if (o.role == Role::InterfaceList) return {};
+  if (o.role != Role::Keyed) return read(o, d, m);
   if (o.deleteBeforeHostCheck) trace(o.trace.del, d, o);
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);
@@ -352,14 +363,15 @@ Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
     d.SetId("");
     return {};
   }
-  Result r = o.client->del(h->Token, id, h->Host);
+  Result r = o.client->del(h->Token, o.key, id, h->Host);
   if (r.replied && (r.ok() || r.status == 404)) {
     d.SetId("");
     return {};
   }
-  std::string failure = o.deleteFailure.line ? o.deleteFailure.line(id, outcome(r))
-                                             : "[ERROR] Unable to Delete " + std::string(o.deleteFailure.subject) +
-                                                   "  (" + id + ") (" + outcome(r) + ")";
+  std::string failure = o.deleteFailure.line
+                            ? o.deleteFailure.line(id, outcome(r))
+                            : "[ERROR] Unable to Delete " + std::string(o.deleteFailure.subject) + "  (" +
+                                  valueOf(o.deleteFailure.names, o, d, id, nullptr) + ") (" + outcome(r) + ")";
   if (o.deleteFailure.sharedLog)
     util::GetLoggerInstance().Print(failure);
   else

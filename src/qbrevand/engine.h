@@ -23,13 +23,23 @@ using tfkit::Diagnostics;
 using tfkit::Meta;
 using tfkit::ResourceData;
 
-// Keyed objects live in a collection under their key. A create-only object is
-// keyed but has no PUT or DELETE. Settings objects (status and action objects
-// among them) exist once per appliance and read without a key; only reads
-// follow their POST. An interface's sub-object is create-only, its client
-// addressing a block below the interface. The interface list sends each item
-// of its list with a PUT of its own and deletes nothing.
-enum class Kind { Keyed, CreateOnly, Settings, InterfaceList };
+using qbrevand_client::ObjectKey;
+
+// What an object is to the appliance, which decides its requests.
+enum class Role {
+  Keyed,          // an item of a collection under its key: POST, GET, PUT, DELETE
+  CreateOnly,     // keyed, but never changed or deleted: Update and Delete only read
+  SubObject,      // a block below an interface, POSTed on create and re-sent on update
+  Settings,       // once per appliance, read without a key; POSTed on create and on update
+  Status,         // a settings object that carries no setting: POSTed once, when created
+  Action,         // its one POST makes the appliance act: sent once, and a refusal leaves no resource
+  InterfaceList,  // one PUT per item of its list, nothing deleted
+};
+
+// Roles whose object exists once per appliance and reads without a key.
+constexpr bool keyless(Role r) { return r == Role::Settings || r == Role::Status || r == Role::Action; }
+// Roles whose one POST is sent on create only; a change only reads.
+constexpr bool sentOnce(Role r) { return r == Role::Status || r == Role::Action; }
 
 // What follows a trace line's text, and how it is joined to it.
 // IdHead: the identifier's first part (of a composite key).
@@ -87,6 +97,7 @@ enum class Missing { Clear, ClearSilently, Keep };
 struct DeleteFailure {
   std::string_view subject = "resource instance";  // "[ERROR] Unable to Delete <subject>  (id) (error)"
   bool sharedLog = false;                          // the shared log rather than the standard log
+  Arg names = Arg::Id;                             // what stands in the brackets: the identifier, or its first part
   // The line from the identifier and the error, where the object words it otherwise.
   std::string (*line)(const std::string& id, const std::string& error) = nullptr;
 };
@@ -94,8 +105,8 @@ struct DeleteFailure {
 // An object's descriptor: constant data, like its record tables.
 struct Object {
   std::string_view type;  // "qbrevand_server"
-  Kind kind = Kind::Keyed;
-  std::string_view key;                                   // the key attribute; a settings object may have none
+  Role role = Role::Keyed;
+  ObjectKey key;                                          // a settings object may have none
   std::string_view constantId = "1";                      // the identifier of a settings object without a key
   const qbrevand_client::ObjectClient* client = nullptr;  // path, envelope, style and operations
 
@@ -104,15 +115,6 @@ struct Object {
   bool deleteBeforeHostCheck = false;
   Missing missing = Missing::Clear;
   DeleteFailure deleteFailure;
-  // Status and action objects: their one POST makes the appliance act, so
-  // only Create sends it and a later change only reads.
-  bool sendOnce = false;
-  // An action the appliance refused did not happen: a failed Create leaves
-  // no resource in state, so the next apply asks again.
-  bool failedCreateLeavesNothing = false;
-  // A key made of several attributes, in identifier order; the client's
-  // keySeparator stands between them. Every part is checked and escaped on its own.
-  std::span<const std::string_view> keyParts;
   // The identifier is set once the POST succeeded rather than before it is sent.
   bool idAfterPost = false;
   // Lines of an object's own: before anything else in Create, and as the

@@ -15,10 +15,8 @@ std::string partText(const Object& o, const ResourceData& d, const std::string& 
 
 // The attributes that name the object, in identifier order.
 std::vector<std::string> keyAttributes(const Object& o) {
-  if (o.kind == Kind::InterfaceList) return {};  // its items' keys are the items' own
-  if (!o.keyParts.empty()) return {o.keyParts.begin(), o.keyParts.end()};
-  if (o.key.empty()) return {};
-  return {std::string(o.key)};
+  if (o.role == Role::InterfaceList) return {};  // its items' keys are the items' own
+  return {o.key.attributes().begin(), o.key.attributes().end()};
 }
 
 tfkit::Diagnostic refusal(const Object& o, const std::string& attr, const std::string& summary,
@@ -29,7 +27,7 @@ tfkit::Diagnostic refusal(const Object& o, const std::string& attr, const std::s
 // Why the configured value of one key attribute cannot name the object, if it cannot.
 std::optional<tfkit::Diagnostic> refusedKey(const Object& o, const ResourceData& d, const std::string& attr) {
   const Field* f = fieldOf(o, attr);
-  const bool composite = !o.keyParts.empty();
+  const bool composite = o.key.composite();
   std::string names = composite ? "is part of the object's name on the appliance" : "names the object on the appliance";
   std::string value = composite ? partText(o, d, attr) : keyText(o, d);
   if (!d.isSet(attr) || (!isInt(f) && value.empty()))
@@ -38,13 +36,13 @@ std::optional<tfkit::Diagnostic> refusedKey(const Object& o, const ResourceData&
   // key at all: the object would be created unnamed and never found again.
   // A key that names the object in the URL alone, or a settings object's, may be 0.
   const bool zeroLeftOut = isInt(f) && !(f->flags & (qbrevand_client::Extra | qbrevand_client::AlwaysSent)) &&
-                           !instanceType(o).sendAll && o.kind != Kind::Settings;
+                           !instanceType(o).sendAll && !keyless(o.role);
   if (zeroLeftOut && d.getInt(attr) == 0)
     return refusal(o, attr, "Missing key",
                    "The attribute \"" + attr + "\" " + names +
                        ", and the request leaves 0 out, so that it would name no object: set another number.");
   std::string why = qbrevand_client::checkKeyPart(value);
-  const std::string sep(o.client->keySeparator);
+  const std::string sep(o.key.separator);
   if (why.empty() && composite && !sep.empty() && value.find(sep) != std::string::npos)
     why = "it holds \"" + sep + "\", which separates the parts of the name";
   if (why.empty()) return std::nullopt;
@@ -63,15 +61,15 @@ const Field* fieldOf(const Object& o, const std::string& attr) {
 }
 
 std::string keyText(const Object& o, const ResourceData& d) {
-  if (o.keyParts.empty()) {
-    std::string text = partText(o, d, std::string(o.key));
+  if (!o.key.composite()) {
+    std::string text = partText(o, d, std::string(o.key.parts[0]));
     // A URL held as a key that names no URL of ours: its password stays out of the identifier.
-    const Field* f = fieldOf(o, std::string(o.key));
+    const Field* f = fieldOf(o, std::string(o.key.parts[0]));
     return f && (f->flags & qbrevand_client::UrlUserinfo) ? qbrevand_client::maskUserinfo(text) : text;
   }
   std::string id;
-  for (size_t i = 0; i < o.keyParts.size(); ++i)
-    id += std::string(i ? o.client->keySeparator : "") + partText(o, d, std::string(o.keyParts[i]));
+  for (size_t i = 0; i < o.key.size(); ++i)
+    id += std::string(i ? o.key.separator : "") + partText(o, d, std::string(o.key.parts[i]));
   return id;
 }
 
@@ -88,9 +86,9 @@ Diagnostics refusedIdentifier(const Object& o, const std::string& id) {
     return Diagnostics{
         refusal(o, "id", "Invalid key", "The identifier cannot be used to address the object: " + why + ".")};
   };
-  const std::string sep(o.client->keySeparator);
+  const std::string sep(o.key.separator);
   std::vector<std::string> parts = qbrevand_client::splitKey(id, sep);
-  if (!sep.empty() && parts.size() != o.keyParts.size()) return invalid("it does not split into its parts");
+  if (!sep.empty() && parts.size() != o.key.size()) return invalid("it does not split into its parts");
   for (const std::string& part : parts)
     if (std::string why = qbrevand_client::checkKeyPart(part); !why.empty()) return invalid(why);
   return {};

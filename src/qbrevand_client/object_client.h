@@ -3,6 +3,8 @@
 // name) are the same for every object.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,18 +13,45 @@
 
 namespace qbrevand_client {
 
+// The attributes that name an object, in the order its identifier holds
+// them, and the literal text that stands between them there. Most objects
+// have one part; a settings object may have none.
+struct ObjectKey {
+  static constexpr std::size_t kMaxParts = 2;
+  std::string_view parts[kMaxParts];
+  std::string_view separator;
+
+  constexpr std::size_t size() const {
+    std::size_t n = 0;
+    while (n < kMaxParts && !parts[n].empty()) ++n;
+    return n;
+  }
+  constexpr bool empty() const { return parts[0].empty(); }
+  constexpr bool composite() const { return size() > 1; }
+  constexpr std::span<const std::string_view> attributes() const { return {parts, size()}; }
+  // Where `attr` stands among the parts; size() when it is none of them.
+  constexpr std::size_t indexOf(std::string_view attr) const {
+    std::size_t i = 0;
+    while (i < size() && parts[i] != attr) ++i;
+    return i;
+  }
+  // The parts of an identifier, as the URL templates take them. Parts joined
+  // with nothing between cannot be told apart again: the templates name them
+  // together, in order, and the identifier stands there whole.
+  std::vector<std::string> split(const std::string& id) const;
+};
+
 // Where an object's operations go, below "https://<host>/zelto/v3/", as
-// templates written out in the object's file: "{key}" stands for the key,
-// "{1}", "{2}" ... for the parts of a composite key; each part is escaped as
-// a path segment of its own, the separators between them are kept.
+// templates written out in the object's file: "{local_ip}" stands for the key
+// part of that attribute, escaped as a path segment of its own; the rest of a
+// template is kept as it is.
 struct Urls {
   std::string_view post;  // POST: the collection, or the block below an item
-  std::string_view item;  // PUT and DELETE, and GET unless `read` is set; by default post + "/{key}"
-  // GET where it differs from the item URL; for an object read without a
-  // key, by default the POST URL followed by "/" in the log-only style and
-  // unchanged in the echoing one.
-  std::string_view read;
+  std::string_view item;  // PUT and DELETE, and GET unless `read` is set
+  std::string_view read;  // GET where it differs from the item URL (every object without an item states it)
 };
+
+enum class Op { Post, Get, Put, Delete };
 
 // The lines that a few objects' operations write beyond their style's own.
 struct ClientLines {
@@ -51,27 +80,29 @@ struct ObjectClient {
   Urls urls;
   const RecordType* envelope = nullptr;  // one block field holding the object record
   std::string_view name;                 // "Server" names GetServer, PostServer ...
-  // A key of several parts: the identifier holds them between this literal
-  // separator, and each part goes into the URL escaped as a segment of its own.
-  std::string_view keySeparator;
   // Replies decode as the object record itself rather than its envelope.
   bool bareReply = false;
   ClientLines lines;
 
-  // A settings object's Get, which takes no key.
-  Result getKeyless(const std::string& token, const std::string& host) const;
+  // The template of an operation's URL.
+  std::string_view urlTemplate(Op op) const;
+  // The path of an operation below "zelto/v3/", each key part standing as
+  // given; the URLs of the operations below are made by it alone.
+  std::string path(Op op, const ObjectKey& key, const std::vector<std::string>& parts) const;
+  // The URL of an operation on the object of an identifier.
+  std::string url(Op op, const ObjectKey& key, const std::string& host, const std::string& id) const;
 
-  Result get(const std::string& token, const std::string& key, const std::string& host) const;
-  // The key matters only where the POST URL holds it (an object below an item).
-  Result post(const std::string& token, const Rec& envelope, const std::string& host,
-              const std::string& key = {}) const;
-  Result put(const std::string& token, const std::string& key, const Rec& envelope, const std::string& host) const;
-  Result del(const std::string& token, const std::string& key, const std::string& host) const;
+  // The identifier matters only where the operation's URL holds the key.
+  Result get(const std::string& token, const ObjectKey& key, const std::string& id, const std::string& host) const;
+  Result post(const std::string& token, const ObjectKey& key, const std::string& id, const Rec& envelope,
+              const std::string& host) const;
+  Result put(const std::string& token, const ObjectKey& key, const std::string& id, const Rec& envelope,
+             const std::string& host) const;
+  Result del(const std::string& token, const ObjectKey& key, const std::string& id, const std::string& host) const;
 };
 
-// A URL template filled in from a key's parts as they are to stand in the
-// URL: "{key}" by all of them with the separator between, "{1}", "{2}" ... by
-// one (empty where the key has no such part).
-std::string fillUrl(std::string_view pattern, const std::vector<std::string>& parts, std::string_view separator);
+// A URL template filled in from the key's parts as they are to stand in it;
+// a name in braces that is no part of the key stands for nothing.
+std::string fillUrl(std::string_view pattern, const ObjectKey& key, const std::vector<std::string>& parts);
 
 }  // namespace qbrevand_client

@@ -19,15 +19,15 @@ struct RecordType;
 
 enum FieldKind { Int, Text, List, Block };
 
+// clang-format off
 // What an object's table says of a field beyond its key and kind. The one
 // table drives every derivation; a flag changes only the columns it names
 // (a field without flags: an optional attribute, read by the converter, sent
 // when not zero or empty, filled by a reply, shown in log lines):
 //
 //   flag         schema              converter            encoder (request)     decoder (reply)  text form, masking
-//   Sensitive    sensitive                                masked in log lines                    masked, raw replies
-//   too UrlUserinfo  sensitive                                user:password masked                   user:password
-//   masked
+//   Sensitive    sensitive                                masked in log lines                    masked, raw replies too
+//   UrlUserinfo  sensitive                                user:password masked                   user:password masked
 //                                                         in log lines
 //   AlwaysSent                                            sent when zero/empty
 //   WhenSet                          read only when set   unset: zero, left out
@@ -44,6 +44,7 @@ enum FieldKind { Int, Text, List, Block };
 //
 // SchemaOnly (Extra | Unread) is an attribute that never reaches the wire.
 // A record type's sendAll makes every field AlwaysSent.
+// clang-format on
 enum FieldFlag : unsigned {
   Sensitive = 1u << 0,
   AlwaysSent = 1u << 1,

@@ -4,6 +4,7 @@
 //
 //   qbrevand-docs write DIR   DIR/index.md and DIR/resources/<type>.md
 //   qbrevand-docs check DIR   exit 1, naming each page that differs
+//   qbrevand-docs model       what the pages are written from, as JSON on standard output
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -100,12 +101,16 @@ int check(const fs::path& dir, const std::map<std::string, std::string>& pages) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string mode = argc == 3 ? argv[1] : "";
-  if (mode != "write" && mode != "check") {
-    std::fputs("usage: qbrevand-docs write|check DIR\n", stderr);
+  const std::string mode = argc >= 2 ? argv[1] : "";
+  if (!(argc == 3 && (mode == "write" || mode == "check")) && !(argc == 2 && mode == "model")) {
+    std::fputs("usage: qbrevand-docs write|check DIR, or qbrevand-docs model\n", stderr);
     return 2;
   }
   try {
+    if (mode == "model") {
+      std::fputs(docs::modelJson(docs::describeTypes(), docs::providerSettings()).c_str(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     const auto pages = render();
     return mode == "write" ? write(argv[2], pages) : check(argv[2], pages);
   } catch (const std::exception& e) {

@@ -517,7 +517,9 @@ TEST_F(ClientCall, AnEncodingFailureSendsNothing) {
 }
 
 TEST_F(ClientCall, KeyedOperationsNameThemselvesAndEscapeTheKey) {
-  constexpr ObjectClient client{Style::LogOnly, {.post = "slb/template/thing"}, &kThingEnv, "TemplateThing"};
+  constexpr ObjectClient client{
+      Style::LogOnly, {.post = "slb/template/thing", .item = "slb/template/thing/{name}"}, &kThingEnv, "TemplateThing"};
+  constexpr ObjectKey key{"name"};
   reply = replyWith(200, "200 OK", "{}");
   const Rec body = thing("a/b c", "", 0);
   struct Case {
@@ -527,13 +529,13 @@ TEST_F(ClientCall, KeyedOperationsNameThemselvesAndEscapeTheKey) {
     const char* url;
   };
   const std::vector<Case> cases = {
-      {[&] { return client.get(kToken, "a/b c", "h:1"); }, "[INFO] Inside GetTemplateThing", "GET",
+      {[&] { return client.get(kToken, key, "a/b c", "h:1"); }, "[INFO] Inside GetTemplateThing", "GET",
        "https://h:1/zelto/v3/slb/template/thing/a%2Fb%20c"},
-      {[&] { return client.post(kToken, body, "h:1"); }, "[INFO] Inside PostTemplateThing", "POST",
+      {[&] { return client.post(kToken, key, "", body, "h:1"); }, "[INFO] Inside PostTemplateThing", "POST",
        "https://h:1/zelto/v3/slb/template/thing"},
-      {[&] { return client.put(kToken, "a/b c", body, "h:1"); }, "[INFO] Inside PutTemplateThing", "PUT",
+      {[&] { return client.put(kToken, key, "a/b c", body, "h:1"); }, "[INFO] Inside PutTemplateThing", "PUT",
        "https://h:1/zelto/v3/slb/template/thing/a%2Fb%20c"},
-      {[&] { return client.del(kToken, "a/b c", "h:1"); }, "[INFO] Inside DeleteTemplateThing", "DELETE",
+      {[&] { return client.del(kToken, key, "a/b c", "h:1"); }, "[INFO] Inside DeleteTemplateThing", "DELETE",
        "https://h:1/zelto/v3/slb/template/thing/a%2Fb%20c"},
   };
   for (const Case& c : cases) {
@@ -553,7 +555,7 @@ TEST_F(ClientCall, KeyedOperationsNameThemselvesAndEscapeTheKey) {
   server.slots[0].items.emplace_back(*Server.fields[0].nested);
   server.slots[0].items[0].slot("name")->s = "web";
   std::vector<std::string> raw;
-  out = captureFd(1, [&] { raw = logDuring([&] { ServerClient.put(kToken, "web", server, "h"); }, true); });
+  out = captureFd(1, [&] { raw = logDuring([&] { ServerClient.put(kToken, {"name"}, "web", server, "h"); }, true); });
   ASSERT_GE(raw.size(), 3u);
   EXPECT_TRUE(std::regex_match(raw[0], std::regex("My app Name client\\.cpp:[0-9]+: \\[INFO\\] received V  --web")))
       << raw[0];

@@ -20,10 +20,12 @@ using namespace qbrevand_client;
 
 constexpr Record kRoute({{"dest", Text, Key}, {"mask", Text, Key}});
 constexpr Record kEnvelope({BlockOf("route", kRoute)});
-constexpr ObjectClient kClient{
-    .style = Style::LogOnly, .urls = {.post = "r"}, .envelope = &kEnvelope, .name = "Route", .keySeparator = "+/"};
-constexpr std::string_view kKeyParts[]{"dest", "mask"};
-constexpr Object kObject{.type = "qbrevand_route", .client = &kClient, .keyParts = kKeyParts};
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "r", .item = "r/{dest}+/{mask}"},
+                               .envelope = &kEnvelope,
+                               .name = "Route"};
+constexpr ObjectKey kKey{.parts = {"dest", "mask"}, .separator = "+/"};
+constexpr Object kObject{.type = "qbrevand_route", .key = kKey, .client = &kClient};
 const tfkit::Meta kHandle = qBrevand{.Host = "h:1", .Token = "QZ7 s"};
 
 using Sent = unit::FakeAppliance;
@@ -86,13 +88,13 @@ TEST(UrlTemplate, PartsWhereNamed) {
     const char* url;
   };
   const Case cases[] = {
-      {"interface/ethernet/{2}/trunk-group/{1}", "interface/ethernet/5/trunk-group/3"},
-      {"ip/route/rib/{key}", "ip/route/rib/3+/5"},
-      {"a/{3}/b", "a//b"},             // a part the key lacks
+      {"interface/ethernet/{mask}/trunk-group/{dest}", "interface/ethernet/5/trunk-group/3"},
+      {"ip/route/rib/{dest}+/{mask}", "ip/route/rib/3+/5"},
+      {"a/{gateway}/b", "a//b"},       // a part the key lacks
       {"slb/common/", "slb/common/"},  // no key at all
-      {"a/{1", "a/{1"},                // an open brace is text
+      {"a/{dest", "a/{dest"},          // an open brace is text
   };
-  for (const Case& c : cases) EXPECT_EQ(fillUrl(c.pattern, parts, "+/"), c.url) << c.pattern;
+  for (const Case& c : cases) EXPECT_EQ(fillUrl(c.pattern, kKey, parts), c.url) << c.pattern;
 }
 
 }  // namespace

@@ -60,12 +60,15 @@ std::string lineOf(const Object& o, const Line& l) {
   return out;
 }
 
-const char* kindName(Kind k) {
-  switch (k) {
-    case Kind::Keyed: return "keyed";
-    case Kind::CreateOnly: return "create-only";
-    case Kind::Settings: return "settings";
-    case Kind::InterfaceList: return "interface list";
+const char* roleName(Role r) {
+  switch (r) {
+    case Role::Keyed: return "keyed";
+    case Role::CreateOnly: return "create-only";
+    case Role::SubObject: return "sub-object";
+    case Role::Settings: return "settings";
+    case Role::Status: return "status";
+    case Role::Action: return "action";
+    case Role::InterfaceList: return "interface list";
   }
   return "?";
 }
@@ -160,14 +163,14 @@ std::string describe(const char* name, const Object& o) {
   std::ostringstream out;
   const ObjectClient& c = *o.client;
   out << name << "\n";
-  out << "  type " << o.type << ", " << kindName(o.kind);
-  if (!o.key.empty()) out << ", key " << o.key;
-  if (!o.keyParts.empty()) {
+  out << "  type " << o.type << ", " << roleName(o.role);
+  if (o.key.size() == 1) out << ", key " << o.key.parts[0];
+  if (o.key.composite()) {
     out << ", key parts";
-    for (const auto& p : o.keyParts) out << " " << p;
-    out << " joined by " << inQuotes(c.keySeparator);
+    for (const auto& p : o.key.attributes()) out << " " << p;
+    out << " joined by " << inQuotes(o.key.separator);
   }
-  if (o.kind == Kind::Settings && o.key.empty()) out << ", identifier " << inQuotes(o.constantId);
+  if (keyless(o.role) && o.key.empty()) out << ", identifier " << inQuotes(o.constantId);
   if (!o.items.empty()) out << ", items " << o.items;
   out << "\n";
   out << "  client " << (c.style == Style::LogOnly ? "log-only" : "echoing") << ", name " << c.name << ", envelope "
@@ -184,30 +187,31 @@ std::string describe(const char* name, const Object& o) {
 
   const std::string token = "QZ7 T", host = "HOST";
   std::string id = "ID";
-  if (!o.keyParts.empty()) {
+  if (o.key.composite()) {
     id = "ID1";
-    for (size_t i = 1; i < o.keyParts.size(); ++i) id += std::string(c.keySeparator) + "ID" + std::to_string(i + 1);
+    for (size_t i = 1; i < o.key.size(); ++i) id += std::string(o.key.separator) + "ID" + std::to_string(i + 1);
   }
-  if (o.kind == Kind::Settings && o.key.empty()) id = std::string(o.constantId);
+  if (keyless(o.role) && o.key.empty()) id = std::string(o.constantId);
   Rec env = sample(c);
-  switch (o.kind) {
-    case Kind::Keyed:
-      operation(out, "post", [&] { c.post(token, env, host, id); });
-      operation(out, "get", [&] { c.get(token, id, host); });
-      operation(out, "put", [&] { c.put(token, id, env, host); });
-      operation(out, "delete", [&] { c.del(token, id, host); });
+  const ObjectKey& key = o.key;
+  switch (o.role) {
+    case Role::Keyed:
+      operation(out, "post", [&] { c.post(token, key, id, env, host); });
+      operation(out, "get", [&] { c.get(token, key, id, host); });
+      operation(out, "put", [&] { c.put(token, key, id, env, host); });
+      operation(out, "delete", [&] { c.del(token, key, id, host); });
       break;
-    case Kind::CreateOnly:
-      operation(out, "post", [&] { c.post(token, env, host, id); });
-      operation(out, "get", [&] { c.get(token, id, host); });
+    case Role::CreateOnly:
+    case Role::SubObject:
+    case Role::Settings:
+    case Role::Status:
+    case Role::Action:
+      operation(out, "post", [&] { c.post(token, key, id, env, host); });
+      operation(out, "get", [&] { c.get(token, key, id, host); });
       break;
-    case Kind::Settings:
-      operation(out, "post", [&] { c.post(token, env, host, id); });
-      operation(out, "get", [&] { c.getKeyless(token, host); });
-      break;
-    case Kind::InterfaceList:
-      operation(out, "put", [&] { c.put(token, id, env, host); });
-      operation(out, "get", [&] { c.get(token, id, host); });
+    case Role::InterfaceList:
+      operation(out, "put", [&] { c.put(token, key, id, env, host); });
+      operation(out, "get", [&] { c.get(token, key, id, host); });
       break;
   }
 
@@ -220,17 +224,16 @@ std::string describe(const char* name, const Object& o) {
   out << "  update " << lineOf(o, t.update) << "\n";
   out << "  update converted " << lineOf(o, t.updateConverted) << "\n";
   out << "  delete " << lineOf(o, t.del) << (o.deleteBeforeHostCheck ? " (before the host check)" : "") << "\n";
-  if (o.kind == Kind::Keyed) {
+  if (o.role == Role::Keyed) {
     out << "  delete failure ";
     if (o.deleteFailure.line)
       out << inQuotes(o.deleteFailure.line("ID", "ERR"));
     else
       out << "subject " << inQuotes(o.deleteFailure.subject);
+    if (o.deleteFailure.names != Arg::Id) out << " with the " << argName(o.deleteFailure.names);
     out << (o.deleteFailure.sharedLog ? " in the shared log" : " in the standard log") << "\n";
   }
   std::string flags;
-  if (o.sendOnce) flags += " send-once";
-  if (o.failedCreateLeavesNothing) flags += " failed-create-leaves-nothing";
   if (o.idAfterPost) flags += " id-after-post";
   if (o.beforeCreate) flags += " before-create-hook";
   if (o.whileConverting) flags += " while-converting-hook";

@@ -21,21 +21,26 @@ using namespace qbrevand_client;
 
 constexpr Record kThing({{"name", Text, Key}, {"size", Int}});
 constexpr Record kEnvelope({BlockOf("thing", kThing)});
-constexpr ObjectClient kLogOnly{
-    .style = Style::LogOnly, .urls = {.post = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
-constexpr ObjectClient kEchoing{
-    .style = Style::Echoing, .urls = {.post = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
+constexpr ObjectClient kLogOnly{.style = Style::LogOnly,
+                                .urls = {.post = "a/thing", .item = "a/thing/{name}"},
+                                .envelope = &kEnvelope,
+                                .name = "Thing"};
+// Settings read the collection: the log-only style with a "/" after it.
+constexpr ObjectClient kLogOnlySettings{
+    .style = Style::LogOnly, .urls = {.post = "a/thing", .read = "a/thing/"}, .envelope = &kEnvelope, .name = "Thing"};
+constexpr ObjectClient kEchoingSettings{
+    .style = Style::Echoing, .urls = {.post = "a/thing", .read = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
 
 // Every request answered with the thing, unless a test scripts otherwise.
 struct FakeAppliance : unit::FakeAppliance {
   FakeAppliance() : unit::FakeAppliance(reply(200, R"({"thing":{"name":"t1"}})")) {}
 };
 
-Object object(Kind kind, const ObjectClient& client, std::string_view key) {
+Object object(Role role, const ObjectClient& client, std::string_view key) {
   Object o;
   o.type = "qbrevand_thing";
-  o.kind = kind;
-  o.key = key;
+  o.role = role;
+  o.key = {key};
   o.client = &client;
   return o;
 }
@@ -52,13 +57,13 @@ const tfkit::Meta kHandle = qBrevand{.Host = "h:1", .Token = "QZ7 secret-signatu
 const std::string C = "https://h:1/zelto/v3/a/thing";
 
 TEST(EngineKinds, RequestsAndIdentifiers) {
-  const Object keyed = object(Kind::Keyed, kLogOnly, "name");
-  const Object createOnly = object(Kind::CreateOnly, kLogOnly, "name");
-  const Object settingsLogOnly = object(Kind::Settings, kLogOnly, "");
-  const Object settingsEchoing = object(Kind::Settings, kEchoing, "");
-  Object firewall = object(Kind::Settings, kLogOnly, "");
+  const Object keyed = object(Role::Keyed, kLogOnly, "name");
+  const Object createOnly = object(Role::CreateOnly, kLogOnly, "name");
+  const Object settingsLogOnly = object(Role::Settings, kLogOnlySettings, "");
+  const Object settingsEchoing = object(Role::Settings, kEchoingSettings, "");
+  Object firewall = object(Role::Settings, kLogOnlySettings, "");
   firewall.constantId = "49";
-  const Object settingsKeyed = object(Kind::Settings, kLogOnly, "name");
+  const Object settingsKeyed = object(Role::Settings, kLogOnlySettings, "name");
 
   using Op = Diagnostics (*)(const Object&, ResourceData&, const Meta&);
   struct Case {
@@ -94,8 +99,8 @@ TEST(EngineKinds, RequestsAndIdentifiers) {
 }
 
 TEST(EngineKinds, FailuresReachTerraform) {
-  const Object keyed = object(Kind::Keyed, kLogOnly, "name");
-  const Object settings = object(Kind::Settings, kLogOnly, "");
+  const Object keyed = object(Role::Keyed, kLogOnly, "name");
+  const Object settings = object(Role::Settings, kLogOnlySettings, "");
   using Op = Diagnostics (*)(const Object&, ResourceData&, const Meta&);
   struct Case {
     const char* what;
@@ -128,7 +133,7 @@ TEST(EngineKinds, FailuresReachTerraform) {
 }
 
 TEST(EngineKinds, RefusesBeforeSending) {
-  const Object keyed = object(Kind::Keyed, kLogOnly, "name");
+  const Object keyed = object(Role::Keyed, kLogOnly, "name");
   FakeAppliance fake;
   for (const std::string& name : std::vector<std::string>{"", ".", "..", "a\nb"}) {
     ResourceData d = data(keyed, "", name);
@@ -149,10 +154,11 @@ TEST(EngineKinds, RefusesBeforeSending) {
 constexpr Record kInner({{"level", Int}, {"note", Text}});
 constexpr Record kDeep({{"name", Text, Key}, {"size", Int}, BlockOf("opts", kInner), ListOf("items", kInner)});
 constexpr Record kDeepEnvelope({BlockOf("thing", kDeep)});
-constexpr ObjectClient kDeepClient{.urls = {.post = "a/thing"}, .envelope = &kDeepEnvelope, .name = "Thing"};
+constexpr ObjectClient kDeepClient{
+    .urls = {.post = "a/thing", .item = "a/thing/{name}"}, .envelope = &kDeepEnvelope, .name = "Thing"};
 
 TEST(EngineZeros, ChangedToZeroIsSentOnUpdateOnly) {
-  const Object o = object(Kind::Keyed, kDeepClient, "name");
+  const Object o = object(Role::Keyed, kDeepClient, "name");
   auto block = tfkit::withIdAttribute(*resource(o).schema);
   auto value = [&](const std::string& json) {
     tfkit::DecodeResult v = tfkit::decodeJson(json, tfkit::impliedType(*block, true));

@@ -29,13 +29,15 @@ using namespace qbrevand_client;
 constexpr Record kPort({{"port-number", Int}, {"name", Text}});
 constexpr Record kThing({{"name", Text, Key}, {"size", Int}, ListOf("ports", kPort)});
 constexpr Record kEnvelope({BlockOf("thing", kThing)});
-constexpr ObjectClient kClient{
-    .style = Style::LogOnly, .urls = {.post = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "a/thing", .item = "a/thing/{name}"},
+                               .envelope = &kEnvelope,
+                               .name = "Thing"};
 
 Object thing() {
   Object o;
   o.type = "qbrevand_thing";
-  o.key = "name";
+  o.key = {"name"};
   o.client = &kClient;
   return o;
 }

@@ -43,7 +43,7 @@ TEST(DnsTemplateClient, LinkLineFollowsThePayloadOfARequestThatLeaves) {
   for (const Case& c : cases) {
     unit::FakeAppliance fake(unit::FakeAppliance::reply(200, "{}", "200 OK"));
     std::vector<std::string> lines =
-        unit::logDuring([&] { SlbTemplateDNSClient.post("QZ7 sig", dnsEnvelope(c.name), "h:1"); }, false);
+        unit::logDuring([&] { SlbTemplateDNSClient.post("QZ7 sig", {"name"}, "", dnsEnvelope(c.name), "h:1"); }, false);
     lines.resize(std::min(lines.size(), c.lines.size()));
     EXPECT_EQ(lines, c.lines) << c.name;
     EXPECT_EQ(fake.sent.size(), c.sent) << c.name;

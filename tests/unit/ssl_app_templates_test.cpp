@@ -346,7 +346,7 @@ TEST(SslAppTemplates, EveryAttributeReachesItsMemberInOrder) {
   for (const Case& c : cases) {
     Object o;
     o.type = c.object;
-    o.key = "name";
+    o.key = {"name"};
     o.client = c.client;
     tfkit::Resource r = resource(o);
     ResourceData d(tfkit::withIdAttribute(*r.schema), everything(*r.schema));

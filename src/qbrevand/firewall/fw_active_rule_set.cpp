@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwActiveRuleSet = firewallObject("qbrevand_fw_active_rule_set", FwKind::Settings, "FwActiveRuleSet",
+constexpr Object kFwActiveRuleSet = firewallObject("qbrevand_fw_active_rule_set", Role::Settings, "FwActiveRuleSet",
                                                    qbrevand_client::FwActiveRuleSetClient);
 
 }  // namespace

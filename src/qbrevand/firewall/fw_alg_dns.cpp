@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwAlgDns =
-    firewallObject("qbrevand_fw_alg_dns", FwKind::Settings, "FwAlgDns", qbrevand_client::FwAlgDnsClient);
+    firewallObject("qbrevand_fw_alg_dns", Role::Settings, "FwAlgDns", qbrevand_client::FwAlgDnsClient);
 
 }  // namespace
 

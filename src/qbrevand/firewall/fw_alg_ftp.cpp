@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwAlgFtp =
-    firewallObject("qbrevand_fw_alg_ftp", FwKind::Settings, "FwAlgFtp", qbrevand_client::FwAlgFtpClient);
+    firewallObject("qbrevand_fw_alg_ftp", Role::Settings, "FwAlgFtp", qbrevand_client::FwAlgFtpClient);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwAlgIcmp =
-    firewallObject("qbrevand_fw_alg_icmp", FwKind::Settings, "FwAlgIcmp", qbrevand_client::FwAlgIcmpClient);
+    firewallObject("qbrevand_fw_alg_icmp", Role::Settings, "FwAlgIcmp", qbrevand_client::FwAlgIcmpClient);
 
 }  // namespace
 

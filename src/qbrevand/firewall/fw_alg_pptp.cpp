@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwAlgPptp =
-    firewallObject("qbrevand_fw_alg_pptp", FwKind::Settings, "FwAlgPptp", qbrevand_client::FwAlgPptpClient);
+    firewallObject("qbrevand_fw_alg_pptp", Role::Settings, "FwAlgPptp", qbrevand_client::FwAlgPptpClient);
 
 }  // namespace
 

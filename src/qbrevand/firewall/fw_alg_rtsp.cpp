@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwAlgRtsp =
-    firewallObject("qbrevand_fw_alg_rtsp", FwKind::Settings, "FwAlgRtsp", qbrevand_client::FwAlgRtspClient);
+    firewallObject("qbrevand_fw_alg_rtsp", Role::Settings, "FwAlgRtsp", qbrevand_client::FwAlgRtspClient);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwAlgSip =
-    firewallObject("qbrevand_fw_alg_sip", FwKind::Settings, "FwAlgSip", qbrevand_client::FwAlgSipClient);
+    firewallObject("qbrevand_fw_alg_sip", Role::Settings, "FwAlgSip", qbrevand_client::FwAlgSipClient);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwAlgTftp =
-    firewallObject("qbrevand_fw_alg_tftp", FwKind::Settings, "FwAlgTftp", qbrevand_client::FwAlgTftpClient);
+    firewallObject("qbrevand_fw_alg_tftp", Role::Settings, "FwAlgTftp", qbrevand_client::FwAlgTftpClient);
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwApp = firewallObject("qbrevand_fw_app", FwKind::Settings, "FwApp", qbrevand_client::FwAppClient);
+constexpr Object kFwApp = firewallObject("qbrevand_fw_app", Role::Settings, "FwApp", qbrevand_client::FwAppClient);
 
 }  // namespace
 

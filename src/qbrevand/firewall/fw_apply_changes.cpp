@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwApplyChanges = firewallObject("qbrevand_fw_apply_changes", FwKind::Action, "FwApplyChanges",
-                                                  qbrevand_client::FwApplyChangesClient);
+constexpr Object kFwApplyChanges =
+    firewallObject("qbrevand_fw_apply_changes", Role::Action, "FwApplyChanges", qbrevand_client::FwApplyChangesClient);
 
 }  // namespace
 

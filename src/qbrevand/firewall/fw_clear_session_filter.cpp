@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwClearSessionFilter =
-    firewallObject("qbrevand_fw_clear_session_filter", FwKind::Action, "FwClearSessionFilter",
+    firewallObject("qbrevand_fw_clear_session_filter", Role::Action, "FwClearSessionFilter",
                    qbrevand_client::FwClearSessionFilterClient);
 
 }  // namespace

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwFullConeSession = firewallObject("qbrevand_fw_full_cone_session", FwKind::Status,
-                                                     "FwFullConeSession", qbrevand_client::FwFullConeSessionClient);
+constexpr Object kFwFullConeSession = firewallObject("qbrevand_fw_full_cone_session", Role::Status, "FwFullConeSession",
+                                                     qbrevand_client::FwFullConeSessionClient);
 
 }  // namespace
 

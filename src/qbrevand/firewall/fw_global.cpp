@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwGlobal =
-    firewallObject("qbrevand_fw_global", FwKind::Settings, "FwGlobal", qbrevand_client::FwGlobalClient);
+    firewallObject("qbrevand_fw_global", Role::Settings, "FwGlobal", qbrevand_client::FwGlobalClient);
 
 }  // namespace
 

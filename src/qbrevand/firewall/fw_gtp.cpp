@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwGtp = firewallObject("qbrevand_fw_gtp", FwKind::Settings, "FwGtp", qbrevand_client::FwGtpClient);
+constexpr Object kFwGtp = firewallObject("qbrevand_fw_gtp", Role::Settings, "FwGtp", qbrevand_client::FwGtpClient);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwGtpInGtpFiltering =
-    firewallObject("qbrevand_fw_gtp_in_gtp_filtering", FwKind::Settings, "FwGtpInGtpFiltering",
+    firewallObject("qbrevand_fw_gtp_in_gtp_filtering", Role::Settings, "FwGtpInGtpFiltering",
                    qbrevand_client::FwGtpInGtpFilteringClient);
 
 }  // namespace

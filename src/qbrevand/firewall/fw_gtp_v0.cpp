@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwGtpV0 =
-    firewallObject("qbrevand_fw_gtp_v0", FwKind::Settings, "FwGtpV0", qbrevand_client::FwGtpV0Client);
+    firewallObject("qbrevand_fw_gtp_v0", Role::Settings, "FwGtpV0", qbrevand_client::FwGtpV0Client);
 
 }  // namespace
 

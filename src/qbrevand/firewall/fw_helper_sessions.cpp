@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwHelperSessions = firewallObject("qbrevand_fw_helper_sessions", FwKind::Settings, "FwHelperSessions",
+constexpr Object kFwHelperSessions = firewallObject("qbrevand_fw_helper_sessions", Role::Settings, "FwHelperSessions",
                                                     qbrevand_client::FwHelperSessionsClient);
 
 }  // namespace

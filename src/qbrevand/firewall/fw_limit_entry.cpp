@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwLimitEntry =
-    firewallObject("qbrevand_fw_limit_entry", FwKind::Status, "FwLimitEntry", qbrevand_client::FwLimitEntryClient);
+    firewallObject("qbrevand_fw_limit_entry", Role::Status, "FwLimitEntry", qbrevand_client::FwLimitEntryClient);
 
 }  // namespace
 

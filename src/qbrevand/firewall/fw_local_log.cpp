@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwLocalLog =
-    firewallObject("qbrevand_fw_local_log", FwKind::Settings, "FwLocalLog", qbrevand_client::FwLocalLogClient);
+    firewallObject("qbrevand_fw_local_log", Role::Settings, "FwLocalLog", qbrevand_client::FwLocalLogClient);
 
 }  // namespace
 

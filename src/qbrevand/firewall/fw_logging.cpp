@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwLogging =
-    firewallObject("qbrevand_fw_logging", FwKind::Settings, "FwLogging", qbrevand_client::FwLoggingClient);
+    firewallObject("qbrevand_fw_logging", Role::Settings, "FwLogging", qbrevand_client::FwLoggingClient);
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwRadiusServer = firewallObject("qbrevand_fw_radius_server", FwKind::Settings, "FwRadiusServer",
+constexpr Object kFwRadiusServer = firewallObject("qbrevand_fw_radius_server", Role::Settings, "FwRadiusServer",
                                                   qbrevand_client::FwRadiusServerClient);
 
 }  // namespace

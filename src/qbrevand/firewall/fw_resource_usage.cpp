@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwResourceUsage = firewallObject("qbrevand_fw_resource_usage", FwKind::Status, "FwResourceUsage",
+constexpr Object kFwResourceUsage = firewallObject("qbrevand_fw_resource_usage", Role::Status, "FwResourceUsage",
                                                    qbrevand_client::FwResourceUsageClient);
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwServer =
-    firewallObject("qbrevand_fw_server", FwKind::Keyed, "FwServer", qbrevand_client::FwServerClient);
+    firewallObject("qbrevand_fw_server", Role::Keyed, "FwServer", qbrevand_client::FwServerClient);
 
 }  // namespace
 

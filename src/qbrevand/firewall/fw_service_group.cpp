@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwServiceGroup =
-    firewallObject("qbrevand_fw_service_group", FwKind::Keyed, "FwServiceGroup", qbrevand_client::FwServiceGroupClient);
+    firewallObject("qbrevand_fw_service_group", Role::Keyed, "FwServiceGroup", qbrevand_client::FwServiceGroupClient);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwStatus =
-    firewallObject("qbrevand_fw_status", FwKind::Status, "FwStatus", qbrevand_client::FwStatusClient);
+    firewallObject("qbrevand_fw_status", Role::Status, "FwStatus", qbrevand_client::FwStatusClient);
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwSystemStatus = firewallObject("qbrevand_fw_system_status", FwKind::Status, "FwSystemStatus",
-                                                  qbrevand_client::FwSystemStatusClient);
+constexpr Object kFwSystemStatus =
+    firewallObject("qbrevand_fw_system_status", Role::Status, "FwSystemStatus", qbrevand_client::FwSystemStatusClient);
 
 }  // namespace
 

@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwTapMonitor =
-    firewallObject("qbrevand_fw_tap_monitor", FwKind::Settings, "FwTapMonitor", qbrevand_client::FwTapMonitorClient);
+    firewallObject("qbrevand_fw_tap_monitor", Role::Settings, "FwTapMonitor", qbrevand_client::FwTapMonitorClient);
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwTcpMssClamp = firewallObject("qbrevand_fw_tcp_mss_clamp", FwKind::Settings, "FwTcpMssClamp",
-                                                 qbrevand_client::FwTcpMssClampClient);
+constexpr Object kFwTcpMssClamp =
+    firewallObject("qbrevand_fw_tcp_mss_clamp", Role::Settings, "FwTcpMssClamp", qbrevand_client::FwTcpMssClampClient);
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwTcpResetOnError = firewallObject("qbrevand_fw_tcp_reset_on_error", FwKind::Settings,
+constexpr Object kFwTcpResetOnError = firewallObject("qbrevand_fw_tcp_reset_on_error", Role::Settings,
                                                      "FwTcpResetOnError", qbrevand_client::FwTcpResetOnErrorClient);
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwTcpRstCloseImmediate =
-    firewallObject("qbrevand_fw_tcp_rst_close_immediate", FwKind::Settings, "FwTcpRstCloseImmediate",
+    firewallObject("qbrevand_fw_tcp_rst_close_immediate", Role::Settings, "FwTcpRstCloseImmediate",
                    qbrevand_client::FwTcpRstCloseImmediateClient);
 
 }  // namespace

@@ -5,8 +5,8 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwTcpWindowCheck = firewallObject("qbrevand_fw_tcp_window_check", FwKind::Settings,
-                                                    "FwTcpWindowCheck", qbrevand_client::FwTcpWindowCheckClient);
+constexpr Object kFwTcpWindowCheck = firewallObject("qbrevand_fw_tcp_window_check", Role::Settings, "FwTcpWindowCheck",
+                                                    qbrevand_client::FwTcpWindowCheckClient);
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwTemplateLogging = firewallObject("qbrevand_fw_template_logging", FwKind::CreateOnly,
+constexpr Object kFwTemplateLogging = firewallObject("qbrevand_fw_template_logging", Role::CreateOnly,
                                                      "FwTemplateLogging", qbrevand_client::FwTemplateLoggingClient);
 
 }  // namespace

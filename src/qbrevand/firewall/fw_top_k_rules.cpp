@@ -6,7 +6,7 @@ namespace qbrevand {
 namespace {
 
 constexpr Object kFwTopKRules =
-    firewallObject("qbrevand_fw_top_k_rules", FwKind::Status, "FwTopKRules", qbrevand_client::FwTopKRulesClient);
+    firewallObject("qbrevand_fw_top_k_rules", Role::Status, "FwTopKRules", qbrevand_client::FwTopKRulesClient);
 
 }  // namespace
 

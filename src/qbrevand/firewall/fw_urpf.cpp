@@ -5,8 +5,7 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwUrpf =
-    firewallObject("qbrevand_fw_urpf", FwKind::Settings, "FwUrpf", qbrevand_client::FwUrpfClient);
+constexpr Object kFwUrpf = firewallObject("qbrevand_fw_urpf", Role::Settings, "FwUrpf", qbrevand_client::FwUrpfClient);
 
 }  // namespace
 

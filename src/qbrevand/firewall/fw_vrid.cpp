@@ -5,8 +5,7 @@
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwVrid =
-    firewallObject("qbrevand_fw_vrid", FwKind::Settings, "FwVrid", qbrevand_client::FwVridClient);
+constexpr Object kFwVrid = firewallObject("qbrevand_fw_vrid", Role::Settings, "FwVrid", qbrevand_client::FwVridClient);
 
 }  // namespace
 

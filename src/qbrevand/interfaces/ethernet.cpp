@@ -9,8 +9,8 @@ namespace {
 
 constexpr Object kEthernet{
     .type = "qbrevand_ethernet",
-    .kind = Kind::InterfaceList,
-    .key = "ifnum",
+    .role = Role::InterfaceList,
+    .key = {"ifnum"},
     .client = &qbrevand_client::EthernetClient,
     .trace =
         {

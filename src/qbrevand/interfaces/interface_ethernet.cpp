@@ -8,8 +8,8 @@ namespace {
 
 constexpr Object kInterfaceEthernet{
     .type = "qbrevand_interface_ethernet",
-    .kind = Kind::Keyed,
-    .key = "ifnum",
+    .role = Role::Keyed,
+    .key = {"ifnum"},
     .client = &qbrevand_client::InterfaceEthernetClient,
     .trace = interfaceTrace("InterfaceEthernet", "resourceInterfaceEthernet"),
     .deleteFailure = {.sharedLog = true},

@@ -9,8 +9,8 @@ namespace {
 
 constexpr Object kInterfaceEthernetBFD{
     .type = "qbrevand_interface_ethernet_bfd",
-    .kind = Kind::CreateOnly,
-    .key = "ifnum",
+    .role = Role::SubObject,
+    .key = {"ifnum"},
     .client = &qbrevand_client::InterfaceEthernetBFDClient,
     .trace = sentOnCreateTrace("InterfaceEthernetBFD", "resourceInterfaceEthernetBFD"),
 };

@@ -9,8 +9,8 @@ namespace {
 
 constexpr Object kInterfaceEthernetIPv6{
     .type = "qbrevand_interface_ethernet_ipv6",
-    .kind = Kind::CreateOnly,
-    .key = "ifnum",
+    .role = Role::SubObject,
+    .key = {"ifnum"},
     .client = &qbrevand_client::InterfaceEthernetIPv6Client,
     .trace = sentOnCreateTrace("InterfaceEthernetIPv6", "resourceInterfaceEthernetIPv6"),
 };

@@ -9,8 +9,8 @@ namespace {
 
 constexpr Object kInterfaceEthernetLLDP{
     .type = "qbrevand_interface_ethernet_lldp",
-    .kind = Kind::CreateOnly,
-    .key = "ifnum",
+    .role = Role::SubObject,
+    .key = {"ifnum"},
     .client = &qbrevand_client::InterfaceEthernetLLDPClient,
     .trace = sentOnCreateTrace("InterfaceEthernetLLDP", "resourceInterfaceEthernetLLDP"),
 };

@@ -14,24 +14,13 @@ constexpr Trace trunkGroupTrace() {
   return t;
 }
 
-// The key's attributes, in the order the identifier holds them.
-constexpr std::string_view kKeyParts[]{"trunk_number", "ifnum"};
-
 constexpr Object kInterfaceEthernetTrunkGroup{
     .type = "qbrevand_interface_ethernet_trunk_group",
-    .kind = Kind::Keyed,
+    .role = Role::Keyed,
+    .key = {.parts = {"trunk_number", "ifnum"}, .separator = ","},
     .client = &qbrevand_client::InterfaceEthernetTrunkGroupClient,
     .trace = trunkGroupTrace(),
-    .deleteFailure =
-        {
-            .sharedLog = true,
-            .line =
-                [](const std::string& id, const std::string& error) {
-                  std::string trunk = id.substr(0, id.find(','));
-                  return "[ERROR] Unable to Delete resource instance  (" + trunk + ") (" + error + ")";
-                },
-        },
-    .keyParts = kKeyParts,
+    .deleteFailure = {.sharedLog = true, .names = Arg::IdHead},
 };
 
 }  // namespace

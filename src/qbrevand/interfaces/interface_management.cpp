@@ -10,7 +10,7 @@ namespace {
 
 constexpr Object kInterfaceManagement{
     .type = "qbrevand_interface_management",
-    .kind = Kind::Settings,
+    .role = Role::Settings,
     .client = &qbrevand_client::InterfaceManagementClient,
     .trace = sentOnCreateTrace("InterfaceManagement", "resourceInterfaceManagement"),
 };

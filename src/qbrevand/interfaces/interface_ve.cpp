@@ -8,8 +8,8 @@ namespace {
 
 constexpr Object kInterfaceVE{
     .type = "qbrevand_interface_ve",
-    .kind = Kind::Keyed,
-    .key = "ifnum",
+    .role = Role::Keyed,
+    .key = {"ifnum"},
     .client = &qbrevand_client::InterfaceVEClient,
     .trace = interfaceTrace("InterfaceVE", "resourceInterfaceVE"),
     .deleteFailure = {.sharedLog = true},

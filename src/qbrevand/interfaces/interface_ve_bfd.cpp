@@ -9,8 +9,8 @@ namespace {
 
 constexpr Object kInterfaceVeBFD{
     .type = "qbrevand_interface_ve_bfd",
-    .kind = Kind::CreateOnly,
-    .key = "ifnum",
+    .role = Role::SubObject,
+    .key = {"ifnum"},
     .client = &qbrevand_client::InterfaceVeBFDClient,
     .trace = sentOnCreateTrace("InterfaceVeBFD", "resourceInterfaceVeBFD"),
 };

@@ -9,8 +9,8 @@ namespace {
 
 constexpr Object kInterfaceVeIP{
     .type = "qbrevand_interface_ve_ip",
-    .kind = Kind::CreateOnly,
-    .key = "ifnum",
+    .role = Role::SubObject,
+    .key = {"ifnum"},
     .client = &qbrevand_client::InterfaceVeIPClient,
     .trace = sentOnCreateTrace("InterfaceVeIP", "resourceInterfaceVeIP"),
 };

@@ -9,8 +9,8 @@ namespace {
 
 constexpr Object kInterfaceVeIPv6{
     .type = "qbrevand_interface_ve_ipv6",
-    .kind = Kind::CreateOnly,
-    .key = "ifnum",
+    .role = Role::SubObject,
+    .key = {"ifnum"},
     .client = &qbrevand_client::InterfaceVeIPv6Client,
     .trace = sentOnCreateTrace("InterfaceVeIPv6", "resourceInterfaceVeIPv6"),
 };

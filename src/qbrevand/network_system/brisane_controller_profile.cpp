@@ -10,7 +10,7 @@ namespace {
 constexpr Object kProfile = [] {
   Object o = echoingSettings("qbrevand_brisane_controller_profile", qbrevand_client::BrisaneControllerProfileClient,
                              "Profile", "resourceProfile");
-  o.key = "user_name";
+  o.key = {"user_name"};
   return o;
 }();
 

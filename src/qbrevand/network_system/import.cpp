@@ -10,10 +10,9 @@ namespace {
 // Named by the file it fetches, which no URL of ours carries.
 constexpr Object kImport = [] {
   Object o = keptSettings("qbrevand_import", qbrevand_client::ImportClient, "Import", "resourceImport");
-  o.key = "remote_file";
+  o.role = Role::Action;
+  o.key = {"remote_file"};
   o.trace.fetching = direct("[INFO] Fetching Import Read - ", Arg::Id);
-  o.sendOnce = true;
-  o.failedCreateLeavesNothing = true;
   return o;
 }();
 

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kIpPrefixList{
     .type = "qbrevand_ip_prefix_list",
-    .kind = Kind::CreateOnly,
-    .key = "name",
+    .role = Role::CreateOnly,
+    .key = {"name"},
     .client = &qbrevand_client::IpPrefixListClient,
     .trace =
         {

@@ -6,12 +6,10 @@
 namespace qbrevand {
 namespace {
 
-// The key's attributes, in the order the identifier holds them.
-constexpr std::string_view kKeyParts[]{"local_ip", "nexthop_ip"};
-
 constexpr Object kIPRouteStaticBfd{
     .type = "qbrevand_ip_route_static_bfd",
-    .kind = Kind::Keyed,
+    .role = Role::Keyed,
+    .key = {.parts = {"local_ip", "nexthop_ip"}, .separator = ""},
     .client = &qbrevand_client::IPRouteStaticBfdClient,
     .trace =
         {
@@ -25,7 +23,6 @@ constexpr Object kIPRouteStaticBfd{
             .del = direct("[INFO] Deleting instance (Inside resourceIPRouteStaticBfdDelete) ", Arg::Id),
         },
     .deleteFailure = {.sharedLog = true},
-    .keyParts = kKeyParts,
 };
 
 }  // namespace

@@ -28,7 +28,7 @@ constexpr Object ipSettings(std::string_view type, const qbrevand_client::Object
                             std::string_view callbacks) {
   return Object{
       .type = type,
-      .kind = Kind::Settings,
+      .role = Role::Settings,
       .client = &client,
       .trace = ipSettingsTrace(word, callbacks),
       .missing = Missing::ClearSilently,
@@ -50,8 +50,7 @@ constexpr Object keptSettings(std::string_view type, const qbrevand_client::Obje
 constexpr Object systemAction(std::string_view type, const qbrevand_client::ObjectClient& client, std::string_view word,
                               std::string_view callbacks) {
   Object o = keptSettings(type, client, word, callbacks);
-  o.sendOnce = true;
-  o.failedCreateLeavesNothing = true;
+  o.role = Role::Action;
   o.idAfterPost = true;
   return o;
 }

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kVtep{
     .type = "qbrevand_overlay_tunnel_vtep",
-    .kind = Kind::Keyed,
-    .key = "id2",
+    .role = Role::Keyed,
+    .key = {"id2"},
     .client = &qbrevand_client::OverlayTunnelVtepClient,
     .trace =
         {

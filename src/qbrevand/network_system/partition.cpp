@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kPartition{
     .type = "qbrevand_partition",
-    .kind = Kind::Keyed,
-    .key = "id2",
+    .role = Role::Keyed,
+    .key = {"id2"},
     .client = &qbrevand_client::PartitionClient,
     .trace =
         {

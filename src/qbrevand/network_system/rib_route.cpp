@@ -18,12 +18,10 @@ void nextHopLines(const ResourceData& d) {
   }
 }
 
-// The key's attributes, in the order the identifier holds them.
-constexpr std::string_view kKeyParts[]{"ip_dest_addr", "ip_mask"};
-
 constexpr Object kRibRoute{
     .type = "qbrevand_rib_route",
-    .kind = Kind::Keyed,
+    .role = Role::Keyed,
+    .key = {.parts = {"ip_dest_addr", "ip_mask"}, .separator = "+/"},
     .client = &qbrevand_client::RibRouteClient,
     .trace =
         {
@@ -43,7 +41,6 @@ constexpr Object kRibRoute{
                   return util::items({"[ERROR] Unable to Delete route", id, error});
                 },
         },
-    .keyParts = kKeyParts,
     .whileConverting = nextHopLines,
 };
 

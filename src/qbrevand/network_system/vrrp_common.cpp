@@ -9,7 +9,7 @@ namespace {
 constexpr Object kVrrpCommon = [] {
   Object o =
       echoingSettings("qbrevand_vrrp_common", qbrevand_client::VrrpCommonClient, "vrrp common", "resourceVrrpCommon");
-  o.key = "device_id";
+  o.key = {"device_id"};
   return o;
 }();
 

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kVrrpVrid{
     .type = "qbrevand_vrrp_vrid",
-    .kind = Kind::Keyed,
-    .key = "vrid_val",
+    .role = Role::Keyed,
+    .key = {"vrid_val"},
     .client = &qbrevand_client::VrrpVridClient,
     .trace =
         {

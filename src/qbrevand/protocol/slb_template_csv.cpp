@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateCSV{
     .type = "qbrevand_slb_template_csv",
-    .kind = Kind::Keyed,
-    .key = "csv_name",
+    .role = Role::Keyed,
+    .key = {"csv_name"},
     .client = &qbrevand_client::SlbTemplateCSVClient,
     .trace = stemTrace("SlbTemplateCSV", "resourceSlbTemplateCSV", Join::Item, Join::Direct),
 };

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateDBLB{
     .type = "qbrevand_slb_template_dblb",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateDBLBClient,
     .trace = stemTrace("TemplateDBLB", "resourceTemplateDBLB", Join::Direct, Join::Direct),
 };

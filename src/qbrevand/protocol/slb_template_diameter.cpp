@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateDiameter{
     .type = "qbrevand_slb_template_diameter",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateDiameterClient,
     .trace = stemTrace("SlbTemplateDiameter", "resourceSlbTemplateDiameter", Join::Direct, Join::Direct),
 };

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateDNS{
     .type = "qbrevand_slb_template_dns",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateDNSClient,
     .trace = stemTrace("TemplateDNS", "resourceTemplateDNS", Join::Direct, Join::Direct),
 };

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateFix{
     .type = "qbrevand_slb_template_fix",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateFixClient,
     .trace = stemTrace("TemplateFix", "resourceTemplateFix", Join::Item, Join::Direct),
 };

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateLogging{
     .type = "qbrevand_slb_template_logging",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateLoggingClient,
     .trace =
         {

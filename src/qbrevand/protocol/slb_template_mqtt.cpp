@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateMqtt{
     .type = "qbrevand_slb_template_mqtt",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateMqttClient,
     .trace =
         {

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateSIP{
     .type = "qbrevand_slb_template_sip",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateSIPClient,
     .trace = stemTrace("SlbTemplateSIP", "resourceSlbTemplateSIP", Join::Direct, Join::Direct),
 };

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateSmpp{
     .type = "qbrevand_slb_template_smpp",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateSmppClient,
     .trace =
         {

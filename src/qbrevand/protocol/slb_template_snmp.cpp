@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateSNMP{
     .type = "qbrevand_slb_template_snmp",
-    .kind = Kind::Keyed,
-    .key = "snmp_name",
+    .role = Role::Keyed,
+    .key = {"snmp_name"},
     .client = &qbrevand_client::SlbTemplateSNMPClient,
     .trace = stemTrace("SlbTemplateSNMP", "resourceSlbTemplateSNMP"),
 };

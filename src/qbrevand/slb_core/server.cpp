@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kServer{
     .type = "qbrevand_server",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::ServerClient,
     .trace =
         {

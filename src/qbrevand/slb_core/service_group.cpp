@@ -9,8 +9,8 @@ namespace {
 // text that already ends in blanks; only the Fetching line joins directly.
 constexpr Object kServiceGroup{
     .type = "qbrevand_service_group",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::ServiceGroupClient,
     .trace =
         {

@@ -8,8 +8,8 @@ namespace {
 
 constexpr Object kSlbTemplateMonitor{
     .type = "qbrevand_slb_template_monitor",
-    .kind = Kind::Keyed,
-    .key = "id2",
+    .role = Role::Keyed,
+    .key = {"id2"},
     .client = &qbrevand_client::SlbTemplateMonitorClient,
     .trace = stemTrace("SlbTemplateMonitor", "resourceSlbTemplateMonitor"),
 };

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kTemplatePort{
     .type = "qbrevand_slb_template_port",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplatePortClient,
     .trace = stemTrace("TemplatePort", "resourceTemplatePort"),
 };

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateServer{
     .type = "qbrevand_slb_template_server",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateServerClient,
     .trace = stemTrace("SlbTemplateServer", "resourceSlbTemplateServer"),
 };

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kTcp{
     .type = "qbrevand_slb_template_tcp",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateTcpClient,
     .trace =
         {

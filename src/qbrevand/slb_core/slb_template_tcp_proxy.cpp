@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateTcpProxy{
     .type = "qbrevand_slb_template_tcp_proxy",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateTcpProxyClient,
     .trace = stemTrace("SlbTemplateTcpProxy", "resourceSlbTemplateTcpProxy"),
 };

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kUdp{
     .type = "qbrevand_slb_template_udp",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateUdpClient,
     .trace =
         {

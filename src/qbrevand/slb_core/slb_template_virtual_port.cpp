@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateVirtualPort{
     .type = "qbrevand_slb_template_virtual_port",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateVirtualPortClient,
     .trace = stemTrace("SlbTemplateVirtualPort", "resourceSlbTemplateVirtualPort"),
 };

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateVirtualServer{
     .type = "qbrevand_slb_template_virtual_server",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateVirtualServerClient,
     .trace = stemTrace("SlbTemplateVirtualServer", "resourceSlbTemplateVirtualServer"),
 };

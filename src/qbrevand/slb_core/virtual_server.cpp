@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kVirtualServer{
     .type = "qbrevand_virtual_server",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::VirtualServerClient,
     .trace =
         {

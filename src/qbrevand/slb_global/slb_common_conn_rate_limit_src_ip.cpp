@@ -8,8 +8,8 @@ namespace {
 
 constexpr Object kSrcIP{
     .type = "qbrevand_slb_common_conn_rate_limit_src_ip",
-    .kind = Kind::Keyed,
-    .key = "protocol",
+    .role = Role::Keyed,
+    .key = {"protocol"},
     .client = &qbrevand_client::SlbCommonConnRateLimitSrcIPClient,
     // the identifier follows "No data found " and the Deleting line with nothing between
     .trace =

@@ -17,7 +17,7 @@ constexpr Object echoingSettings(std::string_view type, const qbrevand_client::O
                                  std::string_view word, std::string_view callbacks) {
   return Object{
       .type = type,
-      .kind = Kind::Settings,
+      .role = Role::Settings,
       .client = &client,
       .trace =
           {
@@ -56,7 +56,7 @@ constexpr Object logOnlyStatistics(std::string_view type, const qbrevand_client:
   t.notFound = notFound;
   return Object{
       .type = type,
-      .kind = Kind::Settings,
+      .role = Role::Settings,
       .client = &client,
       .trace = t,
       .missing = missing,
@@ -72,8 +72,8 @@ constexpr Object transparentTemplate(std::string_view type, const qbrevand_clien
   t.update = t.updateConverted = t.del = {};  // re-sent on update without lines of its own, never deleted
   return Object{
       .type = type,
-      .kind = Kind::CreateOnly,
-      .key = "name",
+      .role = Role::CreateOnly,
+      .key = {"name"},
       .client = &client,
       .trace = t,
   };

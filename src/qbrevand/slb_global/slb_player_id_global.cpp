@@ -7,7 +7,7 @@ namespace {
 
 constexpr Object kPlayerId{
     .type = "qbrevand_slb_player_id_global",
-    .kind = Kind::Settings,
+    .role = Role::Settings,
     .client = &qbrevand_client::SlbPlayerIdGlobalClient,
     .trace = settingsStemTrace("SlbPlayerIdGlobal", "resourceSlbPlayerIdGlobal"),
     .missing = Missing::ClearSilently,

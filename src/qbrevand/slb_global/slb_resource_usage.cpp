@@ -8,7 +8,7 @@ namespace {
 
 constexpr Object kResourceUsage{
     .type = "qbrevand_slb_resource_usage",
-    .kind = Kind::Settings,
+    .role = Role::Settings,
     .client = &qbrevand_client::SlbResourceUsageClient,
     .trace = settingsStemTrace("SlbResourceUsage", "resourceSlbResourceUsage"),
     .missing = Missing::ClearSilently,

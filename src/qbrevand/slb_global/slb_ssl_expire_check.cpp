@@ -14,7 +14,7 @@ constexpr Trace expireCheckTrace() {
 
 constexpr Object kExpireCheck{
     .type = "qbrevand_slb_ssl_expire_check",
-    .kind = Kind::Settings,
+    .role = Role::Settings,
     .client = &qbrevand_client::SlbSSLExpireCheckClient,
     .trace = expireCheckTrace(),
     .missing = Missing::ClearSilently,

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Object kSvmSourceNat{
     .type = "qbrevand_slb_svm_source_nat",
-    .kind = Kind::Settings,
+    .role = Role::Settings,
     .client = &qbrevand_client::SlbSvmSourceNatClient,
     .trace = settingsStemTrace("SlbSvmSourceNat", "resourceSlbSvmSourceNat"),
     .missing = Missing::Keep,

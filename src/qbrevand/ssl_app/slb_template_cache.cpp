@@ -8,8 +8,8 @@ namespace {
 
 constexpr Object kSlbTemplateCache{
     .type = "qbrevand_slb_template_cache",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateCacheClient,
     .trace = stemTraceReceivedV("SlbTemplateCache"),
 };

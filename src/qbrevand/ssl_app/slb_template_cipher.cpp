@@ -8,8 +8,8 @@ namespace {
 
 constexpr Object kSlbTemplateCipher{
     .type = "qbrevand_slb_template_cipher",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateCipherClient,
     .trace = stemTraceReceivedV("TemplateCipher"),
 };

@@ -8,8 +8,8 @@ namespace {
 
 constexpr Object kSlbTemplateClientSsh{
     .type = "qbrevand_slb_template_client_ssh",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateClientSshClient,
     .trace = stemTraceReceivedV("TemplateClientSsh"),
 };

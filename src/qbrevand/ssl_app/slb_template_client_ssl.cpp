@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateClientSSL{
     .type = "qbrevand_slb_template_client_ssl",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateClientSSLClient,
     .trace = stemTrace("SlbTemplateClientSSL", "resourceSlbTemplateClientSSL"),
 };

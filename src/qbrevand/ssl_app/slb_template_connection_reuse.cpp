@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateConnectionReuse{
     .type = "qbrevand_slb_template_connection_reuse",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateConnectionReuseClient,
     .trace = stemTrace("TemplateConnectionReuse", "resourceTemplateConnectionReuse"),
 };

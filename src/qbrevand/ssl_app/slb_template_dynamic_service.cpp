@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateDynamicService{
     .type = "qbrevand_slb_template_dynamic_service",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateDynamicServiceClient,
     .trace = stemTrace("SlbTemplateDynamicService", "resourceSlbTemplateDynamicService"),
 };

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateExternalService{
     .type = "qbrevand_slb_template_external_service",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateExternalServiceClient,
     .trace = stemTrace("SlbTemplateExternalService", "resourceSlbTemplateExternalService"),
 };

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateFTP{
     .type = "qbrevand_slb_template_ftp",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateFTPClient,
     .trace = stemTrace("SlbTemplateFTP", "resourceSlbTemplateFTP"),
 };

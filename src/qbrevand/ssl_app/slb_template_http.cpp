@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateHTTP{
     .type = "qbrevand_slb_template_http",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateHTTPClient,
     .trace = stemTrace("SlbTemplateHTTP", "resourceSlbTemplateHTTP"),
 };

@@ -10,8 +10,8 @@ namespace {
 
 constexpr Object kSlbTemplateHttpPolicy{
     .type = "qbrevand_slb_template_http_policy",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateHttpPolicyClient,
     .trace =
         {

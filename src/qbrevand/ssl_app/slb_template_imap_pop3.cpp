@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateImapPOP3{
     .type = "qbrevand_slb_template_imap_pop3",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateImapPOP3Client,
     .trace = stemTrace("TemplateImap_POP3", "resourceTemplateImap_POP3"),
 };

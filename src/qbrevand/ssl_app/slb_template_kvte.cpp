@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateKVTE{
     .type = "qbrevand_slb_template_kvte",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateKVTEClient,
     .trace = stemTrace("TemplateKVTE", "resourceTemplateKVTE"),
 };

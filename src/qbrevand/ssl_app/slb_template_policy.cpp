@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplatePolicy{
     .type = "qbrevand_slb_template_policy",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplatePolicyClient,
     .trace = stemTrace("SlbTemplatePolicy", "resourceSlbTemplatePolicy"),
 };

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateReqmodIcap{
     .type = "qbrevand_slb_template_reqmod_icap",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateReqmodIcapClient,
     .trace = stemTrace("SlbTemplateReqmodIcap", "resourceSlbTemplateReqmodIcap"),
 };

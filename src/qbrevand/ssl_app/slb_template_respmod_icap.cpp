@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateRespmodIcap{
     .type = "qbrevand_slb_template_respmod_icap",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateRespmodIcapClient,
     .trace = stemTrace("SlbTemplateRespmodIcap", "resourceSlbTemplateRespmodIcap"),
 };

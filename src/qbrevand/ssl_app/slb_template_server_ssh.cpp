@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateServerSSH{
     .type = "qbrevand_slb_template_server_ssh",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateServerSSHClient,
     .trace = stemTrace("SlbTemplateServerSSH", "resourceSlbTemplateServerSSH"),
 };

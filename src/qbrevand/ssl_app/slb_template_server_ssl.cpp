@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateServerSSL{
     .type = "qbrevand_slb_template_server_ssl",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateServerSSLClient,
     .trace = stemTrace("SlbTemplateServerSSL", "resourceSlbTemplateServerSSL"),
 };

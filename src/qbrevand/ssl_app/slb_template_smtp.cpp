@@ -7,8 +7,8 @@ namespace {
 
 constexpr Object kSlbTemplateSMTP{
     .type = "qbrevand_slb_template_smtp",
-    .kind = Kind::Keyed,
-    .key = "name",
+    .role = Role::Keyed,
+    .key = {"name"},
     .client = &qbrevand_client::SlbTemplateSMTPClient,
     .trace = stemTrace("SlbTemplateSMTP", "resourceSlbTemplateSMTP"),
 };

@@ -38,6 +38,6 @@ constexpr Record FwServer({BlockOf("server-instance", FwServerInstance)});
 }  // namespace
 
 constexpr ObjectClient FwServerClient{
-    .urls = {.post = "fw/server", .item = "fw/server/{key}"}, .envelope = &FwServer, .name = "FwServer"};
+    .urls = {.post = "fw/server", .item = "fw/server/{name}"}, .envelope = &FwServer, .name = "FwServer"};
 
 }  // namespace qbrevand_client

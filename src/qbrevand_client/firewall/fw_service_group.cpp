@@ -29,7 +29,7 @@ constexpr Record FwServiceGroup({BlockOf("service-group-instance", FwServiceGrou
 
 }  // namespace
 
-constexpr ObjectClient FwServiceGroupClient{.urls = {.post = "fw/service-group", .item = "fw/service-group/{key}"},
+constexpr ObjectClient FwServiceGroupClient{.urls = {.post = "fw/service-group", .item = "fw/service-group/{name}"},
                                             .envelope = &FwServiceGroup,
                                             .name = "FwServiceGroup"};
 

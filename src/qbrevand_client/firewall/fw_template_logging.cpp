@@ -82,7 +82,7 @@ constexpr Record FwTemplateLogging({BlockOf("logging-instance", FwTemplateLoggin
 }  // namespace
 
 constexpr ObjectClient FwTemplateLoggingClient{
-    .urls = {.post = "fw/template/logging", .item = "fw/template/logging/{key}"},
+    .urls = {.post = "fw/template/logging", .item = "fw/template/logging/{name}"},
     .envelope = &FwTemplateLogging,
     .name = "FwTemplateLogging"};
 

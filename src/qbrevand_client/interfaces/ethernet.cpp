@@ -57,7 +57,7 @@ constexpr Record Ethernet({BlockOf("ethernet", EthernetInstance)});
 // whole record, so the port's secrets are masked in it.
 constexpr ObjectClient EthernetClient{
     .style = Style::Echoing,
-    .urls = {.item = "interface/ethernet/{key}", .read = "interface/ethernet/{key}/ip"},
+    .urls = {.item = "interface/ethernet/{ifnum}", .read = "interface/ethernet/{ifnum}/ip"},
     .envelope = &Ethernet,
     .name = "Ethernet",
     .lines = {

@@ -52,7 +52,7 @@ constexpr Record InterfaceEthernetTable({BlockOf("ethernet", InterfaceEthernetIn
 constexpr RecordType InterfaceEthernet = InterfaceEthernetTable;
 
 constexpr ObjectClient InterfaceEthernetClient{
-    .urls = {.post = "interface/ethernet", .item = "interface/ethernet/{key}"},
+    .urls = {.post = "interface/ethernet", .item = "interface/ethernet/{ifnum}"},
     .envelope = &InterfaceEthernet,
     .name = "InterfaceEthernet"};
 

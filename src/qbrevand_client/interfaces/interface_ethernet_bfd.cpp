@@ -12,7 +12,7 @@ constexpr Record EthernetBFD({BlockOf("bfd", BFDInstance)});
 }  // namespace
 
 constexpr ObjectClient InterfaceEthernetBFDClient{
-    .urls = {.post = "interface/ethernet/{key}/bfd", .read = "interface/ethernet/{key}/bfd"},
+    .urls = {.post = "interface/ethernet/{ifnum}/bfd", .read = "interface/ethernet/{ifnum}/bfd"},
     .envelope = &EthernetBFD,
     .name = "InterfaceEthernetBFD"};
 

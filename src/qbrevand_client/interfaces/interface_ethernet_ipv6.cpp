@@ -12,7 +12,7 @@ constexpr Record EthernetIPv6({BlockOf("ipv6", EthernetIPv6Instance)});
 }  // namespace
 
 constexpr ObjectClient InterfaceEthernetIPv6Client{
-    .urls = {.post = "interface/ethernet/{key}/ipv6", .read = "interface/ethernet/{key}/ipv6"},
+    .urls = {.post = "interface/ethernet/{ifnum}/ipv6", .read = "interface/ethernet/{ifnum}/ipv6"},
     .envelope = &EthernetIPv6,
     .name = "InterfaceEthernetIPv6"};
 

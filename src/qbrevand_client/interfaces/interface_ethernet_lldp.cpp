@@ -12,7 +12,7 @@ constexpr Record EthernetLLDP({BlockOf("lldp", EthernetLLDPInstance)});
 }  // namespace
 
 constexpr ObjectClient InterfaceEthernetLLDPClient{
-    .urls = {.post = "interface/ethernet/{key}/lldp", .read = "interface/ethernet/{key}/lldp"},
+    .urls = {.post = "interface/ethernet/{ifnum}/lldp", .read = "interface/ethernet/{ifnum}/lldp"},
     .envelope = &EthernetLLDP,
     .name = "InterfaceEthernetLLDP"};
 

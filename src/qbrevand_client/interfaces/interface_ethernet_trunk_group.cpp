@@ -14,9 +14,9 @@ constexpr Record EthernetTrunkGroup({BlockOf("trunk-group", EthernetTrunkGroupIn
 
 // The identifier is the trunk number, "," and the port's number.
 constexpr ObjectClient InterfaceEthernetTrunkGroupClient{
-    .urls = {.post = "interface/ethernet/{2}/trunk-group", .item = "interface/ethernet/{2}/trunk-group/{1}"},
+    .urls = {.post = "interface/ethernet/{ifnum}/trunk-group",
+             .item = "interface/ethernet/{ifnum}/trunk-group/{trunk_number}"},
     .envelope = &EthernetTrunkGroup,
-    .name = "InterfaceEthernetTrunkGroup",
-    .keySeparator = ","};
+    .name = "InterfaceEthernetTrunkGroup"};
 
 }  // namespace qbrevand_client

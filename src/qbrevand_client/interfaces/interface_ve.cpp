@@ -37,6 +37,6 @@ constexpr Record InterfaceVE({BlockOf("ve", InterfaceVEInstance)});
 }  // namespace
 
 constexpr ObjectClient InterfaceVEClient{
-    .urls = {.post = "interface/ve", .item = "interface/ve/{key}"}, .envelope = &InterfaceVE, .name = "InterfaceVE"};
+    .urls = {.post = "interface/ve", .item = "interface/ve/{ifnum}"}, .envelope = &InterfaceVE, .name = "InterfaceVE"};
 
 }  // namespace qbrevand_client

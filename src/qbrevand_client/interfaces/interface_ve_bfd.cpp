@@ -13,7 +13,7 @@ constexpr Record VeBFD({BlockOf("bfd", BFDInstance)});
 }  // namespace
 
 constexpr ObjectClient InterfaceVeBFDClient{
-    .urls = {.post = "interface/ve/{key}/bfd", .read = "interface/ve/{key}/bfd/"},
+    .urls = {.post = "interface/ve/{ifnum}/bfd", .read = "interface/ve/{ifnum}/bfd/"},
     .envelope = &VeBFD,
     .name = "InterfaceVeBFD"};
 

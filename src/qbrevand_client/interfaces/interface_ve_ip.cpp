@@ -12,8 +12,9 @@ constexpr Record VeIP({BlockOf("ip", VeIPInstance)});
 
 }  // namespace
 
-constexpr ObjectClient InterfaceVeIPClient{.urls = {.post = "interface/ve/{key}/ip", .read = "interface/ve/{key}/ip"},
-                                           .envelope = &VeIP,
-                                           .name = "InterfaceVeIP"};
+constexpr ObjectClient InterfaceVeIPClient{
+    .urls = {.post = "interface/ve/{ifnum}/ip", .read = "interface/ve/{ifnum}/ip"},
+    .envelope = &VeIP,
+    .name = "InterfaceVeIP"};
 
 }  // namespace qbrevand_client

@@ -12,7 +12,7 @@ constexpr Record VeIPv6({BlockOf("ipv6", VeIPv6Instance)});
 }  // namespace
 
 constexpr ObjectClient InterfaceVeIPv6Client{
-    .urls = {.post = "interface/ve/{key}/ipv6", .read = "interface/ve/{key}/ipv6"},
+    .urls = {.post = "interface/ve/{ifnum}/ipv6", .read = "interface/ve/{ifnum}/ipv6"},
     .envelope = &VeIPv6,
     .name = "InterfaceVeIPv6"};
 

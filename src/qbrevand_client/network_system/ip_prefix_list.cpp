@@ -27,7 +27,7 @@ constexpr Record PrefixList({BlockOf("prefix-list", PrefixListInstance)});
 }  // namespace
 
 constexpr ObjectClient IpPrefixListClient{.style = Style::LogOnly,
-                                          .urls = {.post = "ip/prefix-list", .item = "ip/prefix-list/{key}"},
+                                          .urls = {.post = "ip/prefix-list", .item = "ip/prefix-list/{name}"},
                                           .envelope = &PrefixList,
                                           .name = "IpPrefixList"};
 

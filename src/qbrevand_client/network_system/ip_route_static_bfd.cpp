@@ -21,7 +21,7 @@ constexpr Record RouteStaticBfd({BlockOf("bfd", IPBfd)});
 
 constexpr ObjectClient IPRouteStaticBfdClient{
     .style = Style::LogOnly,
-    .urls = {.post = "ip/route/static/bfd", .item = "ip/route/static/bfd/{1}{2}"},
+    .urls = {.post = "ip/route/static/bfd", .item = "ip/route/static/bfd/{local_ip}{nexthop_ip}"},
     .envelope = &RouteStaticBfd,
     .name = "IPRouteStaticBfd"};
 

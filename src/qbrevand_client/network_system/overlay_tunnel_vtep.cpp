@@ -53,7 +53,7 @@ constexpr Record Vtep({BlockOf("vtep", VtepInstance)});
 
 constexpr ObjectClient OverlayTunnelVtepClient{
     .style = Style::Echoing,
-    .urls = {.post = "overlay-tunnel/vtep/", .item = "overlay-tunnel/vtep/{key}"},
+    .urls = {.post = "overlay-tunnel/vtep/", .item = "overlay-tunnel/vtep/{id2}"},
     .envelope = &Vtep,
     .name = "Vtep"};
 

@@ -33,7 +33,7 @@ constexpr Record Partition({BlockOf("partition", PartitionInstance)});
 }  // namespace
 
 constexpr ObjectClient PartitionClient{.style = Style::Echoing,
-                                       .urls = {.post = "partition", .item = "partition/{key}"},
+                                       .urls = {.post = "partition", .item = "partition/{id2}"},
                                        .envelope = &Partition,
                                        .name = "Partition"};
 

@@ -53,10 +53,9 @@ constexpr Record Rib({BlockOf("rib", RibInst)});
 
 constexpr ObjectClient RibRouteClient{
     .style = Style::Echoing,
-    .urls = {.post = "ip/route/rib", .item = "ip/route/rib/{1}+/{2}"},
+    .urls = {.post = "ip/route/rib", .item = "ip/route/rib/{ip_dest_addr}+/{ip_mask}"},
     .envelope = &Rib,
     .name = "RibRoute",
-    .keySeparator = "+/",
     .lines = {
         .beforePost = [](const Rec&) { return std::string("[INFO] Headers - application/json,application/json"); },
         .afterPostPayload =

@@ -147,7 +147,7 @@ constexpr Record VridInstance({BlockOf("vrid", Vrid)});
 
 constexpr ObjectClient VrrpVridClient{
     .style = Style::Echoing,
-    .urls = {.post = "quenra/vrid", .item = "quenra/vrid/{key}"},
+    .urls = {.post = "quenra/vrid", .item = "quenra/vrid/{vrid_val}"},
     .envelope = &VridInstance,
     .name = "VrrpVrid",
     .lines = {

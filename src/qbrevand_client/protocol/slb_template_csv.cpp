@@ -25,7 +25,7 @@ constexpr Record CSV({BlockOf("csv", CSVInstance)});
 }  // namespace
 
 constexpr ObjectClient SlbTemplateCSVClient{.style = Style::LogOnly,
-                                            .urls = {.post = "slb/template/csv", .item = "slb/template/csv/{key}"},
+                                            .urls = {.post = "slb/template/csv", .item = "slb/template/csv/{csv_name}"},
                                             .envelope = &CSV,
                                             .name = "SlbTemplateCSV"};
 

@@ -22,7 +22,7 @@ constexpr Record DBLB({BlockOf("dblb", DblbInstance)});
 }  // namespace
 
 constexpr ObjectClient SlbTemplateDBLBClient{.style = Style::LogOnly,
-                                             .urls = {.post = "slb/template/dblb", .item = "slb/template/dblb/{key}"},
+                                             .urls = {.post = "slb/template/dblb", .item = "slb/template/dblb/{name}"},
                                              .envelope = &DBLB,
                                              .name = "TemplateDBLB"};
 

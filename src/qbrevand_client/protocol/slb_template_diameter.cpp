@@ -53,7 +53,7 @@ constexpr Record Diameter({BlockOf("diameter", DiameterInstance)});
 
 constexpr ObjectClient SlbTemplateDiameterClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/diameter", .item = "slb/template/diameter/{key}"},
+    .urls = {.post = "slb/template/diameter", .item = "slb/template/diameter/{name}"},
     .envelope = &Diameter,
     .name = "SlbTemplateDiameter"};
 

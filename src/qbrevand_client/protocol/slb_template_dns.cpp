@@ -62,7 +62,7 @@ constexpr Record DNS({BlockOf("dns", DNSInstance)});
 
 constexpr ObjectClient SlbTemplateDNSClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/dns", .item = "slb/template/dns/{key}"},
+    .urls = {.post = "slb/template/dns", .item = "slb/template/dns/{name}"},
     .envelope = &DNS,
     .name = "TemplateDNS",
     .lines = {

@@ -25,7 +25,7 @@ constexpr Record Fix({BlockOf("fix", FixInstance)});
 }  // namespace
 
 constexpr ObjectClient SlbTemplateFixClient{.style = Style::LogOnly,
-                                            .urls = {.post = "slb/template/fix", .item = "slb/template/fix/{key}"},
+                                            .urls = {.post = "slb/template/fix", .item = "slb/template/fix/{name}"},
                                             .envelope = &Fix,
                                             .name = "TemplateFix"};
 

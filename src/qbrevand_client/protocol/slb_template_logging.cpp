@@ -30,7 +30,7 @@ constexpr Record Logging({BlockOf("logging", LoggingInstance)});
 
 constexpr ObjectClient SlbTemplateLoggingClient{
     .style = Style::Echoing,
-    .urls = {.post = "slb/template/logging", .item = "slb/template/logging/{key}"},
+    .urls = {.post = "slb/template/logging", .item = "slb/template/logging/{name}"},
     .envelope = &Logging,
     .name = "Logging"};
 

@@ -20,7 +20,7 @@ constexpr Record Mqtt({BlockOf("mqtt", MqttInstance)});
 }  // namespace
 
 constexpr ObjectClient SlbTemplateMqttClient{.style = Style::Echoing,
-                                             .urls = {.post = "slb/template/mqtt", .item = "slb/template/mqtt/{key}"},
+                                             .urls = {.post = "slb/template/mqtt", .item = "slb/template/mqtt/{name}"},
                                              .envelope = &Mqtt,
                                              .name = "Mqtt"};
 

@@ -76,7 +76,7 @@ constexpr Record SIP({BlockOf("sip", SIPInstance)});
 }  // namespace
 
 constexpr ObjectClient SlbTemplateSIPClient{.style = Style::LogOnly,
-                                            .urls = {.post = "slb/template/sip", .item = "slb/template/sip/{key}"},
+                                            .urls = {.post = "slb/template/sip", .item = "slb/template/sip/{name}"},
                                             .envelope = &SIP,
                                             .name = "SlbTemplateSIP"};
 

@@ -26,7 +26,7 @@ constexpr Record Smpp({BlockOf("smpp", SmppInstance)});
 }  // namespace
 
 constexpr ObjectClient SlbTemplateSmppClient{.style = Style::Echoing,
-                                             .urls = {.post = "slb/template/smpp", .item = "slb/template/smpp/{key}"},
+                                             .urls = {.post = "slb/template/smpp", .item = "slb/template/smpp/{name}"},
                                              .envelope = &Smpp,
                                              .name = "Smpp"};
 

@@ -32,9 +32,10 @@ constexpr Record SNMP({BlockOf("snmp", SNMPInstance)});
 
 }  // namespace
 
-constexpr ObjectClient SlbTemplateSNMPClient{.style = Style::LogOnly,
-                                             .urls = {.post = "slb/template/snmp", .item = "slb/template/snmp/{key}"},
-                                             .envelope = &SNMP,
-                                             .name = "SlbTemplateSNMP"};
+constexpr ObjectClient SlbTemplateSNMPClient{
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/template/snmp", .item = "slb/template/snmp/{snmp_name}"},
+    .envelope = &SNMP,
+    .name = "SlbTemplateSNMP"};
 
 }  // namespace qbrevand_client

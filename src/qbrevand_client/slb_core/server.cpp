@@ -73,7 +73,7 @@ constexpr Record Server({BlockOf("server", ServerInstance)});
 
 constexpr ObjectClient ServerClient{
     .style = Style::Echoing,
-    .urls = {.post = "slb/server", .item = "slb/server/{key}"},
+    .urls = {.post = "slb/server", .item = "slb/server/{name}"},
     .envelope = &Server,
     .name = "Server",
     .lines = {

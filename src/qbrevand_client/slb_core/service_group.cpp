@@ -91,7 +91,7 @@ constexpr Record ServiceGroup({BlockOf("service-group", ServiceGroupInstance)});
 
 constexpr ObjectClient ServiceGroupClient{
     .style = Style::Echoing,
-    .urls = {.post = "slb/service-group", .item = "slb/service-group/{key}"},
+    .urls = {.post = "slb/service-group", .item = "slb/service-group/{name}"},
     .envelope = &ServiceGroup,
     .name = "SG",
     .lines = {

@@ -61,7 +61,7 @@ constexpr Record Monitor({BlockOf("monitor", MonitorInstance)});
 
 constexpr ObjectClient SlbTemplateMonitorClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/monitor", .item = "slb/template/monitor/{key}"},
+    .urls = {.post = "slb/template/monitor", .item = "slb/template/monitor/{id2}"},
     .envelope = &Monitor,
     .name = "SlbTemplateMonitor"};
 

@@ -64,7 +64,7 @@ constexpr Record Port({BlockOf("port", PortInstance)});
 }  // namespace
 
 constexpr ObjectClient SlbTemplatePortClient{.style = Style::LogOnly,
-                                             .urls = {.post = "slb/template/port", .item = "slb/template/port/{key}"},
+                                             .urls = {.post = "slb/template/port", .item = "slb/template/port/{name}"},
                                              .envelope = &Port,
                                              .name = "TemplatePort"};
 

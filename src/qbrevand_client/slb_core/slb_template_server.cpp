@@ -50,7 +50,7 @@ constexpr Record TemplateServer({BlockOf("server", TemplateServerInstance)});
 
 constexpr ObjectClient SlbTemplateServerClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/server", .item = "slb/template/server/{key}"},
+    .urls = {.post = "slb/template/server", .item = "slb/template/server/{name}"},
     .envelope = &TemplateServer,
     .name = "SlbTemplateServer"};
 

@@ -26,7 +26,7 @@ constexpr Record TCP({BlockOf("tcp", TCPInstance)});
 }  // namespace
 
 constexpr ObjectClient SlbTemplateTcpClient{.style = Style::Echoing,
-                                            .urls = {.post = "slb/template/tcp", .item = "slb/template/tcp/{key}"},
+                                            .urls = {.post = "slb/template/tcp", .item = "slb/template/tcp/{name}"},
                                             .envelope = &TCP,
                                             .name = "Tcp"};
 

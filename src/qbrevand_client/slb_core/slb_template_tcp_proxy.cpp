@@ -63,7 +63,7 @@ constexpr Record TCPProxy({BlockOf("tcp-proxy", TCPProxyInstance)});
 
 constexpr ObjectClient SlbTemplateTcpProxyClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/tcp-proxy", .item = "slb/template/tcp-proxy/{key}"},
+    .urls = {.post = "slb/template/tcp-proxy", .item = "slb/template/tcp-proxy/{name}"},
     .envelope = &TCPProxy,
     .name = "SlbTemplateTcpProxy"};
 

@@ -25,7 +25,7 @@ constexpr Record UDP({BlockOf("udp", UDPInstance)});
 }  // namespace
 
 constexpr ObjectClient SlbTemplateUdpClient{.style = Style::Echoing,
-                                            .urls = {.post = "slb/template/udp", .item = "slb/template/udp/{key}"},
+                                            .urls = {.post = "slb/template/udp", .item = "slb/template/udp/{name}"},
                                             .envelope = &UDP,
                                             .name = "Udp"};
 

@@ -45,7 +45,7 @@ constexpr Record VirtualPort({BlockOf("virtual-port", VirtualPortInstance)});
 
 constexpr ObjectClient SlbTemplateVirtualPortClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/virtual-port", .item = "slb/template/virtual-port/{key}"},
+    .urls = {.post = "slb/template/virtual-port", .item = "slb/template/virtual-port/{name}"},
     .envelope = &VirtualPort,
     .name = "SlbTemplateVirtualPort"};
 

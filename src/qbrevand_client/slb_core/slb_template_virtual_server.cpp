@@ -38,7 +38,7 @@ constexpr Record VirtualServer({BlockOf("virtual-server", VirtualServerInstance)
 
 constexpr ObjectClient SlbTemplateVirtualServerClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/virtual-server", .item = "slb/template/virtual-server/{key}"},
+    .urls = {.post = "slb/template/virtual-server", .item = "slb/template/virtual-server/{name}"},
     .envelope = &VirtualServer,
     .name = "SlbTemplateVirtualServer"};
 

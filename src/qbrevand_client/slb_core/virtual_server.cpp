@@ -247,7 +247,7 @@ constexpr Record VirtalServerInstanceMain({BlockOf("virtual-server", VirtualServ
 }  // namespace
 
 constexpr ObjectClient VirtualServerClient{.style = Style::Echoing,
-                                           .urls = {.post = "slb/virtual-server", .item = "slb/virtual-server/{key}"},
+                                           .urls = {.post = "slb/virtual-server", .item = "slb/virtual-server/{name}"},
                                            .envelope = &VirtalServerInstanceMain,
                                            .name = "VS",
                                            .lines = {

@@ -14,7 +14,7 @@ constexpr Record CommonConnRateLimitSrcIP({BlockOf("src-ip", CommonConnRateLimit
 
 constexpr ObjectClient SlbCommonConnRateLimitSrcIPClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/common/conn-rate-limit/src-ip", .item = "slb/common/conn-rate-limit/src-ip/{key}"},
+    .urls = {.post = "slb/common/conn-rate-limit/src-ip", .item = "slb/common/conn-rate-limit/src-ip/{protocol}"},
     .envelope = &CommonConnRateLimitSrcIP,
     .name = "SlbCommonConnRateLimitSrcIP"};
 

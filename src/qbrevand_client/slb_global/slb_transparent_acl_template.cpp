@@ -12,7 +12,7 @@ constexpr Record TransparentAclTemplate({BlockOf("transparent-acl-template", Tem
 
 constexpr ObjectClient SlbTransparentAclTemplateClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/transparent-acl-template", .item = "slb/transparent-acl-template/{key}"},
+    .urls = {.post = "slb/transparent-acl-template", .item = "slb/transparent-acl-template/{name}"},
     .envelope = &TransparentAclTemplate,
     .name = "SlbTransparentAclTemplate"};
 

@@ -13,7 +13,7 @@ constexpr Record TransperentTcpTemplate({BlockOf("transparent-tcp-template", Tem
 
 constexpr ObjectClient SlbTransperentTcpTemplateClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/transparent-tcp-template", .item = "slb/transparent-tcp-template/{key}"},
+    .urls = {.post = "slb/transparent-tcp-template", .item = "slb/transparent-tcp-template/{name}"},
     .envelope = &TransperentTcpTemplate,
     .name = "SlbTransperentTcpTemplate"};
 

@@ -42,7 +42,7 @@ constexpr Record Cache({BlockOf("cache", CacheInstance)});
 
 constexpr ObjectClient SlbTemplateCacheClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/cache", .item = "slb/template/cache/{key}"},
+    .urls = {.post = "slb/template/cache", .item = "slb/template/cache/{name}"},
     .envelope = &Cache,
     .name = "SlbTemplateCache"};
 

@@ -27,7 +27,7 @@ constexpr Record Cipher({BlockOf("Cipher", CipherInstance)});
 
 constexpr ObjectClient SlbTemplateCipherClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/cipher", .item = "slb/template/cipher/{key}"},
+    .urls = {.post = "slb/template/cipher", .item = "slb/template/cipher/{name}"},
     .envelope = &Cipher,
     .name = "TemplateCipher"};
 

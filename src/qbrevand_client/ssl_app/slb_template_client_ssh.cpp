@@ -22,7 +22,7 @@ constexpr Record ClientSSH({BlockOf("client-ssh", ClientSSHInstance)});
 
 constexpr ObjectClient SlbTemplateClientSshClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/client-ssh", .item = "slb/template/client-ssh/{key}"},
+    .urls = {.post = "slb/template/client-ssh", .item = "slb/template/client-ssh/{name}"},
     .envelope = &ClientSSH,
     .name = "TemplateClientSsh"};
 

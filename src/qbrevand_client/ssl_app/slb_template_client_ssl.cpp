@@ -374,7 +374,7 @@ constexpr Record ClientSSL({BlockOf("client-ssl", ClientSSLInstance)});
 
 constexpr ObjectClient SlbTemplateClientSSLClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/client-ssl", .item = "slb/template/client-ssl/{key}"},
+    .urls = {.post = "slb/template/client-ssl", .item = "slb/template/client-ssl/{name}"},
     .envelope = &ClientSSL,
     .name = "SlbTemplateClientSSL"};
 

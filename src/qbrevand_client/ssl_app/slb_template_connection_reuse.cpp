@@ -23,7 +23,7 @@ constexpr Record Connection_Reuse({BlockOf("connection-reuse", ConnectionReuseIn
 
 constexpr ObjectClient SlbTemplateConnectionReuseClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/connection-reuse", .item = "slb/template/connection-reuse/{key}"},
+    .urls = {.post = "slb/template/connection-reuse", .item = "slb/template/connection-reuse/{name}"},
     .envelope = &Connection_Reuse,
     .name = "TemplateConnectionReuse"};
 

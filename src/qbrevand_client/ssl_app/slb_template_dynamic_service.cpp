@@ -24,7 +24,7 @@ constexpr Record DynamicService({BlockOf("dynamic-service", DynamicServiceInstan
 
 constexpr ObjectClient SlbTemplateDynamicServiceClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/dynamic-service", .item = "slb/template/dynamic-service/{key}"},
+    .urls = {.post = "slb/template/dynamic-service", .item = "slb/template/dynamic-service/{name}"},
     .envelope = &DynamicService,
     .name = "SlbTemplateDynamicService"};
 

@@ -37,7 +37,7 @@ constexpr Record ExternalService({BlockOf("external-service", ExternalServiceIns
 
 constexpr ObjectClient SlbTemplateExternalServiceClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/external-service", .item = "slb/template/external-service/{key}"},
+    .urls = {.post = "slb/template/external-service", .item = "slb/template/external-service/{name}"},
     .envelope = &ExternalService,
     .name = "SlbTemplateExternalService"};
 

@@ -21,7 +21,7 @@ constexpr Record FTP({BlockOf("ftp", FTPInstance)});
 }  // namespace
 
 constexpr ObjectClient SlbTemplateFTPClient{.style = Style::LogOnly,
-                                            .urls = {.post = "slb/template/ftp", .item = "slb/template/ftp/{key}"},
+                                            .urls = {.post = "slb/template/ftp", .item = "slb/template/ftp/{name}"},
                                             .envelope = &FTP,
                                             .name = "SlbTemplateFTP"};
 

@@ -113,7 +113,7 @@ constexpr Record HTTP({BlockOf("http", HTTPInstance)});
 }  // namespace
 
 constexpr ObjectClient SlbTemplateHTTPClient{.style = Style::LogOnly,
-                                             .urls = {.post = "slb/template/http", .item = "slb/template/http/{key}"},
+                                             .urls = {.post = "slb/template/http", .item = "slb/template/http/{name}"},
                                              .envelope = &HTTP,
                                              .name = "SlbTemplateHTTP"};
 

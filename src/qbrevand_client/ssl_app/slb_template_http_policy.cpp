@@ -41,7 +41,7 @@ constexpr Record HttpPolicy({BlockOf("http-policy", HttpPolicyInstance)});
 
 constexpr ObjectClient SlbTemplateHttpPolicyClient{
     .style = Style::Echoing,
-    .urls = {.post = "slb/template/http-policy", .item = "slb/template/http-policy/{key}"},
+    .urls = {.post = "slb/template/http-policy", .item = "slb/template/http-policy/{name}"},
     .envelope = &HttpPolicy,
     .name = "HttpPolicy"};
 

@@ -20,7 +20,7 @@ constexpr Record Imap_pop3({BlockOf("imap-pop3", ImapPop3Instance)});
 
 constexpr ObjectClient SlbTemplateImapPOP3Client{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/imap-pop3", .item = "slb/template/imap-pop3/{key}"},
+    .urls = {.post = "slb/template/imap-pop3", .item = "slb/template/imap-pop3/{name}"},
     .envelope = &Imap_pop3,
     .name = "TemplateImap_POP3"};
 

@@ -18,7 +18,7 @@ constexpr Record KVTE({BlockOf("kvte", KvteInstance)});
 }  // namespace
 
 constexpr ObjectClient SlbTemplateKVTEClient{.style = Style::LogOnly,
-                                             .urls = {.post = "slb/template/kvte", .item = "slb/template/kvte/{key}"},
+                                             .urls = {.post = "slb/template/kvte", .item = "slb/template/kvte/{name}"},
                                              .envelope = &KVTE,
                                              .name = "TemplateKVTE"};
 

@@ -183,7 +183,7 @@ constexpr Record Policy({BlockOf("policy", PolicyInstance)});
 
 constexpr ObjectClient SlbTemplatePolicyClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/policy", .item = "slb/template/policy/{key}"},
+    .urls = {.post = "slb/template/policy", .item = "slb/template/policy/{name}"},
     .envelope = &Policy,
     .name = "SlbTemplatePolicy"};
 

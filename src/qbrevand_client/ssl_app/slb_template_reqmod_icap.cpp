@@ -16,7 +16,7 @@ constexpr Record ReqmodIcap({BlockOf("reqmod-icap", ReqmodIcapInstance)});
 
 constexpr ObjectClient SlbTemplateReqmodIcapClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/reqmod-icap", .item = "slb/template/reqmod-icap/{key}"},
+    .urls = {.post = "slb/template/reqmod-icap", .item = "slb/template/reqmod-icap/{name}"},
     .envelope = &ReqmodIcap,
     .name = "SlbTemplateReqmodIcap"};
 

@@ -15,7 +15,7 @@ constexpr Record RespmodIcap({BlockOf("respmod-icap", RespmodIcapInstance)});
 
 constexpr ObjectClient SlbTemplateRespmodIcapClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/respmod-icap", .item = "slb/template/respmod-icap/{key}"},
+    .urls = {.post = "slb/template/respmod-icap", .item = "slb/template/respmod-icap/{name}"},
     .envelope = &RespmodIcap,
     .name = "SlbTemplateRespmodIcap"};
 

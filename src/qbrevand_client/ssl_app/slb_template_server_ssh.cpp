@@ -21,7 +21,7 @@ constexpr Record ServerSSH({BlockOf("server-ssh", ServerSSHInstance)});
 
 constexpr ObjectClient SlbTemplateServerSSHClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/server-ssh", .item = "slb/template/server-ssh/{key}"},
+    .urls = {.post = "slb/template/server-ssh", .item = "slb/template/server-ssh/{name}"},
     .envelope = &ServerSSH,
     .name = "SlbTemplateServerSSH"};
 

@@ -63,7 +63,7 @@ constexpr Record ServerSSL({BlockOf("server-ssl", ServerSSLInstance)});
 
 constexpr ObjectClient SlbTemplateServerSSLClient{
     .style = Style::LogOnly,
-    .urls = {.post = "slb/template/server-ssl", .item = "slb/template/server-ssl/{key}"},
+    .urls = {.post = "slb/template/server-ssl", .item = "slb/template/server-ssl/{name}"},
     .envelope = &ServerSSL,
     .name = "SlbTemplateServerSSL"};
 

@@ -33,7 +33,7 @@ constexpr Record SMTP({BlockOf("smtp", SMTPInstance)});
 }  // namespace
 
 constexpr ObjectClient SlbTemplateSMTPClient{.style = Style::LogOnly,
-                                             .urls = {.post = "slb/template/smtp", .item = "slb/template/smtp/{key}"},
+                                             .urls = {.post = "slb/template/smtp", .item = "slb/template/smtp/{name}"},
                                              .envelope = &SMTP,
                                              .name = "SlbTemplateSMTP"};
 

@@ -38,7 +38,8 @@ const Attr* findAttr(const std::vector<Attr>& attrs, const std::string& name) {
 std::string identifierText(const Type& t) {
   if (!t.constantId.empty()) return "always \"" + t.constantId + "\"";
   if (t.kind == Kind::InterfaceList)
-    return "the `ifnum` of the first item of `" + t.itemsAttr + "`, in decimal (\"0\" for an empty list)";
+    return "the " + listOf(t.keys) + " of the first item of `" + t.itemsAttr +
+           "`, in decimal (\"0\" for an empty list)";
   if (t.keys.empty()) return "empty";
   std::string form;
   for (size_t i = 0; i < t.keys.size(); ++i) form += (i ? t.keySeparator : "") + ("<" + t.keys[i] + ">");
@@ -53,46 +54,56 @@ std::string identifierText(const Type& t) {
 std::string body(const Type& t) { return "`{\"" + t.envelope + "\": {...}}`"; }
 std::string req(std::string_view method, const std::string& path) { return code(std::string(method) + " " + path); }
 
+bool writes(const std::vector<Request>& requests) {
+  for (const Request& r : requests)
+    if (r.method != "GET") return true;
+  return false;
+}
+
+// One step's requests in order, with what their bodies hold.
+std::string requestsText(const Type& t, const std::vector<Request>& requests, bool creating, bool once) {
+  std::string out;
+  bool perItem = false;
+  for (const Request& r : requests) {
+    std::string one = req(r.method, r.path);
+    const std::string what = creating ? body(t) : "the whole record";
+    if (r.perItem)
+      one = "one " + one + " with " + what + " per port of `" + t.itemsAttr + "`, in ascending port order";
+    else if (r.body)
+      one += " with " + what + (once ? ", once" : "");
+    else if (perItem)
+      one += " of the first";
+    perItem = perItem || r.perItem;
+    out += (out.empty() ? "" : ", then ") + one;
+  }
+  return out;
+}
+
 // What the provider sends for each step of the resource's life.
 std::string lifecycle(const Type& t) {
   std::string out = "## What is sent\n\n";
-  const std::string read = req("GET", t.readPath);
   const std::string gone = t.keepsMissing ? "an object that is not found stays in state"
                                           : "an object that is not found (404) is removed from state";
   auto row = [&](std::string_view step, const std::string& what) {
     out += "| " + std::string(step) + " | " + what + " |\n";
   };
+  const Steps& s = t.steps;
+  const bool once = !writes(s.change);
+  // A step that writes nothing only reads, if even that.
+  auto readsOnly = [&](const std::vector<Request>& requests) {
+    return writes(requests)   ? requestsText(t, requests, false, false)
+           : requests.empty() ? std::string("nothing")
+                              : "only " + requestsText(t, requests, false, false);
+  };
+  std::string destroy = readsOnly(s.destroy);
+  if (!writes(s.destroy))
+    destroy += t.kind == Kind::InterfaceList ? ": the ports keep their settings"
+                                             : ": the object stays on the appliance as it is, and leaves the state";
   out += "| Step | Request |\n|---|---|\n";
-  switch (t.kind) {
-    case Kind::Keyed:
-      row("Create", req("POST", t.postPath) + " with " + body(t) + ", then " + read);
-      row("Change", req("PUT", t.itemPath) + " with the whole record, then " + read);
-      row("Destroy", req("DELETE", t.itemPath));
-      row("Refresh", read + "; " + gone);
-      break;
-    case Kind::CreateOnly:
-    case Kind::SubObject:
-    case Kind::Settings:
-      row("Create", req("POST", t.postPath) + " with " + body(t) + ", then " + read);
-      row("Change", "the same " + req("POST", t.postPath) + " with the whole record, then " + read);
-      row("Destroy", "nothing: the object stays on the appliance as it is, and leaves the state");
-      row("Refresh", read + "; " + gone);
-      break;
-    case Kind::Status:
-    case Kind::Action:
-      row("Create", req("POST", t.postPath) + " with " + body(t) + ", once, then " + read);
-      row("Change", "nothing but " + read);
-      row("Destroy", "nothing");
-      row("Refresh", read + "; " + gone);
-      break;
-    case Kind::InterfaceList:
-      row("Create", "one " + req("PUT", t.itemPath) + " with " + body(t) + " per port of `" + t.itemsAttr +
-                        "`, in ascending port order, then " + read + " of the first");
-      row("Change", "the same PUTs again, then " + read);
-      row("Destroy", "nothing: the ports keep their settings");
-      row("Refresh", read + "; " + gone);
-      break;
-  }
+  row("Create", requestsText(t, s.create, true, once));
+  row("Change", readsOnly(s.change));
+  row("Destroy", destroy);
+  row("Refresh", requestsText(t, s.refresh, false, false) + "; " + gone);
   out += "\n";
   switch (t.kind) {
     case Kind::Keyed:
@@ -110,8 +121,10 @@ std::string lifecycle(const Type& t) {
     case Kind::SubObject:
       out +=
           "A block of settings below an interface, which must exist. A change sends the block again; a "
-          "destroy leaves it on the interface. Changing `ifnum` replaces the resource: the block is sent "
-          "to the new interface and the old interface keeps its own.\n";
+          "destroy leaves it on the interface. Changing " +
+          listOf(t.keys) +
+          " replaces the resource: the block is sent to the new interface and the old interface keeps its "
+          "own.\n";
       break;
     case Kind::Settings:
       out +=
@@ -120,8 +133,8 @@ std::string lifecycle(const Type& t) {
       break;
     case Kind::Status:
       out +=
-          "A status object: its one request is sent when the resource is created. A later change sends "
-          "nothing; replace the resource (`terraform apply -replace=...`) to send it again.\n";
+          "A status object: its one request is sent when the resource is created. A later change only "
+          "reads it; replace the resource (`terraform apply -replace=...`) to send it again.\n";
       break;
     case Kind::Action:
       out +=
@@ -140,15 +153,15 @@ std::string lifecycle(const Type& t) {
     out +=
         "\nA member whose value is 0 or \"\" is left out of the body (unless the table below says it is "
         "sent even then); on a change, a value set to 0 or \"\" where it held another is sent. An "
-        "attribute removed from the configuration is left out and the appliance keeps its value: set 0 "
-        "or \"\" to change it.\n";
+        "attribute removed from the configuration is left out (unless the table says it is sent even when "
+        "empty) and the appliance keeps its value: set 0 or \"\" to change it.\n";
   return out + "\n";
 }
 
 std::string keys(const Type& t) {
   std::string out = "## Key and identifier\n\n";
   if (t.kind == Kind::InterfaceList) {
-    out += "Each item of `" + t.itemsAttr + "` names its port by `ifnum`. ";
+    out += "Each item of `" + t.itemsAttr + "` names its port by " + listOf(t.keys) + ". ";
   } else if (!t.keys.empty()) {
     const bool many = t.keys.size() > 1;
     out += (many ? "The key is " + listOf(t.keys) + " together" : "The key is " + listOf(t.keys)) +
@@ -161,7 +174,7 @@ std::string keys(const Type& t) {
       if (const Attr* a = findAttr(t.attrs, k); a && a->type == Attr::Text) text = true;
     out += std::string(many ? "Every part" : "It") + " must be set" + (text ? " (a text not empty)" : "") +
            ": otherwise the apply stops with an error before anything is sent. ";
-    if (!t.itemPath.empty())
+    if (t.keyInUrl)
       out += std::string(many ? "Each part goes" : "It goes") + " into the URL escaped as one path segment. ";
     if (t.kind != Kind::Settings && t.kind != Kind::Status && t.kind != Kind::Action)
       out += std::string("A change of ") + (many ? "any part" : "it") + " replaces the object. ";
@@ -203,20 +216,29 @@ std::string typeText(const Attr& a) {
   return "(" + s + ")";
 }
 
-std::string attrLine(const Attr& a, const std::string& path, bool inUrl) {
+std::string attrLine(const Attr& a, const std::string& path, bool inUrl, bool itemsList) {
   std::string line = "- " + code(a.name) + " " + typeText(a) + " ";
-  if (a.json.empty())
-    line += a.type == Attr::List || a.type == Attr::Block ? "Each item is one request body."
-            : inUrl                                       ? "Not in the body: it names the object in the URL."
-                                                          : "Not sent to the appliance.";
+  if (itemsList)
+    line += "Each item is one request body.";
+  else if (a.json.empty())
+    line += inUrl ? "Not in the body: it names the object in the URL." : "Not sent to the appliance.";
+  else if (a.alwaysEmpty)
+    line += "Sent as " + code("\"" + a.json + "\"") + ", but always empty: its value is never read.";
   else
     line += "Sent as " + code("\"" + a.json + "\"") + ".";
   if (a.type == Attr::Block) line += " A single block.";
   if (a.type == Attr::List)
     line +=
         a.firstItemOnly ? " A list of blocks of which only the first is sent, as one object." : " A list of blocks.";
-  if (!a.json.empty() && a.sentWhenSet) line += " Sent only when the configuration sets it.";
-  if (!a.json.empty() && a.sentWhenEmpty) line += " Sent even when 0 or empty.";
+  if (!a.json.empty() && !a.alwaysEmpty) {
+    if (a.type == Attr::Block)
+      line +=
+          a.sentWhenEmpty
+              ? " Sent even when left out: then as `{}`, or with those of its members that are sent even when empty."
+              : " Sent only when the configuration sets it.";
+    else if (a.sentWhenEmpty)
+      line += a.type == Attr::List ? " Sent even when empty." : " Sent even when 0 or empty.";
+  }
   if (a.urlUserinfo) line += " Its user and password are masked in logs and in the identifier.";
   if (a.replaces) line += " Changing it replaces the object.";
   if (!a.name.empty() && a.name[0] >= '0' && a.name[0] <= '9')
@@ -228,17 +250,19 @@ std::string attrLine(const Attr& a, const std::string& path, bool inUrl) {
 // One group of attributes ("Required", "Optional", "Read-Only") and then the
 // nested blocks of every depth, each under a heading of its own.
 void attrSections(const std::vector<Attr>& attrs, const std::string& prefix, std::string& out,
-                  std::vector<std::pair<std::string, const Attr*>>& nested, const std::vector<std::string>& urlKeys) {
+                  std::vector<std::pair<std::string, const Attr*>>& nested, const Type* top) {
   auto group = [&](std::string_view title, auto pick) {
     bool any = false;
     for (const Attr& a : attrs) {
-      if (!pick(a)) continue;
+      if (a.name.empty() || !pick(a)) continue;
       if (!any) out += "### " + std::string(title) + "\n\n";
       any = true;
       const std::string path = prefix.empty() ? a.name : prefix + "." + a.name;
-      bool inUrl = false;
-      for (const std::string& k : urlKeys) inUrl = inUrl || k == a.name;
-      out += attrLine(a, path, inUrl);
+      const std::string mark = "<" + a.name + ">";
+      const bool inUrl =
+          top && (top->postPath.find(mark) != std::string::npos || top->itemPath.find(mark) != std::string::npos ||
+                  top->readPath.find(mark) != std::string::npos);
+      out += attrLine(a, path, inUrl, top && a.name == top->itemsAttr);
       if (!a.nested.empty()) nested.emplace_back(path, &a);
     }
     if (any) out += "\n";
@@ -250,13 +274,13 @@ void attrSections(const std::vector<Attr>& attrs, const std::string& prefix, std
 std::string schema(const Type& t) {
   std::string out = "## Schema\n\n";
   std::vector<std::pair<std::string, const Attr*>> nested;
-  attrSections(t.attrs, "", out, nested, t.keys);
+  attrSections(t.attrs, "", out, nested, &t);
   out += "### Read-Only\n\n- `id` (String) The identifier: " + identifierText(t) + ".\n\n";
   for (size_t i = 0; i < nested.size(); ++i) {
     auto [path, a] = nested[i];
     out += "<a id=\"" + anchor(path) + "\"></a>\n### Nested Schema for `" + path + "`\n\n";
     std::vector<std::pair<std::string, const Attr*>> inner;
-    attrSections(a->nested, path, out, inner, {});
+    attrSections(a->nested, path, out, inner, nullptr);
     nested.insert(nested.begin() + static_cast<long>(i) + 1, inner.begin(), inner.end());
   }
   return out;
@@ -324,11 +348,24 @@ std::string indexPage(const std::vector<Setting>& settings, const Limits& limits
       "variable \"qbrevand_password\" {\n  type      = string\n  sensitive = true\n}\n\n"
       "provider \"qbrevand\" {\n  address  = \"192.0.2.10\"\n  username = \"admin\"\n"
       "  password = var.qbrevand_password\n}\n```\n\n"
-      "## Schema\n\nEvery setting is required; each one left out of the configuration is taken from its "
-      "environment variable.\n\n### Required\n\n";
-  for (const Setting& s : settings)
-    out += "- `" + s.name + "` (String" + (s.sensitive ? ", Sensitive" : "") + ") " + settingText(s) +
-           " Environment variable: `" + s.env + "`.\n";
+      "## Schema\n\n";
+  auto group = [&](std::string_view title, bool required) {
+    bool any = false;
+    for (const Setting& s : settings) {
+      if (s.required != required) continue;
+      if (!any) out += "### " + std::string(title) + "\n\n";
+      any = true;
+      out += "- `" + s.name + "` (String" + (s.sensitive ? ", Sensitive" : "") + ") " + settingText(s);
+      if (!s.env.empty())
+        out += " When the configuration leaves it out, it is taken from the environment variable `" + s.env +
+               "`; with neither, the provider stops with an error before anything is sent.";
+      out += "\n";
+    }
+    if (any) out += "\n";
+  };
+  group("Required", true);
+  group("Optional", false);
+  out.pop_back();
   out +=
       "\n## Trusting the appliance's certificate\n\n"
       "The provider verifies the appliance's certificate, and that it names the host of `address`, against "
@@ -373,8 +410,9 @@ std::string indexPage(const std::vector<Setting>& settings, const Limits& limits
       "imported state or a data source's result.\n"
       "- Changes made on the appliance outside Terraform are not detected (only an object that is gone is), "
       "for the same reason.\n"
-      "- An attribute removed from the configuration is left out of the next request and the appliance keeps "
-      "its value; setting it to 0 or \"\" is how to change it.\n"
+      "- An attribute removed from the configuration is left out of the next request (unless its page says it "
+      "is sent even when empty) and the appliance keeps its value; setting it to 0 or \"\" is how to change "
+      "it.\n"
       "- A security update of the system's OpenSSL does not reach the provider without a rebuild: the binary "
       "links gRPC, protobuf and OpenSSL statically, so that the host, which starts it for nearly every "
       "command, waits for it far less (configure with `-DQBREVAND_STATIC_OPENSSL=OFF` to use the system's "

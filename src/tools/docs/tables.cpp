@@ -1,9 +1,13 @@
 // The tool's one adapter over the provider's tables: the registry, each
 // object's descriptor, its client and record table, and the schema that the
 // engine derives from them. Nothing else of the tool knows their types.
+#include <algorithm>
+#include <stdexcept>
+
 #include "qbrevand/engine.h"
 #include "qbrevand/provider.h"
 #include "qbrevand/registry.h"
+#include "tfkit/wire.h"
 #include "tools/docs/model.h"
 
 namespace docs {
@@ -26,9 +30,42 @@ Attr::Type typeOf(const tfkit::Attribute& a) {
   return a.maxItems == 1 ? Attr::Block : Attr::List;
 }
 
-// The record's fields in their order, each with what its schema attribute says.
-std::vector<Attr> attrsOf(const qc::RecordType& record, const tfkit::Block& schema) {
+// What fills a record from the configuration: the converter, field by field
+// as the flags say; the mapper, for the items of a list read whole (ByMap), by
+// the attributes' names with "_" as "-" whatever the flags say, and a block
+// only from a configured one; or nothing, below a member never filled.
+enum class Reader { Converter, Mapper, None };
+
+std::string jsonKeyOf(const std::string& attr) {
+  std::string key = attr;
+  for (char& c : key)
+    if (c == '_') c = '-';
+  return key;
+}
+
+const qc::Field* fieldByKey(const qc::RecordType& record, std::string_view key) {
+  for (const qc::Field& f : record.fields)
+    if (f.key == key) return &f;
+  return nullptr;
+}
+
+bool sendsAll(const qc::RecordType& record, const qc::Field& f) { return record.sendAll || (f.flags & qc::AlwaysSent); }
+
+// A member that nothing fills, sent all the same where the record sends even empty values (a block never).
+void emptyMember(const qc::RecordType& record, const qc::Field& f, std::vector<Attr>& out) {
+  if (f.kind == qc::Block || !sendsAll(record, f)) return;
+  Attr a;
+  a.json = str(f.key);
+  a.type = f.kind == qc::Int ? Attr::Number : f.kind == qc::List ? Attr::List : Attr::Text;
+  a.sentWhenEmpty = a.alwaysEmpty = true;
+  out.push_back(std::move(a));
+}
+
+// The record's fields in their order, each with what its schema attribute
+// says and what the reader and the encoder make of it.
+std::vector<Attr> attrsOf(const qc::RecordType& record, const tfkit::Block& schema, Reader reader) {
   std::vector<Attr> out;
+  std::vector<const qc::Field*> filled;  // the fields that some attribute's value reaches
   for (const qc::Field& f : record.fields) {
     if (f.flags & qc::NoAttribute) continue;
     const std::string name = str(qc::attributeName(f));
@@ -41,71 +78,100 @@ std::vector<Attr> attrsOf(const qc::RecordType& record, const tfkit::Block& sche
     a.sensitive = s.sensitive;
     a.replaces = s.forceNew;
     a.maxItems = s.maxItems;
-    // Extra fields are no member of the record and Unread ones are never filled.
-    if (!(f.flags & (qc::Extra | qc::Unread))) a.json = str(f.key);
-    a.sentWhenSet = (f.flags & qc::WhenSet) != 0;
-    a.sentWhenEmpty = (f.flags & qc::AlwaysSent) || record.sendAll;
     a.urlUserinfo = (f.flags & qc::UrlUserinfo) != 0;
     a.firstItemOnly = (f.flags & qc::AnyCount) != 0;
-    if (f.nested && s.elem) a.nested = attrsOf(*f.nested, *s.elem);
+    // The field that the attribute's value lands in, if any.
+    const qc::Field* target = nullptr;
+    if (reader == Reader::Converter && !(f.flags & qc::Unread)) target = &f;
+    if (reader == Reader::Mapper) target = fieldByKey(record, jsonKeyOf(name));
+    if (target && target != &f && target->nested)
+      throw std::runtime_error("a mapped item's attribute " + name + " lands in another field's list");
+    if (target) {
+      filled.push_back(target);
+      a.json = str(target->key);
+      // The converter always fills a block that the configuration may leave out.
+      a.sentWhenEmpty = target->kind == qc::Block ? reader == Reader::Converter && !(f.flags & qc::WhenSet)
+                                                  : sendsAll(record, *target);
+    } else if (reader == Reader::Converter && f.kind != qc::Block && sendsAll(record, f)) {
+      a.json = str(f.key);
+      a.sentWhenEmpty = a.alwaysEmpty = true;
+      filled.push_back(&f);
+    }
+    if (f.nested && s.elem) {
+      const Reader inner = !target || a.alwaysEmpty                            ? Reader::None
+                           : reader == Reader::Mapper || (f.flags & qc::ByMap) ? Reader::Mapper
+                                                                               : Reader::Converter;
+      a.nested = attrsOf(*f.nested, *s.elem, inner);
+    }
     out.push_back(std::move(a));
   }
+  if (reader == Reader::None) {
+    for (Attr& a : out) {
+      a.json.clear();
+      a.sentWhenEmpty = a.alwaysEmpty = false;
+    }
+    return out;
+  }
+  for (const qc::Field& f : record.fields)
+    if (std::find(filled.begin(), filled.end(), &f) == filled.end() &&
+        (f.flags & qc::NoAttribute || reader == Reader::Mapper))
+      emptyMember(record, f, out);
   return out;
 }
 
 Kind kindOf(const Object& o) {
-  switch (o.kind) {
-    case qbrevand::Kind::Keyed: return Kind::Keyed;
-    case qbrevand::Kind::CreateOnly:
-      // a block below an interface reads where it posts, below the interface's item
-      return o.client->urls.read.empty() ? Kind::CreateOnly : Kind::SubObject;
-    case qbrevand::Kind::InterfaceList: return Kind::InterfaceList;
-    case qbrevand::Kind::Settings: break;
+  switch (o.role) {
+    case qbrevand::Role::Keyed: return Kind::Keyed;
+    case qbrevand::Role::CreateOnly: return Kind::CreateOnly;
+    case qbrevand::Role::SubObject: return Kind::SubObject;
+    case qbrevand::Role::Settings: return Kind::Settings;
+    case qbrevand::Role::Status: return Kind::Status;
+    case qbrevand::Role::Action: return Kind::Action;
+    case qbrevand::Role::InterfaceList: break;
   }
-  if (!o.sendOnce) return Kind::Settings;
-  return o.failedCreateLeavesNothing ? Kind::Action : Kind::Status;
+  return Kind::InterfaceList;
 }
 
-std::string placeholder(const std::string& attr) { return "<" + attr + ">"; }
+std::string placeholder(std::string_view attr) { return "<" + std::string(attr) + ">"; }
 
-// The URL paths of the client's templates, with the key parts shown as placeholders.
-void pathsOf(const Object& o, const std::vector<std::string>& keys, Type& t) {
+// The URL paths as the client resolves them, with the key parts shown as placeholders.
+void pathsOf(const Object& o, Type& t) {
   const qc::ObjectClient& c = *o.client;
   std::vector<std::string> names;
-  for (const std::string& key : keys) names.push_back(placeholder(key));
-  auto path = [&](std::string_view pattern) { return "/zelto/v3/" + qc::fillUrl(pattern, names, c.keySeparator); };
-  if (!c.urls.post.empty()) t.postPath = path(c.urls.post);
-  if (o.kind == qbrevand::Kind::Settings) {
-    t.readPath = c.urls.read.empty() ? t.postPath + (c.style == qc::Style::LogOnly ? "/" : "") : path(c.urls.read);
-    return;
+  for (std::string_view key : o.key.attributes()) names.push_back(placeholder(key));
+  auto path = [&](qc::Op op) { return "/zelto/v3/" + c.path(op, o.key, names); };
+  if (!c.urls.post.empty()) t.postPath = path(qc::Op::Post);
+  if (!c.urls.item.empty()) {
+    t.itemPath = path(qc::Op::Put);
+    t.deletePath = path(qc::Op::Delete);
   }
-  t.itemPath = path(c.urls.item.empty() ? std::string(c.urls.post) + "/{key}" : std::string(c.urls.item));
-  t.readPath = c.urls.read.empty() ? t.itemPath : path(c.urls.read);
+  t.readPath = path(qc::Op::Get);
+  for (qc::Op op : {qc::Op::Post, qc::Op::Get, qc::Op::Put})
+    if (c.path(op, o.key, names) != c.path(op, o.key, {})) t.keyInUrl = true;
 }
 
 Type typeOf(const Object& o, const tfkit::Block& schema) {
   Type t;
   t.name = str(o.type);
   t.kind = kindOf(o);
-  for (const auto& part : o.keyParts) t.keys.push_back(str(part));
-  if (t.keys.empty() && !o.key.empty()) t.keys = {str(o.key)};
-  t.keySeparator = str(o.client->keySeparator);
-  if (o.kind == qbrevand::Kind::Settings && o.key.empty()) t.constantId = str(o.constantId);
+  for (std::string_view part : o.key.attributes()) t.keys.push_back(str(part));
+  t.keySeparator = str(o.key.separator);
+  if (qbrevand::keyless(o.role) && o.key.empty()) t.constantId = str(o.constantId);
   t.keepsMissing = o.missing == qbrevand::Missing::Keep;
   t.envelope = str(o.client->envelope->fields.front().key);
-  pathsOf(o, t.keys, t);
-  if (o.kind == qbrevand::Kind::InterfaceList) {
+  pathsOf(o, t);
+  if (o.role == qbrevand::Role::InterfaceList) {
     // The list attribute holds the records; each item is one port's request.
     const tfkit::Attribute& list = schema.attrs.at(str(o.items));
     Attr items;
     items.name = str(o.items);
     items.type = Attr::List;
     items.required = list.required;
-    items.nested = attrsOf(instanceType(o), *list.elem);
+    items.nested = attrsOf(instanceType(o), *list.elem, Reader::Converter);
     t.itemsAttr = items.name;
     t.attrs.push_back(std::move(items));
   } else {
-    t.attrs = attrsOf(instanceType(o), schema);
+    t.attrs = attrsOf(instanceType(o), schema, Reader::Converter);
   }
   return t;
 }
@@ -117,6 +183,7 @@ std::vector<Type> describeTypes() {
   for (const qbrevand::RegistryEntry& e : qbrevand::registry()) {
     const Object& o = e.descriptor();
     out.push_back(typeOf(o, *qbrevand::resource(o).schema));
+    out.back().steps = stepsOf(out.back());
   }
   return out;
 }
@@ -124,7 +191,14 @@ std::vector<Type> describeTypes() {
 std::vector<Setting> providerSettings() {
   std::vector<Setting> out;
   const tfkit::Provider p = qbrevand::Provider();
-  for (const auto& [name, a] : p.schema->attrs) out.push_back({name, a.envDefault, a.sensitive});
+  // Required or not as the host is told, which knows of no environment variable.
+  const tfplugin5::Schema offered = tfkit::toProtoSchema(*p.schema, 0);
+  for (const auto& [name, a] : p.schema->attrs) {
+    Setting s{.name = name, .env = a.envDefault, .sensitive = a.sensitive};
+    for (const auto& wire : offered.block().attributes())
+      if (wire.name() == name) s.required = wire.required();
+    out.push_back(std::move(s));
+  }
   return out;
 }
 
