@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgrpc++-dev protobuf-compiler-grpc libprotobuf-dev protobuf-compiler
-  libssl-dev nlohmann-json3-dev
+  libssl-dev nlohmann-json3-dev libc-ares-dev
   libgtest-dev libgmock-dev python3 curl
   clang-format  # scripts/check-format.sh
   zip  # the release archive (scripts/release.sh)
