@@ -1,7 +1,7 @@
 #include "qbrevand_client/resolve.h"
 
-#include <arpa/inet.h>
 #include <ares.h>
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 
@@ -93,7 +93,8 @@ bool isAddressLiteral(const std::string& host) {
   return literal(host, 1, &a);
 }
 
-bool addressesOf(const std::string& host, int port, Clock::time_point by, std::vector<Address>* out, std::string* error) {
+bool addressesOf(const std::string& host, int port, Clock::time_point by, std::vector<Address>* out,
+                 std::string* error) {
   out->clear();
   if (Address a; literal(host, port, &a)) {
     out->push_back(a);

@@ -24,7 +24,7 @@ bool isAddressLiteral(const std::string& host);
 
 // The addresses of host at port in the order to try them, or false with
 // *error saying why, by `by` at the latest.
-bool addressesOf(const std::string& host, int port, std::chrono::steady_clock::time_point by,
-             std::vector<Address>* out, std::string* error);
+bool addressesOf(const std::string& host, int port, std::chrono::steady_clock::time_point by, std::vector<Address>* out,
+                 std::string* error);
 
 }  // namespace qbrevand_client::https

@@ -16,6 +16,13 @@ extern "C" {
 // OpenSSL's loader of engines and provider modules.
 void* __wrap_dlopen(const char*, int) { return nullptr; }
 
+// gRPC's own resolver, which serves only channels that the provider, a
+// server on a socket it opened itself, never makes.
+int __wrap_getaddrinfo(const char*, const char*, const addrinfo*, addrinfo** result) {
+  *result = nullptr;
+  return EAI_FAIL;
+}
+
 // OpenSSL's BIO_gethostbyname.
 hostent* __wrap_gethostbyname(const char*) {
   h_errno = NO_RECOVERY;

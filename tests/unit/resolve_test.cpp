@@ -33,8 +33,8 @@ std::string text(const Address& a) {
 
 TEST(Resolve, LiteralsNeedNoResolverEvenPastTheDeadline) {
   const auto past = Clock::now() - std::chrono::seconds(1);
-  for (auto [host, want] : {std::pair{"192.0.2.7", "192.0.2.7 8443"}, {"::1", "::1 8443"},
-                            {"2001:db8::a", "2001:db8::a 8443"}}) {
+  for (auto [host, want] :
+       {std::pair{"192.0.2.7", "192.0.2.7 8443"}, {"::1", "::1 8443"}, {"2001:db8::a", "2001:db8::a 8443"}}) {
     SCOPED_TRACE(host);
     EXPECT_TRUE(isAddressLiteral(host));
     std::vector<Address> out;
@@ -43,7 +43,8 @@ TEST(Resolve, LiteralsNeedNoResolverEvenPastTheDeadline) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(text(out[0]), want);
   }
-  for (const char* name : {"localhost", "192.0.2", "[::1]", "appliance.example", ""}) EXPECT_FALSE(isAddressLiteral(name));
+  for (const char* name : {"localhost", "192.0.2", "[::1]", "appliance.example", ""})
+    EXPECT_FALSE(isAddressLiteral(name));
 }
 
 TEST(Resolve, NamesComeFromTheHostsFile) {
