@@ -171,7 +171,7 @@ class Release(unittest.TestCase):
                         os.chdir("/work")
                     cmd, pre = ["/terraform", *args, "-no-color"], enter
                 else:  # root of a user namespace of its own, which may change its root folder
-                    cmd, pre = ["unshare", "--user", "--map-root-user", f"--root={root}", "--wd=/work",
+                    cmd, pre = [shutil.which("unshare") or "/usr/bin/unshare", "--user", "--map-root-user", f"--root={root}", "--wd=/work",
                                 "/terraform", *args, "-no-color"], None
                 p = subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=300,
                                    stdin=subprocess.DEVNULL, preexec_fn=pre)
