@@ -3,7 +3,7 @@
 # (multiarch: dpkg --add-architecture arm64, apt-get install lib...:arm64).
 # protoc and grpc_cpp_plugin are the machine's own; what the build runs of its
 # own making (the schema reply encoder) runs under qemu's user-mode emulation.
-#   cmake -S . -B build-arm64 --toolchain cmake/linux-arm64.cmake
+#   cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/linux-arm64.cmake
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)

@@ -58,7 +58,7 @@ build() {
 }
 build linux_amd64 "${QBREVAND_RELEASE_BUILD_DIR:-$root/build-release}" strip
 build linux_arm64 "${QBREVAND_RELEASE_ARM64_BUILD_DIR:-$root/build-release-arm64}" aarch64-linux-gnu-strip \
-  --toolchain "$root/cmake/linux-arm64.cmake"
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/linux-arm64.cmake"
 
 manifest="${name}_${version}_manifest.json"
 sums="${name}_${version}_SHA256SUMS"

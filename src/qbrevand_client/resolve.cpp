@@ -5,9 +5,8 @@
 #include <netinet/in.h>
 #include <poll.h>
 
-#include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <mutex>
 
 namespace qbrevand_client::https {
 namespace {
