@@ -5,10 +5,11 @@
  * self-signed certificate in memory, listens on a unix socket, writes the
  * handshake line, builds its TLS 1.3 context from those objects (no PEM, no
  * session tickets), accepts one connection, completes one mutual handshake
- * against the host's certificate, answers one message and exits.
+ * against the host's certificate, answers one message and exits when the
+ * host closes the connection.
  *
  * The bench links it statically, as our provider links its libraries, and
- * drives it with schema_probe --floor. It carries no HTTP/2 and no gRPC, so
+ * drives it with hostclient --floor. It carries no HTTP/2 and no gRPC, so
  * the distance between it and a provider is the cost of those and of the
  * provider's own start.
  */
@@ -99,6 +100,10 @@ int main(void) {
   char buf[256];
   int n = SSL_read(ssl, buf, sizeof buf);
   if (n <= 0 || SSL_write(ssl, buf, n) != n) die("no message");
+  /* Until the host lets go, as a plug-in runs until it is told to stop: the
+     client reads the launch's peak memory from the running process. */
+  while (SSL_read(ssl, buf, sizeof buf) > 0) {
+  }
   SSL_shutdown(ssl);
   close(conn);
   return 0;

@@ -5,9 +5,13 @@
 #
 #   bench/run.sh            STARTS=50 and CALLS=20 may be overridden from the env
 #
-# SCALE_SIZES (default 1,100,1000) sets the sizes of the scale section,
-# QBREVAND_BUILD_DIR the build to measure (default build/), and GOPLUGIN=off
-# skips the go-plugin comparison (and the Go packages it installs). CI runs
+# SCALE_SIZES (default 1,100,1000; commas or blanks between the sizes) sets
+# the sizes of the scale section, SCALE_ROUNDS (default 3) how often each
+# size runs (the figures are the medians), QBREVAND_BUILD_DIR the build to
+# measure (default build/), and GOPLUGIN=off skips everything built with Go
+# (and the Go packages it installs): the go-plugin server and the host's
+# client (bench/hostclient), through which the cold launches of ours, of the
+# go-plugin server and of the floor are compared. CI runs
 #   STARTS=3 CALLS=3 SCALE_SIZES=1 GOPLUGIN=off bench/run.sh
 # as a smoke test.
 #
@@ -22,7 +26,8 @@ BENCH=$ROOT/bench
 CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/qbrevand-bench
 STARTS=${STARTS:-50}
 CALLS=${CALLS:-20}
-SCALE_SIZES=${SCALE_SIZES:-1,100,1000}
+SCALE_SIZES=$(tr -s ', ' ',,' <<<"${SCALE_SIZES:-1,100,1000}" | sed 's/^,//; s/,$//')
+SCALE_ROUNDS=${SCALE_ROUNDS:-3}
 BUILD=${QBREVAND_BUILD_DIR:-$ROOT/build}
 PROVIDER=$BUILD/terraform-provider-qbrevand
 SIM=$BUILD/qbrevand-sim
@@ -113,7 +118,8 @@ fi
 [ -n "$WRAP" ] && say "rusage wrapper: $WRAP"
 
 # The floor: exec of a static binary, an in-memory TLS context, one mutual
-# TLS 1.3 handshake and one message (bench/floor.c).
+# TLS 1.3 handshake and one message (bench/floor.c), driven by the host's
+# client below.
 FLOOR=$(cached floor "$BENCH/floor.c")
 if newer "$FLOOR" "$BENCH/floor.c"; then
 	# shellcheck disable=SC2046
@@ -138,22 +144,39 @@ if [ ! -s "$CACHE/client-cert.pem" ] || [ ! -s "$CACHE/client-key.pem" ]; then
 fi
 say "client cert: $CACHE/client-cert.pem ($(openssl x509 -in "$CACHE/client-cert.pem" -noout -text 2>/dev/null | grep -o 'secp521r1' | head -n1))"
 
+# The protocol's descriptors, through which the probe reads the schema reply.
+DESC=
+if [ -f "$PROTO" ]; then
+	DESC=$(cached tfplugin5.desc "$PROTO")
+	newer "$DESC" "$PROTO" && { { protoc -I "$ROOT/proto" --descriptor_set_out="$RUN/desc" "$PROTO" 2>"$RUN/protoc.log" &&
+		mv "$RUN/desc" "$DESC"; } || DESC=; }
+fi
+
 # ---------------------------------------------------------------- go-plugin
-section "go-plugin server"
+section "go-plugin server and the host's client"
 GOPLUGIN_SWITCH=${GOPLUGIN:-on}
 GOPLUGIN=$(cached goplugin-server "$BENCH/goplugin/main.go")
+HOSTCLIENT=$(cached hostclient "$BENCH/hostclient/main.go")
 GOPLUGIN_WHY=
+HOSTCLIENT_WHY=
+# go_build DIR OUT: builds offline from Debian's Go packages; the reason on failure.
+go_build() {
+	(cd "$1" && GO111MODULE=off GOFLAGS='' GOPATH="$CACHE/gopath:/usr/share/gocode" \
+		GOCACHE="$CACHE/gocache" go build -o "$RUN/go-out" .) >"$RUN/go-build.log" 2>&1 && mv "$RUN/go-out" "$2" && return 0
+	echo "go build failed: $(grep -v '^#' "$RUN/go-build.log" | head -n 3 | tr '\n' ' ')"
+	return 1
+}
 if [ "$GOPLUGIN_SWITCH" = off ]; then
 	GOPLUGIN_WHY="skipped (GOPLUGIN=off)"
+	HOSTCLIENT_WHY=$GOPLUGIN_WHY
 elif ! apt_install golang-go golang-github-hashicorp-go-plugin-dev golang-google-grpc-dev \
 	golang-goprotobuf-dev golang-golang-x-net-dev; then
 	GOPLUGIN_WHY="the Go packages could not be installed (see $CACHE/apt.log)"
-elif newer "$GOPLUGIN" "$BENCH/goplugin/main.go"; then
-	if (cd "$BENCH/goplugin" && GO111MODULE=off GOFLAGS='' GOPATH="$CACHE/gopath:/usr/share/gocode" \
-		GOCACHE="$CACHE/gocache" go build -o "$RUN/goplugin" .) >"$RUN/go-build.log" 2>&1; then
-		mv "$RUN/goplugin" "$GOPLUGIN"
-	else
-		GOPLUGIN_WHY="go build failed: $(grep -v '^#' "$RUN/go-build.log" | head -n 3 | tr '\n' ' ')"
+	HOSTCLIENT_WHY=$GOPLUGIN_WHY
+else
+	if newer "$GOPLUGIN" "$BENCH/goplugin/main.go"; then GOPLUGIN_WHY=$(go_build "$BENCH/goplugin" "$GOPLUGIN"); fi
+	if newer "$HOSTCLIENT" "$BENCH/hostclient/main.go"; then
+		HOSTCLIENT_WHY=$(go_build "$BENCH/hostclient" "$HOSTCLIENT")
 	fi
 fi
 if [ -n "$GOPLUGIN_WHY" ]; then
@@ -161,6 +184,12 @@ if [ -n "$GOPLUGIN_WHY" ]; then
 	GOPLUGIN=
 else
 	say "built $GOPLUGIN ($(go version 2>/dev/null | awk '{print $3}'), go-plugin $(dpkg-query -W -f='${Version}' golang-github-hashicorp-go-plugin-dev), grpc-go $(dpkg-query -W -f='${Version}' golang-google-grpc-dev))"
+fi
+if [ -n "$HOSTCLIENT_WHY" ]; then
+	say "no host-like client: $HOSTCLIENT_WHY; cold launches of ours only, through the C++ probe"
+	HOSTCLIENT=
+else
+	say "host's client: $HOSTCLIENT (Go's crypto/tls and grpc-go, as the host dials a plug-in)"
 fi
 
 # ---------------------------------------------------------------- provider
@@ -174,9 +203,20 @@ if [ ! -x "$PROVIDER" ]; then
 	fi || say "provider build failed: $(grep -m1 -i error "$CACHE/provider-build.log")"
 fi
 if [ -x "$PROVIDER" ]; then
-	say "provider: $PROVIDER ($(stat -c %s "$PROVIDER") bytes, $(ldd "$PROVIDER" 2>/dev/null | grep -c '=>') shared libraries)"
+	if readelf -l "$PROVIDER" 2>/dev/null | grep -q INTERP; then
+		linkage="$(ldd "$PROVIDER" 2>/dev/null | grep -c '=>') shared libraries"
+	else
+		linkage="statically linked"
+	fi
+	say "provider: $PROVIDER ($(stat -c %s "$PROVIDER") bytes, $linkage)"
 	say "build type: $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$BUILD/CMakeCache.txt" 2>/dev/null | grep . || echo 'none set')"
-	say "resource types registered: $(cat "$ROOT"/src/qbrevand/types_*.inc 2>/dev/null | grep -c '^QBREVAND_TYPE')"
+	# As the host counts them: the resource schemas of the provider's own reply.
+	types=
+	if [ -n "$PROBE" ] && [ -n "$DESC" ]; then
+		types=$(host_env "$PROBE" --calls 1 --cert "$CACHE/client-cert.pem" --key "$CACHE/client-key.pem" \
+			--descriptors "$DESC" "$PROVIDER" 2>&1 | sed -n 's/^resource_schemas=\([0-9]*\).*/\1/p')
+	fi
+	say "resource types registered: ${types:-unknown (needs the gRPC probe and protoc)}"
 else
 	say "no provider binary; only go-plugin figures"
 	PROVIDER=
@@ -219,12 +259,6 @@ done
 
 section "gRPC calls on one connection"
 if [ -n "$PROBE" ] && [ -n "$PROVIDER" ]; then
-	DESC=
-	if [ -f "$PROTO" ]; then
-		DESC=$(cached tfplugin5.desc "$PROTO")
-		newer "$DESC" "$PROTO" && { { protoc -I "$ROOT/proto" --descriptor_set_out="$RUN/desc" "$PROTO" 2>"$RUN/protoc.log" &&
-			mv "$RUN/desc" "$DESC"; } || DESC=; }
-	fi
 	say " GetSchema (/tfplugin5.Provider/GetSchema), $CALLS calls after the first:"
 	if out=$(host_env "$PROBE" --calls "$CALLS" --cert "$CACHE/client-cert.pem" --key "$CACHE/client-key.pem" \
 		--stderr "$RUN/provider-stderr.txt" ${DESC:+--descriptors "$DESC"} "$PROVIDER" 2>&1); then
@@ -274,26 +308,33 @@ fi
 
 # The host dials as soon as the handshake line is out: the first answer
 # includes the server's start, the TLS handshake and the call. The launch's
-# CPU and peak memory come from the process's rusage after Shutdown. Our two
-# launches, the go-plugin server's and the floor's take turns, so that a
-# change in the machine's load falls on all of them alike.
+# CPU comes from the process's rusage after Shutdown, its peak memory from the
+# running process just before. Our two launches, the go-plugin server's and
+# the floor's take turns, so that a change in the machine's load falls on all
+# of them alike, and all go through the host's client; without it (no Go),
+# ours go through the C++ probe, and there is nothing to compare them with.
 section "cold start: exec to the first RPC answered, $STARTS launches each, interleaved (median)"
-if [ -n "$PROBE" ] && [ -n "$PROVIDER" ]; then
+if [ -n "$PROVIDER" ] && { [ -n "$HOSTCLIENT" ] || [ -n "$PROBE" ]; }; then
 	med() { sort -n | awk '{a[NR]=$1} END{if (NR) print a[int((NR+1)/2)]}'; }
 	health=(--method /grpc.health.v1.Health/Check --request-hex 0a06706c7567696e)
 	kinds=(health schema)
-	[ -n "$GOPLUGIN" ] && kinds+=(go)
-	[ -n "$FLOOR" ] && kinds+=(floor)
+	if [ -n "$HOSTCLIENT" ]; then
+		client=("$HOSTCLIENT")
+		[ -n "$GOPLUGIN" ] && kinds+=(go)
+		[ -n "$FLOOR" ] && kinds+=(floor)
+	else
+		client=("$PROBE" --cold)
+	fi
 	for what in "${kinds[@]}"; do : >"$RUN/cold-$what.txt"; done
 	for _ in $(seq "$STARTS"); do
 		for what in "${kinds[@]}"; do
 			case $what in
 			health) args=("${health[@]}" "$PROVIDER") ;;
-			schema) args=(--method /tfplugin5.Provider/GetSchema "$PROVIDER") ;;
+			schema) args=(--method /tfplugin5.Provider/GetSchema --request-hex "" "$PROVIDER") ;;
 			go) args=("${health[@]}" "$GOPLUGIN") ;;
 			floor) args=(--floor "$FLOOR") ;;
 			esac
-			host_env "$PROBE" --cold --calls 1 --cert "$CACHE/client-cert.pem" --key "$CACHE/client-key.pem" \
+			host_env "${client[@]}" --calls 1 --cert "$CACHE/client-cert.pem" --key "$CACHE/client-key.pem" \
 				"${args[@]}" 2>&1 | tr '\n' ' ' >>"$RUN/cold-$what.txt"
 			echo >>"$RUN/cold-$what.txt"
 		done
@@ -303,13 +344,14 @@ if [ -n "$PROBE" ] && [ -n "$PROVIDER" ]; then
 		FIG[cold_${what}_first]=$(col "$what" exec_to_first_reply_us)
 		FIG[cold_${what}_call]=$(col "$what" first_call_us)
 		FIG[cold_${what}_cpu]=$(col "$what" launch_cpu_us)
-		FIG[cold_${what}_rss]=$(col "$what" launch_maxrss_kb)
+		FIG[cold_${what}_peak]=$(col "$what" launch_peak_kb)
 		say "  $what: exec_to_handshake_us=$(col "$what" exec_to_handshake_us)" \
 			"exec_to_first_reply_us=${FIG[cold_${what}_first]} first_call_us=${FIG[cold_${what}_call]:-n/a}" \
-			"launch_cpu_us=${FIG[cold_${what}_cpu]} launch_maxrss_kb=${FIG[cold_${what}_rss]}" \
+			"launch_cpu_us=${FIG[cold_${what}_cpu]} launch_peak_kb=${FIG[cold_${what}_peak]}" \
 			"($(grep -c exec_to_first_reply_us "$RUN/cold-$what.txt") of $STARTS answered)"
 	done
-	say "  (health and schema: ours; go: the go-plugin server's health check; floor: $(basename "${FLOOR:-none}"))"
+	say "  (health and schema: ours; go: the go-plugin server's health check; floor: $(basename "${FLOOR:-none}");" \
+		"client: $(basename "${client[0]}"))"
 fi
 
 # ---------------------------------------------------------------- apply
@@ -372,7 +414,7 @@ else
 fi
 
 # ---------------------------------------------------------------- scale
-section "scale: N qbrevand_server against N terraform_data, sizes $SCALE_SIZES"
+section "scale: N qbrevand_server against N terraform_data, sizes $SCALE_SIZES, $SCALE_ROUNDS rounds each (median)"
 if ! command -v terraform >/dev/null; then
 	say "  no terraform on PATH"
 elif [ -z "$PROVIDER" ] || [ ! -x "$SIM" ] || [ -z "$WRAP" ]; then
@@ -380,7 +422,8 @@ elif [ -z "$PROVIDER" ] || [ ! -x "$SIM" ] || [ -z "$WRAP" ]; then
 else
 	say "  load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 	rm -f "$RUN/scale.txt"
-	CHECKPOINT_DISABLE=1 python3 "$BENCH/scale.py" --build "$BUILD" --wrap "$WRAP" --sizes "$SCALE_SIZES" 2>&1 |
+	CHECKPOINT_DISABLE=1 python3 "$BENCH/scale.py" --build "$BUILD" --wrap "$WRAP" --sizes "$SCALE_SIZES" \
+		--rounds "$SCALE_ROUNDS" 2>&1 |
 		tee "$RUN/scale.txt"
 fi
 
@@ -422,16 +465,14 @@ row "peak RSS of a launch, -parallelism=50" "$(mib "${FIG[peak50_kb]:-}")" "n/a"
 [ -n "$GOPLUGIN_WHY" ] && say "go-plugin: $GOPLUGIN_WHY"
 
 # A health launch of ours against the go-plugin server's and the floor's,
-# from the interleaved cold starts above.
+# from the interleaved cold starts above, all through the host's client.
 say ""
 printf '%-30s %10s %10s %10s %8s %8s\n' "cold launch (health, median)" ours go-plugin floor ours:go ours:floor
-# (No peak RSS here: a child started through vfork inherits its parent's
-# high-water mark at exec, so for a launch smaller than the probe it shows
-# the probe's. The idle RSS above is read from the running process.)
-for what in first cpu; do
+for what in first cpu peak; do
 	case $what in
 	first) name="exec to first RPC answered" fmt=ms ;;
 	cpu) name="CPU per launch" fmt=ms ;;
+	peak) name="peak memory of a launch" fmt=mib ;;
 	esac
 	o=${FIG[cold_health_$what]:-} g=${FIG[cold_go_$what]:-} f=${FIG[cold_floor_$what]:-}
 	printf '%-30s %10s %10s %10s %8s %8s\n' "$name" "$($fmt "$o")" "$($fmt "$g")" "$($fmt "$f")" \

@@ -8,11 +8,14 @@ records its rusage). A last apply and destroy of each size run with
 
     bench/scale.py --build DIR --wrap RUSAGE_WRAP [--sizes 1,100,1000] [--rounds 1]
 
+Each size runs --rounds times; the figures are the medians over the rounds.
+
 Prints figures only; it passes or fails nothing.
 """
 
 import argparse
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -103,7 +106,7 @@ def main():
     if HOST is None:
         print("  no terraform on PATH")
         return
-    sizes = [int(s) for s in args.sizes.split(",")]
+    sizes = [int(s) for s in re.split(r"[,\s]+", args.sizes.strip())]
     res = {}  # (kind, n, step) -> list of results
     with Simulator(binary=str(Path(args.build) / "qbrevand-sim")) as sim:
         for n in sizes:

@@ -9,15 +9,14 @@
 //
 //   schema_probe [--calls N] [--method /pkg.Svc/Method] [--request-hex HEX]
 //                [--cert CLIENT_CERT_PEM --key CLIENT_KEY_PEM]
-//                [--descriptors tfplugin5.desc] [--cold] [--floor]
-//                [--stderr FILE] BINARY
+//                [--descriptors tfplugin5.desc] [--cold] [--stderr FILE] BINARY
 //
 // With --cold the client dials as soon as the handshake line is read, as the
 // host does, and reports the time from the spawn to the handshake line and to
 // the first reply (the server's start, the TLS handshake and the first call).
-// With --floor the plug-in is bench/floor.c, which speaks no gRPC: the probe
-// completes one mutual TLS handshake with it over the socket, sends one
-// message, and reports the same times and the launch's CPU.
+// Cold launches compared with other servers go through bench/hostclient,
+// which is built as the host's own client is; this probe is the bench's
+// fallback where Go is not installed.
 //
 // The plug-in's standard error goes to FILE (default /dev/null).
 //
@@ -54,8 +53,6 @@
 
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 
 extern char** environ;
 
@@ -105,13 +102,17 @@ std::string unhex(const std::string& h) {
   return out;
 }
 
-long vmrss_kb(pid_t pid) {
+// A line of /proc/PID/status in KiB: VmRSS now, VmHWM the peak of the
+// program running there (unlike the rusage of a child started through
+// vfork, which carries its parent's high-water mark).
+long status_kb(pid_t pid, const char* field) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(in, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field)));
   return -1;
 }
+long vmrss_kb(pid_t pid) { return status_kb(pid, "VmRSS:"); }
 
 struct Plugin {
   std::string stderr_file = "/dev/null";
@@ -203,8 +204,9 @@ void summarize(grpc::ByteBuffer& reply, const std::string& desc_file) {
   }
 }
 
-// The launch's CPU and peak memory, from its exit status; waits up to 3 s.
-void report_launch(Plugin& plugin) {
+// The launch's CPU, from its exit status, and its peak memory read before
+// it was told to stop; waits up to 3 s.
+void report_launch(Plugin& plugin, long peak_kb) {
   struct rusage ru {};
   int status = 0;
   for (int i = 0; i < 300; i++) {
@@ -212,53 +214,12 @@ void report_launch(Plugin& plugin) {
       std::cout << "launch_cpu_us="
                 << (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000000LL + ru.ru_utime.tv_usec + ru.ru_stime.tv_usec
                 << " launch_user_us=" << ru.ru_utime.tv_sec * 1000000LL + ru.ru_utime.tv_usec
-                << " launch_maxrss_kb=" << ru.ru_maxrss << " launch_minflt=" << ru.ru_minflt << "\n";
+                << " launch_peak_kb=" << peak_kb << " launch_minflt=" << ru.ru_minflt << "\n";
       plugin.pid = -1;
       return;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-}
-
-// One mutual TLS handshake and one message with bench/floor.c.
-void floor_launch(Plugin& plugin, const std::string& path, const std::string& cert_b64, const std::string& cert_file,
-                  const std::string& key_file, Clock::time_point spawned, Clock::time_point handshake) {
-  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
-  if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-    plugin.stop();
-    die("cannot connect to " + path);
-  }
-  SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
-  std::string pem = der_b64_to_pem(cert_b64);
-  BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
-  X509* server = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
-  BIO_free(bio);
-  if (!ctx || !server || !X509_STORE_add_cert(SSL_CTX_get_cert_store(ctx), server) ||
-      SSL_CTX_use_certificate_file(ctx, cert_file.c_str(), SSL_FILETYPE_PEM) != 1 ||
-      SSL_CTX_use_PrivateKey_file(ctx, key_file.c_str(), SSL_FILETYPE_PEM) != 1) {
-    plugin.stop();
-    die("cannot set up the client's TLS");
-  }
-  SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
-  SSL* ssl = SSL_new(ctx);
-  SSL_set_fd(ssl, fd);
-  SSL_set1_host(ssl, "localhost");
-  char buf[16];
-  if (SSL_connect(ssl) != 1 || SSL_write(ssl, "ping", 4) != 4 || SSL_read(ssl, buf, sizeof buf) != 4) {
-    plugin.stop();
-    die("no answer from the floor over TLS");
-  }
-  const auto answered = Clock::now();
-  std::cout << "exec_to_handshake_us=" << micros(handshake - spawned)
-            << " exec_to_first_reply_us=" << micros(answered - spawned) << "\n";
-  report_launch(plugin);
-  SSL_free(ssl);
-  SSL_CTX_free(ctx);
-  X509_free(server);
-  close(fd);
 }
 
 }  // namespace
@@ -268,7 +229,7 @@ int main(int argc, char** argv) {
   std::string method = "/tfplugin5.Provider/GetSchema";
   std::string request;
   std::string cert_file, key_file, desc_file, binary, stderr_file = "/dev/null";
-  bool cold = false, floor = false;
+  bool cold = false;
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -289,8 +250,6 @@ int main(int argc, char** argv) {
       desc_file = next();
     else if (a == "--cold")
       cold = true;
-    else if (a == "--floor")
-      floor = cold = true;
     else if (a == "--stderr")
       stderr_file = next();
     else if (binary.empty())
@@ -329,16 +288,6 @@ int main(int argc, char** argv) {
   }
   bool tls = f.size() >= 6 && f[5].size() > 50;
   std::cout << "network=" << f[2] << " tls=" << (tls ? "on" : "off") << "\n";
-  if (floor) {
-    if (!tls || f[2] != "unix" || cert_file.empty() || key_file.empty()) {
-      plugin.stop();
-      die("--floor needs a unix socket, TLS, --cert and --key");
-    }
-    floor_launch(plugin, f[3], f[5], cert_file, key_file, spawned, handshake);
-    plugin.stop();
-    return 0;
-  }
-
   if (!cold) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     std::cout << "rss_idle_kb=" << vmrss_kb(plugin.pid) << "\n";
@@ -401,16 +350,17 @@ int main(int argc, char** argv) {
   std::cout << "reply_bytes=" << reply.Length() << "\n";
   std::cout << "rss_after_kb=" << vmrss_kb(plugin.pid) << "\n";
 
-  // The host ends a plug-in with the controller's Shutdown; the process's own
-  // CPU and peak memory over its whole life come with its exit status.
+  // The host ends a plug-in with the controller's Shutdown; the process's
+  // CPU over its whole life comes with its exit status.
   {
+    const long peak_kb = status_kb(plugin.pid, "VmHWM:");
     grpc::internal::RpcMethod shutdown("/plugin.GRPCController/Shutdown", grpc::internal::RpcMethod::NORMAL_RPC);
     grpc::ClientContext ctx;
     grpc::Slice none(std::string{});
     grpc::ByteBuffer empty(&none, 1), ignored;
     grpc::internal::BlockingUnaryCall<grpc::ByteBuffer, grpc::ByteBuffer>(channel.get(), shutdown, &ctx, empty,
                                                                           &ignored);
-    report_launch(plugin);
+    report_launch(plugin, peak_kb);
   }
   plugin.stop();
   if (method == "/tfplugin5.Provider/GetSchema" && !desc_file.empty()) summarize(reply, desc_file);

@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/err.h>
@@ -21,8 +20,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "qbrevand_client/reply_reader.h"
+#include "qbrevand_client/resolve.h"
 #include "util/owned.h"
 
 namespace qbrevand_client::https {
@@ -214,29 +215,24 @@ class Connection final : public ByteSource {
 
   bool open(const Url& u, Context& tls) {
     const Clock::time_point connectBy = std::min(bounds_->deadline, Clock::now() + bounds_->connect);
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    // An address literal needs no resolver (whose AI_ADDRCONFIG lists the
-    // interfaces over netlink on every call).
-    unsigned char probe[16];
-    const bool literal =
-        inet_pton(AF_INET, u.host.c_str(), probe) == 1 || inet_pton(AF_INET6, u.host.c_str(), probe) == 1;
-    hints.ai_flags = literal ? AI_NUMERICHOST : AI_ADDRCONFIG;
-    addrinfo* found = nullptr;
-    const std::string port = std::to_string(u.port);
-    if (int rc = getaddrinfo(u.host.c_str(), port.c_str(), &hints, &found); rc != 0) {
-      return fail("could not resolve host " + u.host + ": " + gai_strerror(rc));
+    const bool literal = isAddressLiteral(u.host);
+    std::vector<Address> found;
+    std::string why;
+    if (!addressesOf(u.host, u.port, connectBy, &found, &why)) {
+      if (Clock::now() >= bounds_->deadline) return failTotal();
+      if (Clock::now() >= connectBy)
+        return fail("connection to " + u.authority + " timed out after " + std::to_string(bounds_->connect.count()) +
+                    " s");
+      return fail(why);
     }
-    util::Owned<addrinfo, freeaddrinfo> list(found);
-    std::string why = "no address";
-    for (addrinfo* a = found; a; a = a->ai_next) {
-      util::Fd fd(socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol));
+    why = "no address";
+    for (const Address& a : found) {
+      util::Fd fd(socket(a.family(), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
       if (!fd) {
         why = std::strerror(errno);
         continue;
       }
-      if (connect(fd.get(), a->ai_addr, a->ai_addrlen) != 0 && errno != EINPROGRESS) {
+      if (connect(fd.get(), a.get(), a.len) != 0 && errno != EINPROGRESS) {
         why = std::strerror(errno);
         continue;
       }

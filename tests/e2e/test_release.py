@@ -1,11 +1,13 @@
-"""The release as a user gets it: scripts/release.sh builds the archive, its checksums and manifest, and the
-host installs the archive with `init` from a filesystem mirror and from the implied plugins folder, offline,
-then applies with it."""
+"""The release as a user gets it: scripts/release.sh builds the archives of both platforms, their checksums and
+manifest, and the host installs the amd64 archive with `init` from a filesystem mirror and from the implied
+plugins folder, offline, then applies with it; once more inside a root that holds nothing else, where the
+appliance is named by a host name. The arm64 binary answers the host under qemu's user-mode emulation."""
 
 import hashlib
 import json
 import os
 import re
+import shutil
 import stat
 import subprocess
 import sys
@@ -15,7 +17,7 @@ import zipfile
 from pathlib import Path
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tf import REPO, Workspace, example, main  # noqa: E402
+from tf import HOST, REPO, Workspace, example, main  # noqa: E402
 
 NAME = "terraform-provider-qbrevand"
 # A host name of our own, so that the mirror's folder names no registry.
@@ -23,6 +25,8 @@ HOSTNAME = "mirror.qbrevand.test"
 SOURCE = f"{HOSTNAME}/qbrevand/qbrevand"
 # Any attempt to reach the network goes through a proxy that is not there.
 OFFLINE = {"HTTPS_PROXY": "http://127.0.0.1:9", "HTTP_PROXY": "http://127.0.0.1:9", "NO_PROXY": ""}
+PLATFORMS = ("linux_amd64", "linux_arm64")
+ELF_MACHINE = {"linux_amd64": "x86-64", "linux_arm64": "ARM aarch64"}
 
 
 def project_version():
@@ -36,12 +40,20 @@ class Release(unittest.TestCase):
         cls.tmp = tempfile.TemporaryDirectory(prefix="qbrevand-release-")
         cls.out = Path(cls.tmp.name) / "out"
         p = subprocess.run([str(REPO / "scripts" / "release.sh"), str(cls.out)], capture_output=True, text=True,
-                           timeout=840, stdin=subprocess.DEVNULL)
+                           timeout=2100, stdin=subprocess.DEVNULL)
         if p.returncode != 0:
             cls.tmp.cleanup()
             raise AssertionError(f"scripts/release.sh failed ({p.returncode}):\n{p.stdout[-4000:]}\n{p.stderr[-4000:]}")
         cls.version = project_version()
-        cls.zip = cls.out / f"{NAME}_{cls.version}_linux_amd64.zip"
+        cls.zips = {p: cls.out / f"{NAME}_{cls.version}_{p}.zip" for p in PLATFORMS}
+        cls.zip = cls.zips["linux_amd64"]
+        cls.binaries = {}
+        for platform, path in cls.zips.items():
+            cls.binaries[platform] = Path(cls.tmp.name) / platform / f"{NAME}_v{cls.version}"
+            cls.binaries[platform].parent.mkdir()
+            with zipfile.ZipFile(path) as z:
+                cls.binaries[platform].write_bytes(z.read(f"{NAME}_v{cls.version}"))
+            cls.binaries[platform].chmod(0o755)
 
     @classmethod
     def tearDownClass(cls):
@@ -50,17 +62,25 @@ class Release(unittest.TestCase):
     def test_archive_checksums_and_manifest(self):
         v = self.version
         self.assertEqual(sorted(p.name for p in self.out.iterdir()),
-                         sorted([self.zip.name, f"{NAME}_{v}_SHA256SUMS", f"{NAME}_{v}_manifest.json"]))
-        with zipfile.ZipFile(self.zip) as z:
-            [member] = z.infolist()
-            self.assertEqual(member.filename, f"{NAME}_v{v}")
-            self.assertTrue((member.external_attr >> 16) & stat.S_IXUSR, "the binary must be executable")
-            binary = Path(self.tmp.name) / member.filename
-            binary.write_bytes(z.read(member))
-        sections = subprocess.run(["readelf", "-S", "-W", str(binary)], check=True, capture_output=True,
-                                  text=True).stdout
-        self.assertNotIn(".symtab", sections, "the binary must be stripped")
-        self.assertNotIn(".debug_info", sections)
+                         sorted([*(z.name for z in self.zips.values()), f"{NAME}_{v}_SHA256SUMS",
+                                 f"{NAME}_{v}_manifest.json"]))
+        for platform, path in self.zips.items():
+            with self.subTest(platform), zipfile.ZipFile(path) as z:
+                [member] = z.infolist()
+                self.assertEqual(member.filename, f"{NAME}_v{v}")
+                self.assertTrue((member.external_attr >> 16) & stat.S_IXUSR, "the binary must be executable")
+                binary = str(self.binaries[platform])
+                headers = subprocess.run(["readelf", "-S", "-l", "-d", "-h", "-W", binary], check=True,
+                                         capture_output=True, text=True).stdout
+                self.assertNotIn(".symtab", headers, "the binary must be stripped")
+                self.assertNotIn(".debug_info", headers)
+                # Static: no program interpreter and no shared library, so it starts on any Linux.
+                self.assertNotIn("INTERP", headers)
+                self.assertNotIn("(NEEDED)", headers)
+                self.assertIn("Type:                              EXEC", headers)
+                kind = subprocess.run(["file", "-b", binary], check=True, capture_output=True, text=True).stdout
+                self.assertIn(ELF_MACHINE[platform], kind)
+                self.assertIn("statically linked", kind)
 
         manifest = json.loads((self.out / f"{NAME}_{v}_manifest.json").read_text())
         self.assertEqual(manifest, {"version": 1, "metadata": {"protocol_versions": ["5.0"]}})
@@ -101,6 +121,90 @@ class Release(unittest.TestCase):
                 self.assertEqual([(m, p) for m, p, _ in ws.requests()], [("POST", "slb/server"), ("GET", "slb/server/web1")])
                 self.assertFalse(ws.plan())
                 ws.destroy()
+
+    def test_lock_file_records_both_platforms(self):
+        config = example("quickstart").replace('source = "qbrevand/qbrevand"', f'source = "{SOURCE}"')
+        with Workspace(files={"main.tf": config}) as ws:
+            mirror = ws.dir / "mirror"
+            folder = mirror / HOSTNAME / "qbrevand" / "qbrevand"
+            folder.mkdir(parents=True)
+            for path in self.zips.values():
+                (folder / path.name).write_bytes(path.read_bytes())
+            ws.write("mirror.tfrc", f'provider_installation {{\n  filesystem_mirror {{\n    path = "{mirror}"\n  }}\n}}\n')
+            ws.extra_env.update(OFFLINE, TF_CLI_CONFIG_FILE=str(ws.dir / "mirror.tfrc"))
+            ws.run("providers", "lock", f"-fs-mirror={mirror}", *(f"-platform={p}" for p in PLATFORMS), SOURCE)
+            lock = (ws.dir / ".terraform.lock.hcl").read_text()
+            self.assertEqual(len(re.findall(r'"h1:[A-Za-z0-9+/=]+"', lock)), 2, lock)
+            # The archive that init installs is held to the recorded checksum of its platform.
+            ws.run("init", "-input=false")
+            self.assertEqual((ws.dir / ".terraform.lock.hcl").read_text(), lock)
+
+    def test_init_apply_destroy_in_an_empty_root(self):
+        """Nothing but the host binary, the mirror, a CA file, a CLI configuration and /etc/hosts (and the
+        working folder): no C library, no name-service modules, no system certificates, no /dev. The
+        appliance's address is a host name, which only /etc/hosts answers."""
+        if subprocess.run(["readelf", "-l", HOST], capture_output=True, text=True).stdout.count("INTERP"):
+            self.skipTest(f"{HOST} is not a static binary")
+        config = example("quickstart").replace('source = "qbrevand/qbrevand"', f'source = "{SOURCE}"')
+        with Workspace() as ws:
+            root = ws.dir / "root"
+            folder = root / "mirror" / HOSTNAME / "qbrevand" / "qbrevand"
+            folder.mkdir(parents=True)
+            (folder / self.zip.name).write_bytes(self.zip.read_bytes())
+            shutil.copy(HOST, root / "terraform")
+            shutil.copy(ws.sim.ca_file, root / "ca.pem")
+            (root / "cli.tfrc").write_text('provider_installation {\n  filesystem_mirror {\n    path = "/mirror"\n'
+                                           '  }\n}\n')
+            (root / "etc").mkdir()
+            (root / "etc" / "hosts").write_text("127.0.0.1 localhost\n")
+            (root / "work" / "tmp").mkdir(parents=True)
+            (root / "work" / "main.tf").write_text(config)
+            env = {"PATH": "/", "HOME": "/work", "TMPDIR": "/work/tmp", "TF_CLI_CONFIG_FILE": "/cli.tfrc",
+                   "TF_IN_AUTOMATION": "1", "CHECKPOINT_DISABLE": "1", "SSL_CERT_FILE": "/ca.pem",
+                   "QBREVAND_HOST": f"localhost:{ws.sim.port}", "QBREVAND_USER": ws.sim.user,
+                   "QBREVAND_PASSWORD": ws.sim.password, **OFFLINE}
+
+            def run(*args):
+                if os.geteuid() == 0:
+                    def enter():
+                        os.chroot(root)
+                        os.chdir("/work")
+                    cmd, pre = ["/terraform", *args, "-no-color"], enter
+                else:  # root of a user namespace of its own, which may change its root folder
+                    cmd, pre = [shutil.which("unshare") or "/usr/bin/unshare", "--user", "--map-root-user", f"--root={root}", "--wd=/work",
+                                "/terraform", *args, "-no-color"], None
+                p = subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=300,
+                                   stdin=subprocess.DEVNULL, preexec_fn=pre)
+                self.assertIn(p.returncode, (0, 2), f"terraform {' '.join(args)}:\n{p.stdout}\n{p.stderr}")
+                return p
+
+            p = run("init", "-input=false")
+            self.assertIn(f"Installed {SOURCE} v{self.version} (unauthenticated)", p.stdout)
+            run("apply", "-auto-approve", "-input=false")
+            self.assertEqual([(m, p) for m, p, _ in ws.requests()], [("POST", "slb/server"), ("GET", "slb/server/web1")])
+            self.assertEqual({e["headers"].get("host") for e in ws.sim.journal()}, {f"localhost:{ws.sim.port}"})
+            self.assertEqual(run("plan", "-detailed-exitcode", "-input=false").returncode, 0)
+            mark = ws.mark()
+            run("destroy", "-auto-approve", "-input=false")
+            self.assertEqual([(m, p) for m, p, _ in ws.requests(mark)],
+                             [("GET", "slb/server/web1"), ("DELETE", "slb/server/web1")])
+
+    def test_arm64_binary_serves_the_host_under_qemu(self):
+        qemu = shutil.which("qemu-aarch64-static") or shutil.which("qemu-aarch64")
+        if qemu is None:
+            self.skipTest("no qemu-aarch64 user-mode emulator")
+        with Workspace(files={"main.tf": example("quickstart")}) as ws:
+            # The host starts the plug-in through a launcher that runs it under the emulator.
+            launcher = ws.dir / "arm64" / NAME
+            launcher.parent.mkdir()
+            launcher.write_text(f'#!/bin/sh\nexec "{qemu}" "{self.binaries["linux_arm64"]}" "$@"\n')
+            launcher.chmod(0o755)
+            ws.write("arm64.tfrc", 'provider_installation {\n  dev_overrides {\n'
+                                   f'    "qbrevand/qbrevand" = "{launcher.parent}"\n  }}\n  direct {{}}\n}}\n')
+            ws.extra_env["TF_CLI_CONFIG_FILE"] = str(ws.dir / "arm64.tfrc")
+            ws.apply()
+            self.assertEqual([(m, p) for m, p, _ in ws.requests()], [("POST", "slb/server"), ("GET", "slb/server/web1")])
+            ws.destroy()
 
 
 if __name__ == "__main__":
