@@ -27,10 +27,10 @@ tfkit::Provider Provider() {
   setting("password", "The user's password", "QBREVAND_PASSWORD", true);
   p.schema = settings;
   // Each type's resource is made when first used; its tables are constant data.
-  for (const RegistryEntry& e : registry()) {
+  for (const Object* o : registry()) {
     tfkit::Resource r;
-    r.make = [descriptor = e.descriptor] { return resource(descriptor()); };
-    p.resources.emplace(e.name, std::move(r));
+    r.make = [o] { return resource(*o); };
+    p.resources.emplace(std::string(o->type), std::move(r));
   }
   p.configure = providerConfigure;
   return p;

@@ -243,7 +243,7 @@ std::string describe(const char* name, const Object& o) {
 
 std::string snapshot() {
   std::string out;
-  for (const RegistryEntry& e : registry()) out += describe(e.name, e.descriptor()) + "\n";
+  for (const Object* o : registry()) out += describe(std::string(o->type).c_str(), *o) + "\n";
   return out;
 }
 

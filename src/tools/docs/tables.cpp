@@ -111,9 +111,8 @@ Type typeOf(const Object& o, const tfkit::Block& schema) {
 
 std::vector<Type> describeTypes() {
   std::vector<Type> out;
-  for (const qbrevand::RegistryEntry& e : qbrevand::registry()) {
-    const Object& o = e.descriptor();
-    out.push_back(typeOf(o, *qbrevand::resource(o).schema));
+  for (const Object* o : qbrevand::registry()) {
+    out.push_back(typeOf(*o, *qbrevand::resource(*o).schema));
   }
   return out;
 }

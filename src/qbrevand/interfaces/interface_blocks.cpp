@@ -1,0 +1,441 @@
+// The blocks of an interface record, in each record's member order. The
+// `uuid` members are accepted in the schema and never read, so never sent.
+#include "qbrevand/interfaces/interface_blocks.h"
+
+namespace qbrevand_client {
+namespace {
+
+constexpr Record EthernetReceiveCfg({{"receive", Int}, {"version", Text}});
+constexpr Record EthernetKeyChain({{"key-chain", Text}});
+constexpr Record EthernetMode({{"mode", Text}});
+constexpr Record EthernetStr({{"string", Text, Sensitive}});
+constexpr Record EthernetAuthentication({
+    BlockOf("key-chain", EthernetKeyChain),
+    BlockOf("mode", EthernetMode),
+    BlockOf("str", EthernetStr),
+});
+constexpr Record EthernetSendCfg({{"version", Text}, {"send", Int}});
+
+constexpr Record EthernetNetwork({
+    {"broadcast", Int},
+    {"point-to-multipoint", Int},
+    {"non-broadcast", Int},
+    {"point-to-point", Int},
+    {"p2mp-nbma", Int},
+});
+constexpr Record EthernetAuthenticationCfg({{"authentication", Int}, {"value", Text}});
+// Also the IS-IS block's use of BFD.
+constexpr Record EthernetBfdCfg({{"disable", Int}, {"bfd", Int}});
+constexpr Record EthernetDatabaseFilterCfg({{"database-filter", Text}, {"out", Int}});
+constexpr Record EthernetMd5({{"md5-value", Text, Sensitive}, {"encrypted", Text, Sensitive}});
+constexpr Record EthernetMessageDigestCfg({
+    {"message-digest-key", Int},
+    BlockOf("md5", EthernetMd5),
+});
+constexpr Record EthernetOspfIPList({
+    {"dead-interval", Int},
+    {"authentication-key", Text, Sensitive},
+    {"uuid", Text, Unread},
+    {"mtu-ignore", Int},
+    {"transmit-delay", Int},
+    {"value", Text},
+    {"priority", Int},
+    {"authentication", Int},
+    {"cost", Int},
+    {"database-filter", Text},
+    {"hello-interval", Int},
+    {"ip-addr", Text},
+    {"retransmit-interval", Int},
+    ListOf("message-digest-cfg", EthernetMessageDigestCfg),
+    {"out", Int},
+});
+// Its "disable" is a text, unlike the integer of "bfd-cfg".
+constexpr Record EthernetOspfGlobal({
+    {"cost", Int},
+    {"dead-interval", Int},
+    {"authentication-key", Text, Sensitive},
+    BlockOf("network", EthernetNetwork),
+    {"mtu-ignore", Int},
+    {"transmit-delay", Int},
+    BlockOf("authentication-cfg", EthernetAuthenticationCfg),
+    {"retransmit-interval", Int},
+    BlockOf("bfd-cfg", EthernetBfdCfg),
+    {"disable", Text},
+    {"hello-interval", Int},
+    BlockOf("database-filter-cfg", EthernetDatabaseFilterCfg),
+    {"priority", Int},
+    {"mtu", Int},
+    ListOf("message-digest-cfg", EthernetMessageDigestCfg),
+    {"uuid", Text, Unread},
+});
+
+constexpr Record EthernetRipng({{"uuid", Text, Unread}, {"rip", Int}});
+constexpr Record EthernetAreaList({
+    {"area-id-addr", Text},
+    {"tag", Text},
+    {"instance-id", Int},
+    {"area-id-num", Int},
+});
+constexpr Record EthernetOspf2({ListOf("area-list", EthernetAreaList), {"uuid", Text, Unread}});
+constexpr Record EthernetPrefixList({
+    {"not-autonomous", Int},
+    {"valid-lifetime", Int},
+    {"not-on-link", Int},
+    {"prefix", Text},
+    {"preferred-lifetime", Int},
+});
+
+// One OSPF instance's setting.
+constexpr Record EthernetCostCfg({{"cost", Int}, {"instance-id", Int}});
+constexpr Record EthernetPriorityCfg({{"priority", Int}, {"instance-id", Int}});
+constexpr Record EthernetHelloIntervalCfg({{"hello-interval", Int}, {"instance-id", Int}});
+constexpr Record EthernetMtuIgnoreCfg({{"mtu-ignore", Int}, {"instance-id", Int}});
+constexpr Record EthernetRetransmitIntervalCfg({{"retransmit-interval", Int}, {"instance-id", Int}});
+constexpr Record EthernetTransmitDelayCfg({{"transmit-delay", Int}, {"instance-id", Int}});
+constexpr Record EthernetDeadIntervalCfg({{"dead-interval", Int}, {"instance-id", Int}});
+constexpr Record EthernetNeighborCfg({
+    {"neighbor-priority", Int},
+    {"neig-inst", Int},
+    {"neighbor-poll-interval", Int},
+    {"neighbor-cost", Int},
+    {"neighbor", Text},
+});
+constexpr Record EthernetNetworkList({{"broadcast-type", Text}, {"p2mp-nbma", Int}, {"network-instance-id", Int}});
+
+// One IS-IS level's value: the value, then "level".
+constexpr Record EthernetPriorityList({{"priority", Int}, {"level", Text}});
+constexpr Record EthernetHelloIntervalMinimalList({{"hello-interval-minimal", Int}, {"level", Text}});
+constexpr Record EthernetCsnpIntervalList({{"csnp-interval", Int}, {"level", Text}});
+constexpr Record EthernetPasswordList({{"password", Text, Sensitive}, {"level", Text}});
+constexpr Record EthernetWideMetricList({{"wide-metric", Int}, {"level", Text}});
+constexpr Record EthernetHelloIntervalList({{"hello-interval", Int}, {"level", Text}});
+constexpr Record EthernetHelloMultiplierList({{"hello-multiplier", Int}, {"level", Text}});
+constexpr Record EthernetMetricList({{"metric", Int}, {"level", Text}});
+constexpr Record EthernetSendOnlyList({{"send-only", Int}, {"level", Text}});
+constexpr Record EthernetModeList({{"mode", Text}, {"level", Text}});
+constexpr Record EthernetKeyChainList({{"key-chain", Text}, {"level", Text}});
+constexpr Record EthernetMeshGroup({{"value", Int}, {"blocked", Int}});
+constexpr Record EthernetAuthentication3({
+    ListOf("send-only-list", EthernetSendOnlyList),
+    ListOf("mode-list", EthernetModeList),
+    ListOf("key-chain-list", EthernetKeyChainList),
+});
+
+constexpr Record EthernetDomainList({{"domain-name", Text}, {"bind-type", Text}, {"uuid", Text, Unread}});
+
+}  // namespace
+
+constexpr Record EthernetIntervalCfgTable({{"interval", Int}, {"min-rx", Int}, {"multiplier", Int}});
+constexpr RecordType EthernetIntervalCfg = EthernetIntervalCfgTable;
+constexpr Record EthernetAuthentication2Table({
+    {"encrypted", Text, Sensitive},
+    {"password", Text, Sensitive},
+    {"method", Text},
+    {"key-id", Int},
+});
+constexpr RecordType EthernetAuthentication2 = EthernetAuthentication2Table;
+constexpr Record EthernetTxDot1CfgTable({{"link-aggregation", Int}, {"vlan", Int}, {"tx-dot1-tlvs", Int}});
+constexpr RecordType EthernetTxDot1Cfg = EthernetTxDot1CfgTable;
+constexpr Record EthernetNotificationCfgTable({{"notification", Int}, {"notif-enable", Int}});
+constexpr RecordType EthernetNotificationCfg = EthernetNotificationCfgTable;
+constexpr Record EthernetEnableCfgTable({{"rx", Int}, {"tx", Int}, {"rt-enable", Int}});
+constexpr RecordType EthernetEnableCfg = EthernetEnableCfgTable;
+constexpr Record EthernetTxTlvsCfgTable({
+    {"system-capabilities", Int},
+    {"system-description", Int},
+    {"management-address", Int},
+    {"tx-tlvs", Int},
+    {"exclude", Int},
+    {"port-description", Int},
+    {"system-name", Int},
+});
+constexpr RecordType EthernetTxTlvsCfg = EthernetTxTlvsCfgTable;
+constexpr Record EthernetUdldTimeoutCfgTable({{"slow", Int}, {"fast", Int}});
+constexpr RecordType EthernetUdldTimeoutCfg = EthernetUdldTimeoutCfgTable;
+
+constexpr Record EthernetAddressListTable({{"address-type", Text}, {"ipv6-addr", Text}});
+constexpr RecordType EthernetAddressList = EthernetAddressListTable;
+constexpr Record EthernetHelperAddressListTable({{"helper-address", Text}});
+constexpr RecordType EthernetHelperAddressList = EthernetHelperAddressListTable;
+constexpr Record EthernetStatefulFirewallIdTable({
+    {"uuid", Text, Unread},
+    {"class-list", Text},
+    {"inside", Int},
+    {"outside", Int},
+    {"acl-id", Int},
+    {"access-list", Int},
+});
+constexpr RecordType EthernetStatefulFirewallId = EthernetStatefulFirewallIdTable;
+constexpr Record EthernetSplitHorizonCfgTable({{"state", Text}});
+constexpr RecordType EthernetSplitHorizonCfg = EthernetSplitHorizonCfgTable;
+constexpr Record EthernetRipTable({
+    BlockOf("receive-cfg", EthernetReceiveCfg),
+    {"uuid", Text, Unread},
+    {"receive-packet", Int},
+    BlockOf("split-horizon-cfg", EthernetSplitHorizonCfg),
+    BlockOf("authentication", EthernetAuthentication),
+    BlockOf("send-cfg", EthernetSendCfg),
+    {"send-packet", Int},
+});
+constexpr RecordType EthernetRip = EthernetRipTable;
+constexpr Record EthernetIsisTable({{"tag", Text}, {"uuid", Text, Unread}});
+constexpr RecordType EthernetIsis = EthernetIsisTable;
+constexpr Record EthernetRouterTable({BlockOf("isis", EthernetIsis)});
+constexpr RecordType EthernetRouter = EthernetRouterTable;
+constexpr Record EthernetOspfTable({
+    ListOf("ospf-ip-list", EthernetOspfIPList),
+    BlockOf("ospf-global", EthernetOspfGlobal),
+});
+constexpr RecordType EthernetOspf = EthernetOspfTable;
+
+constexpr Record EthernetRip2Table({BlockOf("split-horizon-cfg", EthernetSplitHorizonCfg), {"uuid", Text, Unread}});
+constexpr RecordType EthernetRip2 = EthernetRip2Table;
+constexpr Record EthernetStatefulFirewallTable({
+    {"uuid", Text, Unread},
+    {"class-list", Text},
+    {"acl-name", Text},
+    {"inside", Int},
+    {"outside", Int},
+    {"access-list", Int},
+});
+constexpr RecordType EthernetStatefulFirewall = EthernetStatefulFirewallTable;
+constexpr Record EthernetRouter2Table({
+    BlockOf("ripng", EthernetRipng),
+    BlockOf("ospf", EthernetOspf2),
+    BlockOf("isis", EthernetIsis),
+});
+constexpr RecordType EthernetRouter2 = EthernetRouter2Table;
+constexpr Record EthernetAccessListCfgTable({{"inbound", Int}, {"v6-acl-name", Text}});
+constexpr RecordType EthernetAccessListCfg = EthernetAccessListCfgTable;
+constexpr Record EthernetOspf3Table({
+    {"uuid", Text, Unread},
+    {"bfd", Int},
+    ListOf("cost-cfg", EthernetCostCfg),
+    ListOf("priority-cfg", EthernetPriorityCfg),
+    ListOf("hello-interval-cfg", EthernetHelloIntervalCfg),
+    ListOf("mtu-ignore-cfg", EthernetMtuIgnoreCfg),
+    ListOf("retransmit-interval-cfg", EthernetRetransmitIntervalCfg),
+    {"disable", Int},
+    ListOf("transmit-delay-cfg", EthernetTransmitDelayCfg),
+    ListOf("neighbor-cfg", EthernetNeighborCfg),
+    ListOf("network-list", EthernetNetworkList),
+    ListOf("dead-interval-cfg", EthernetDeadIntervalCfg),
+});
+constexpr RecordType EthernetOspf3 = EthernetOspf3Table;
+constexpr Record EthernetRouterAdverTable({
+    {"max-interval", Int},
+    {"default-lifetime", Int},
+    {"reachable-time", Int},
+    {"other-config-action", Text},
+    {"floating-ip-default-vrid", Text},
+    {"managed-config-action", Text},
+    {"min-interval", Int},
+    {"rate-limit", Int},
+    {"adver-mtu-disable", Int},
+    ListOf("prefix-list", EthernetPrefixList),
+    {"floating-ip", Text},
+    {"adver-vrid", Int},
+    {"use-floating-ip-default-vrid", Int},
+    {"action", Text},
+    {"adver-vrid-default", Int},
+    {"adver-mtu", Int},
+    {"retransmit-timer", Int},
+    {"hop-limit", Int},
+    {"use-floating-ip", Int},
+});
+constexpr RecordType EthernetRouterAdver = EthernetRouterAdverTable;
+
+constexpr Record EthernetIsis2Table({
+    ListOf("priority-list", EthernetPriorityList),
+    {"padding", Int},
+    ListOf("hello-interval-minimal-list", EthernetHelloIntervalMinimalList),
+    BlockOf("mesh-group", EthernetMeshGroup),
+    {"network", Text},
+    BlockOf("authentication", EthernetAuthentication3),
+    ListOf("csnp-interval-list", EthernetCsnpIntervalList),
+    {"retransmit-interval", Int},
+    ListOf("password-list", EthernetPasswordList),
+    BlockOf("bfd-cfg", EthernetBfdCfg),
+    ListOf("wide-metric-list", EthernetWideMetricList),
+    ListOf("hello-interval-list", EthernetHelloIntervalList),
+    {"circuit-type", Text},
+    ListOf("hello-multiplier-list", EthernetHelloMultiplierList),
+    ListOf("metric-list", EthernetMetricList),
+    {"lsp-interval", Int},
+    {"uuid", Text, Unread},
+});
+constexpr RecordType EthernetIsis2 = EthernetIsis2Table;
+constexpr Record EthernetBfdTable({
+    BlockOf("interval-cfg", EthernetIntervalCfg),
+    BlockOf("authentication", EthernetAuthentication2),
+    {"echo", Int},
+    {"uuid", Text, Unread},
+    {"demand", Int},
+});
+constexpr RecordType EthernetBfd = EthernetBfdTable;
+constexpr Record EthernetDdosTable({{"outside", Int}, {"inside", Int}, {"uuid", Text, Unread}});
+constexpr RecordType EthernetDdos = EthernetDdosTable;
+constexpr Record EthernetMapTable({
+    {"inside", Int},
+    {"map-t-inside", Int},
+    {"uuid", Text, Unread},
+    {"map-t-outside", Int},
+    {"outside", Int},
+});
+constexpr RecordType EthernetMap = EthernetMapTable;
+constexpr Record EthernetNptv6Table({ListOf("domain-list", EthernetDomainList)});
+constexpr RecordType EthernetNptv6 = EthernetNptv6Table;
+constexpr Record EthernetLw4O6Table({{"outside", Int}, {"inside", Int}, {"uuid", Text, Unread}});
+constexpr RecordType EthernetLw4O6 = EthernetLw4O6Table;
+constexpr Record EthernetAccessListTable({{"acl-name", Text}, {"acl-id", Int}});
+constexpr RecordType EthernetAccessList = EthernetAccessListTable;
+constexpr Record EthernetIcmpRateLimitTable({{"lockup", Int}, {"lockup-period", Int}, {"normal", Int}});
+constexpr RecordType EthernetIcmpRateLimit = EthernetIcmpRateLimitTable;
+constexpr Record EthernetIcmpv6RateLimitTable({{"lockup-period-v6", Int}, {"normal-v6", Int}, {"lockup-v6", Int}});
+constexpr RecordType EthernetIcmpv6RateLimit = EthernetIcmpv6RateLimitTable;
+
+constexpr Record EthernetLldpTable({
+    BlockOf("tx-dot1-cfg", EthernetTxDot1Cfg),
+    BlockOf("notification-cfg", EthernetNotificationCfg),
+    BlockOf("enable-cfg", EthernetEnableCfg),
+    BlockOf("tx-tlvs-cfg", EthernetTxTlvsCfg),
+    {"uuid", Text, Unread},
+});
+constexpr RecordType EthernetLldp = EthernetLldpTable;
+constexpr Record EthernetMonitorListTable({{"monitor-vlan", Int}, {"monitor", Text}, {"mirror-index", Int}});
+constexpr RecordType EthernetMonitorList = EthernetMonitorListTable;
+constexpr Record EthernetTrunkGroupListTable({
+    {"uuid", Text, Unread},
+    {"trunk-number", Int},
+    {"user-tag", Text},
+    BlockOf("udld-timeout-cfg", EthernetUdldTimeoutCfg),
+    {"mode", Text},
+    {"timeout", Text},
+    {"type", Text},
+    {"admin-key", Int},
+    {"port-priority", Int},
+});
+constexpr RecordType EthernetTrunkGroupList = EthernetTrunkGroupListTable;
+
+// The "ip" block of an Ethernet port, and of a VE interface, which lacks
+// "cache-spoofing-port" and orders its members its own way.
+constexpr Record EthernetIPTable({
+    {"uuid", Text, Unread},
+    ListOf("address-list", EthernetAddressList),
+    {"generate-membership-query", Int},
+    {"cache-spoofing-port", Int},
+    {"inside", Int},
+    {"allow-promiscuous-vip", Int},
+    {"client", Int},
+    {"max-resp-time", Int},
+    {"query-interval", Int},
+    {"outside", Int},
+    ListOf("helper-address-list", EthernetHelperAddressList),
+    BlockOf("stateful-firewall", EthernetStatefulFirewallId),
+    BlockOf("rip", EthernetRip),
+    {"ttl-ignore", Int},
+    BlockOf("router", EthernetRouter),
+    {"dhcp", Int},
+    {"server", Int},
+    BlockOf("ospf", EthernetOspf),
+    {"slb-partition-redirect", Int},
+});
+constexpr RecordType EthernetIP = EthernetIPTable;
+
+constexpr Record VeIP1Table({
+    {"uuid", Text, Unread},
+    {"generate-membership-query", Int},
+    ListOf("address-list", EthernetAddressList),
+    {"inside", Int},
+    {"allow-promiscuous-vip", Int},
+    ListOf("helper-address-list", EthernetHelperAddressList),
+    {"max-resp-time", Int},
+    {"query-interval", Int},
+    {"outside", Int},
+    {"client", Int},
+    BlockOf("stateful-firewall", EthernetStatefulFirewallId),
+    BlockOf("rip", EthernetRip),
+    {"ttl-ignore", Int},
+    BlockOf("router", EthernetRouter),
+    {"dhcp", Int},
+    {"server", Int},
+    BlockOf("ospf", EthernetOspf),
+    {"slb-partition-redirect", Int},
+});
+constexpr RecordType VeIP1 = VeIP1Table;
+
+// Its access-list binding sits in a block of its own, unlike the VE form's.
+constexpr Record EthernetIpv6Table({
+    {"uuid", Text, Unread},
+    ListOf("address-list", EthernetAddressList),
+    {"inside", Int},
+    {"ipv6-enable", Int},
+    BlockOf("rip", EthernetRip2),
+    {"outside", Int},
+    BlockOf("stateful-firewall", EthernetStatefulFirewall),
+    {"ttl-ignore", Int},
+    BlockOf("router", EthernetRouter2),
+    BlockOf("access-list-cfg", EthernetAccessListCfg),
+    BlockOf("ospf", EthernetOspf3),
+    BlockOf("router-adver", EthernetRouterAdver),
+});
+constexpr RecordType EthernetIpv6 = EthernetIpv6Table;
+
+// The access-list binding stands directly in the block.
+constexpr Record VeIpv61Table({
+    {"uuid", Text, Unread},
+    {"inbound", Int},
+    ListOf("address-list", EthernetAddressList),
+    {"inside", Int},
+    {"ipv6-enable", Int},
+    BlockOf("rip", EthernetRip2),
+    {"outside", Int},
+    BlockOf("stateful-firewall", EthernetStatefulFirewall),
+    {"v6-acl-name", Text},
+    {"ttl-ignore", Int},
+    BlockOf("router", EthernetRouter2),
+    BlockOf("ospf", EthernetOspf3),
+    BlockOf("router-adver", EthernetRouterAdver),
+});
+constexpr RecordType VeIpv61 = VeIpv61Table;
+
+namespace {
+
+// A block sent as an object of its own below its interface: the block's
+// members, some of them in another form, and `ifnum` first, which names the
+// interface in the URL only.
+template <std::size_t N>
+constexpr Record<N + 1> belowInterface(const Record<N>& block, std::span<const Field> otherwise = {}) {
+  auto member = [&](const Field& f) {
+    for (const Field& g : otherwise)
+      if (g.key == f.key) return g;
+    return f;
+  };
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return Record<N + 1>({Field{"ifnum", Int, SchemaOnly | Key}, member(block.storage[I])...});
+  }
+  (std::make_index_sequence<N>());
+}
+
+// The VE IP sub-object's addresses are IPv4 addresses with their netmasks.
+constexpr Record VeIPAddressList({{"ipv4-address", Text}, {"ipv4-netmask", Text}});
+
+constexpr auto BFDInstanceTable = belowInterface(EthernetBfdTable);
+constexpr auto EthernetLLDPInstanceTable = belowInterface(EthernetLldpTable);
+constexpr auto EthernetIPv6InstanceTable = belowInterface(EthernetIpv6Table);
+constexpr auto VeIPv6InstanceTable = belowInterface(VeIpv61Table);
+constexpr Field kVeIPAddresses[]{ListOf("address-list", VeIPAddressList)};
+constexpr auto VeIPInstanceTable = belowInterface(VeIP1Table, kVeIPAddresses);
+constexpr Field kTrunkNumber[]{{"trunk-number", Int, Key}};
+constexpr auto EthernetTrunkGroupInstanceTable = belowInterface(EthernetTrunkGroupListTable, kTrunkNumber);
+
+}  // namespace
+
+constexpr RecordType BFDInstance{BFDInstanceTable.storage};
+constexpr RecordType EthernetLLDPInstance{EthernetLLDPInstanceTable.storage};
+constexpr RecordType EthernetIPv6Instance{EthernetIPv6InstanceTable.storage};
+constexpr RecordType VeIPv6Instance{VeIPv6InstanceTable.storage};
+constexpr RecordType VeIPInstance{VeIPInstanceTable.storage};
+constexpr RecordType EthernetTrunkGroupInstance{EthernetTrunkGroupInstanceTable.storage};
+
+}  // namespace qbrevand_client
