@@ -15,10 +15,10 @@ class ResourceData;
 
 namespace qbrevand {
 
+using qbrevand_client::ObjectKey;
 using qbrevand_client::Rec;
 using qbrevand_client::RecordType;
 using tfkit::ResourceData;
-using qbrevand_client::ObjectKey;
 
 // What an object is to the appliance, which decides its requests.
 enum class Role {
@@ -115,5 +115,98 @@ struct Object {
   // record, keyed by `key`; the first item's key is the identifier.
   std::string_view items;
 };
+
+// The compiler's check of a descriptor: an object file defines its
+// descriptor as checked({...}), so that a table that contradicts itself
+// fails the build at that file, naming what is wrong. (Each refusal is a
+// function that is never defined: calling it cannot be a constant.)
+namespace refused {
+void typeNameWithoutThePrefix();
+void readUrlNotStated();
+void itemUrlNotStated();
+void templateNamesNoKeyPart();
+void keyedTemplateLacksAKeyPart();
+void settingsKeyInAUrl();
+void separatorOnASinglePartKey();
+void partsJoinedByNothingApartInATemplate();
+void keyFlagOnAFieldOutsideTheKey();
+void keyPartWithoutKeyFlag();
+void itemsOutsideTheInterfaceList();
+void interfaceListWithoutItems();
+}  // namespace refused
+
+namespace checks {
+
+// Whether a record field is the attribute of that name (see attributeName).
+constexpr bool isAttribute(const qbrevand_client::Field& f, std::string_view attr) {
+  if (!f.attr.empty()) return f.attr == attr;
+  if (f.key == "id") return attr == "id2";
+  if (f.key == "provider") return attr == "provider2";
+  if (f.key.size() != attr.size()) return false;
+  for (std::size_t i = 0; i < attr.size(); ++i)
+    if ((f.key[i] == '-' ? '_' : f.key[i]) != attr[i]) return false;
+  return true;
+}
+
+// A URL template names key parts only, and a keyed object's names every
+// part; parts joined with nothing between stand together, in order.
+consteval void checkTemplate(std::string_view t, const ObjectKey& key, bool keyless, bool needsEveryPart) {
+  bool named[ObjectKey::kMaxParts] = {};
+  std::size_t previous = ObjectKey::kMaxParts, previousEnd = 0;
+  for (std::size_t at = 0; (at = t.find('{', at)) != std::string_view::npos;) {
+    std::size_t close = t.find('}', at);
+    if (close == std::string_view::npos) break;
+    std::size_t part = key.indexOf(t.substr(at + 1, close - at - 1));
+    if (keyless) refused::settingsKeyInAUrl();
+    if (part >= key.size()) {
+      refused::templateNamesNoKeyPart();
+      return;
+    }
+    if (key.composite() && key.separator.empty() && part > 0 && (previous != part - 1 || previousEnd != at))
+      refused::partsJoinedByNothingApartInATemplate();
+    named[part] = true;
+    previous = part;
+    previousEnd = at = close + 1;
+  }
+  if (needsEveryPart)
+    for (std::size_t i = 0; i < key.size(); ++i)
+      if (!named[i]) refused::keyedTemplateLacksAKeyPart();
+}
+
+}  // namespace checks
+
+consteval Object checked(Object o) {
+  using namespace qbrevand_client;
+  if (!o.type.starts_with("qbrevand_")) refused::typeNameWithoutThePrefix();
+  const Urls& urls = o.client->urls;
+  const bool noKeyInUrl = keyless(o.role);
+  const bool hasItem = o.role == Role::Keyed || o.role == Role::CreateOnly || o.role == Role::InterfaceList;
+  if (hasItem && urls.item.empty()) refused::itemUrlNotStated();
+  if (urls.read.empty() && (!hasItem || urls.item.empty())) refused::readUrlNotStated();
+  if (!o.key.composite() && !o.key.separator.empty()) refused::separatorOnASinglePartKey();
+  checks::checkTemplate(urls.post, o.key, noKeyInUrl, o.role == Role::SubObject);
+  checks::checkTemplate(urls.item, o.key, noKeyInUrl, hasItem);
+  checks::checkTemplate(urls.read, o.key, noKeyInUrl, !urls.read.empty() && !noKeyInUrl);
+  if (o.role == Role::InterfaceList && o.items.empty()) refused::interfaceListWithoutItems();
+  if (o.role != Role::InterfaceList && !o.items.empty()) refused::itemsOutsideTheInterfaceList();
+  // Outside settings, the record's Key fields are the key's parts, each of them.
+  if (!noKeyInUrl) {
+    const RecordType& record = *o.client->envelope->fields[0].nested;
+    for (const Field& f : record.fields) {
+      if (!(f.flags & Key)) continue;
+      bool isPart = false;
+      for (std::string_view part : o.key.attributes()) isPart = isPart || checks::isAttribute(f, part);
+      if (!isPart) refused::keyFlagOnAFieldOutsideTheKey();
+    }
+    // The interface list's items keep their place when their key changes.
+    for (std::string_view part : o.key.attributes()) {
+      if (o.role == Role::InterfaceList) break;
+      bool flagged = false;
+      for (const Field& f : record.fields) flagged = flagged || ((f.flags & Key) && checks::isAttribute(f, part));
+      if (!flagged) refused::keyPartWithoutKeyFlag();
+    }
+  }
+  return o;
+}
 
 }  // namespace qbrevand

@@ -28,7 +28,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/active-rule-set", .read = "f
 namespace objects {
 
 extern constexpr Object fw_active_rule_set =
-    firewallObject("qbrevand_fw_active_rule_set", Role::Settings, "FwActiveRuleSet", kClient);
+    checked(firewallObject("qbrevand_fw_active_rule_set", Role::Settings, "FwActiveRuleSet", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -23,7 +23,8 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object fw_alg_dns = firewallObject("qbrevand_fw_alg_dns", Role::Settings, "FwAlgDns", kClient);
+extern constexpr Object fw_alg_dns =
+    checked(firewallObject("qbrevand_fw_alg_dns", Role::Settings, "FwAlgDns", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

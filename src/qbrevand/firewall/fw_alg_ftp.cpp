@@ -25,7 +25,8 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object fw_alg_ftp = firewallObject("qbrevand_fw_alg_ftp", Role::Settings, "FwAlgFtp", kClient);
+extern constexpr Object fw_alg_ftp =
+    checked(firewallObject("qbrevand_fw_alg_ftp", Role::Settings, "FwAlgFtp", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

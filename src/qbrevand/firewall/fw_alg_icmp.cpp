@@ -23,7 +23,8 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object fw_alg_icmp = firewallObject("qbrevand_fw_alg_icmp", Role::Settings, "FwAlgIcmp", kClient);
+extern constexpr Object fw_alg_icmp =
+    checked(firewallObject("qbrevand_fw_alg_icmp", Role::Settings, "FwAlgIcmp", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

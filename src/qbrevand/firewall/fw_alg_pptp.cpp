@@ -25,7 +25,8 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object fw_alg_pptp = firewallObject("qbrevand_fw_alg_pptp", Role::Settings, "FwAlgPptp", kClient);
+extern constexpr Object fw_alg_pptp =
+    checked(firewallObject("qbrevand_fw_alg_pptp", Role::Settings, "FwAlgPptp", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

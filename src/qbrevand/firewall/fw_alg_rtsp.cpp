@@ -25,7 +25,8 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object fw_alg_rtsp = firewallObject("qbrevand_fw_alg_rtsp", Role::Settings, "FwAlgRtsp", kClient);
+extern constexpr Object fw_alg_rtsp =
+    checked(firewallObject("qbrevand_fw_alg_rtsp", Role::Settings, "FwAlgRtsp", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

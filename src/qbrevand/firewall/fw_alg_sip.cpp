@@ -25,7 +25,8 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object fw_alg_sip = firewallObject("qbrevand_fw_alg_sip", Role::Settings, "FwAlgSip", kClient);
+extern constexpr Object fw_alg_sip =
+    checked(firewallObject("qbrevand_fw_alg_sip", Role::Settings, "FwAlgSip", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -25,7 +25,8 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object fw_alg_tftp = firewallObject("qbrevand_fw_alg_tftp", Role::Settings, "FwAlgTftp", kClient);
+extern constexpr Object fw_alg_tftp =
+    checked(firewallObject("qbrevand_fw_alg_tftp", Role::Settings, "FwAlgTftp", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

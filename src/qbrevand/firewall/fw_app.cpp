@@ -23,7 +23,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/app", .read = "fw/app/"}, .e
 
 namespace objects {
 
-extern constexpr Object fw_app = firewallObject("qbrevand_fw_app", Role::Settings, "FwApp", kClient);
+extern constexpr Object fw_app = checked(firewallObject("qbrevand_fw_app", Role::Settings, "FwApp", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/apply-changes", .read = "fw/
 namespace objects {
 
 extern constexpr Object fw_apply_changes =
-    firewallObject("qbrevand_fw_apply_changes", Role::Action, "FwApplyChanges", kClient);
+    checked(firewallObject("qbrevand_fw_apply_changes", Role::Action, "FwApplyChanges", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

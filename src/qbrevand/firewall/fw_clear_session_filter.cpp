@@ -25,7 +25,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/clear-session-filter", .read
 namespace objects {
 
 extern constexpr Object fw_clear_session_filter =
-    firewallObject("qbrevand_fw_clear_session_filter", Role::Action, "FwClearSessionFilter", kClient);
+    checked(firewallObject("qbrevand_fw_clear_session_filter", Role::Action, "FwClearSessionFilter", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

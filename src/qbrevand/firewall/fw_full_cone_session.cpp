@@ -21,7 +21,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/full-cone-session", .read = 
 namespace objects {
 
 extern constexpr Object fw_full_cone_session =
-    firewallObject("qbrevand_fw_full_cone_session", Role::Status, "FwFullConeSession", kClient);
+    checked(firewallObject("qbrevand_fw_full_cone_session", Role::Status, "FwFullConeSession", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -41,7 +41,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/global", .read = "fw/global/
 
 namespace objects {
 
-extern constexpr Object fw_global = firewallObject("qbrevand_fw_global", Role::Settings, "FwGlobal", kClient);
+extern constexpr Object fw_global = checked(firewallObject("qbrevand_fw_global", Role::Settings, "FwGlobal", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -24,7 +24,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/gtp", .read = "fw/gtp/"}, .e
 
 namespace objects {
 
-extern constexpr Object fw_gtp = firewallObject("qbrevand_fw_gtp", Role::Settings, "FwGtp", kClient);
+extern constexpr Object fw_gtp = checked(firewallObject("qbrevand_fw_gtp", Role::Settings, "FwGtp", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -25,7 +25,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/gtp-in-gtp-filtering", .read
 namespace objects {
 
 extern constexpr Object fw_gtp_in_gtp_filtering =
-    firewallObject("qbrevand_fw_gtp_in_gtp_filtering", Role::Settings, "FwGtpInGtpFiltering", kClient);
+    checked(firewallObject("qbrevand_fw_gtp_in_gtp_filtering", Role::Settings, "FwGtpInGtpFiltering", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -23,7 +23,7 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object fw_gtp_v0 = firewallObject("qbrevand_fw_gtp_v0", Role::Settings, "FwGtpV0", kClient);
+extern constexpr Object fw_gtp_v0 = checked(firewallObject("qbrevand_fw_gtp_v0", Role::Settings, "FwGtpV0", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

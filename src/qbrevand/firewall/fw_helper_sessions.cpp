@@ -27,7 +27,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/helper-sessions", .read = "f
 namespace objects {
 
 extern constexpr Object fw_helper_sessions =
-    firewallObject("qbrevand_fw_helper_sessions", Role::Settings, "FwHelperSessions", kClient);
+    checked(firewallObject("qbrevand_fw_helper_sessions", Role::Settings, "FwHelperSessions", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -20,7 +20,7 @@ constexpr ObjectClient kClient{
 namespace objects {
 
 extern constexpr Object fw_limit_entry =
-    firewallObject("qbrevand_fw_limit_entry", Role::Status, "FwLimitEntry", kClient);
+    checked(firewallObject("qbrevand_fw_limit_entry", Role::Status, "FwLimitEntry", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

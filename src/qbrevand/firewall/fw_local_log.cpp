@@ -23,7 +23,8 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object fw_local_log = firewallObject("qbrevand_fw_local_log", Role::Settings, "FwLocalLog", kClient);
+extern constexpr Object fw_local_log =
+    checked(firewallObject("qbrevand_fw_local_log", Role::Settings, "FwLocalLog", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -25,7 +25,8 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object fw_logging = firewallObject("qbrevand_fw_logging", Role::Settings, "FwLogging", kClient);
+extern constexpr Object fw_logging =
+    checked(firewallObject("qbrevand_fw_logging", Role::Settings, "FwLogging", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -62,7 +62,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/radius/server", .read = "fw/
 namespace objects {
 
 extern constexpr Object fw_radius_server =
-    firewallObject("qbrevand_fw_radius_server", Role::Settings, "FwRadiusServer", kClient);
+    checked(firewallObject("qbrevand_fw_radius_server", Role::Settings, "FwRadiusServer", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

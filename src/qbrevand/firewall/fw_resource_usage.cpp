@@ -21,7 +21,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/resource-usage", .read = "fw
 namespace objects {
 
 extern constexpr Object fw_resource_usage =
-    firewallObject("qbrevand_fw_resource_usage", Role::Status, "FwResourceUsage", kClient);
+    checked(firewallObject("qbrevand_fw_resource_usage", Role::Status, "FwResourceUsage", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

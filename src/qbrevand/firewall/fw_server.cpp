@@ -45,7 +45,7 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object fw_server = firewallObject("qbrevand_fw_server", Role::Keyed, "FwServer", kClient);
+extern constexpr Object fw_server = checked(firewallObject("qbrevand_fw_server", Role::Keyed, "FwServer", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -39,7 +39,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/service-group", .item = "fw/
 namespace objects {
 
 extern constexpr Object fw_service_group =
-    firewallObject("qbrevand_fw_service_group", Role::Keyed, "FwServiceGroup", kClient);
+    checked(firewallObject("qbrevand_fw_service_group", Role::Keyed, "FwServiceGroup", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -19,7 +19,7 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object fw_status = firewallObject("qbrevand_fw_status", Role::Status, "FwStatus", kClient);
+extern constexpr Object fw_status = checked(firewallObject("qbrevand_fw_status", Role::Status, "FwStatus", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -21,7 +21,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/system-status", .read = "fw/
 namespace objects {
 
 extern constexpr Object fw_system_status =
-    firewallObject("qbrevand_fw_system_status", Role::Status, "FwSystemStatus", kClient);
+    checked(firewallObject("qbrevand_fw_system_status", Role::Status, "FwSystemStatus", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -30,7 +30,7 @@ constexpr ObjectClient kClient{
 namespace objects {
 
 extern constexpr Object fw_tap_monitor =
-    firewallObject("qbrevand_fw_tap_monitor", Role::Settings, "FwTapMonitor", kClient);
+    checked(firewallObject("qbrevand_fw_tap_monitor", Role::Settings, "FwTapMonitor", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

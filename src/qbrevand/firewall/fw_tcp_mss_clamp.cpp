@@ -28,7 +28,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/tcp/mss-clamp", .read = "fw/
 namespace objects {
 
 extern constexpr Object fw_tcp_mss_clamp =
-    firewallObject("qbrevand_fw_tcp_mss_clamp", Role::Settings, "FwTcpMssClamp", kClient);
+    checked(firewallObject("qbrevand_fw_tcp_mss_clamp", Role::Settings, "FwTcpMssClamp", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

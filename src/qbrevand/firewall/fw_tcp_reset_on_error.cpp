@@ -25,7 +25,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/tcp/reset-on-error", .read =
 namespace objects {
 
 extern constexpr Object fw_tcp_reset_on_error =
-    firewallObject("qbrevand_fw_tcp_reset_on_error", Role::Settings, "FwTcpResetOnError", kClient);
+    checked(firewallObject("qbrevand_fw_tcp_reset_on_error", Role::Settings, "FwTcpResetOnError", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -25,7 +25,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/tcp-rst-close-immediate", .r
 namespace objects {
 
 extern constexpr Object fw_tcp_rst_close_immediate =
-    firewallObject("qbrevand_fw_tcp_rst_close_immediate", Role::Settings, "FwTcpRstCloseImmediate", kClient);
+    checked(firewallObject("qbrevand_fw_tcp_rst_close_immediate", Role::Settings, "FwTcpRstCloseImmediate", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

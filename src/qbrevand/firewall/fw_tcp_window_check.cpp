@@ -27,7 +27,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/tcp-window-check", .read = "
 namespace objects {
 
 extern constexpr Object fw_tcp_window_check =
-    firewallObject("qbrevand_fw_tcp_window_check", Role::Settings, "FwTcpWindowCheck", kClient);
+    checked(firewallObject("qbrevand_fw_tcp_window_check", Role::Settings, "FwTcpWindowCheck", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -91,7 +91,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/template/logging", .item = "
 namespace objects {
 
 extern constexpr Object fw_template_logging =
-    firewallObject("qbrevand_fw_template_logging", Role::CreateOnly, "FwTemplateLogging", kClient);
+    checked(firewallObject("qbrevand_fw_template_logging", Role::CreateOnly, "FwTemplateLogging", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

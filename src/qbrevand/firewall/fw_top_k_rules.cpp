@@ -20,7 +20,7 @@ constexpr ObjectClient kClient{
 namespace objects {
 
 extern constexpr Object fw_top_k_rules =
-    firewallObject("qbrevand_fw_top_k_rules", Role::Status, "FwTopKRules", kClient);
+    checked(firewallObject("qbrevand_fw_top_k_rules", Role::Status, "FwTopKRules", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

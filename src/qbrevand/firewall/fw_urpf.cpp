@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/urpf", .read = "fw/urpf/"}, 
 
 namespace objects {
 
-extern constexpr Object fw_urpf = firewallObject("qbrevand_fw_urpf", Role::Settings, "FwUrpf", kClient);
+extern constexpr Object fw_urpf = checked(firewallObject("qbrevand_fw_urpf", Role::Settings, "FwUrpf", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

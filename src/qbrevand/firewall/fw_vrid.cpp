@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.urls = {.post = "fw/vrid", .read = "fw/vrid/"}, 
 
 namespace objects {
 
-extern constexpr Object fw_vrid = firewallObject("qbrevand_fw_vrid", Role::Settings, "FwVrid", kClient);
+extern constexpr Object fw_vrid = checked(firewallObject("qbrevand_fw_vrid", Role::Settings, "FwVrid", kClient));
 
 }  // namespace objects
 }  // namespace qbrevand

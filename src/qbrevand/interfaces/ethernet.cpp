@@ -76,7 +76,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object ethernet{
+extern constexpr Object ethernet = checked({
     .type = "qbrevand_ethernet",
     .role = Role::InterfaceList,
     .key = {"ifnum"},
@@ -90,7 +90,7 @@ extern constexpr Object ethernet{
             .notFound = {"[INFO] No ethernet found"},
         },
     .items = "ethernet_list",
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -66,14 +66,14 @@ extern constexpr qbrevand_client::RecordType qbrevand_client::InterfaceEthernet 
 namespace qbrevand {
 namespace objects {
 
-extern constexpr Object interface_ethernet{
+extern constexpr Object interface_ethernet = checked({
     .type = "qbrevand_interface_ethernet",
     .role = Role::Keyed,
     .key = {"ifnum"},
     .client = &kClient,
     .trace = interfaceTrace("InterfaceEthernet", "resourceInterfaceEthernet"),
     .deleteFailure = {.sharedLog = true},
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -23,13 +23,13 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object interface_ethernet_bfd{
+extern constexpr Object interface_ethernet_bfd = checked({
     .type = "qbrevand_interface_ethernet_bfd",
     .role = Role::SubObject,
     .key = {"ifnum"},
     .client = &kClient,
     .trace = sentOnCreateTrace("InterfaceEthernetBFD", "resourceInterfaceEthernetBFD"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

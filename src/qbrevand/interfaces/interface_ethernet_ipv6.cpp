@@ -23,13 +23,13 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object interface_ethernet_ipv6{
+extern constexpr Object interface_ethernet_ipv6 = checked({
     .type = "qbrevand_interface_ethernet_ipv6",
     .role = Role::SubObject,
     .key = {"ifnum"},
     .client = &kClient,
     .trace = sentOnCreateTrace("InterfaceEthernetIPv6", "resourceInterfaceEthernetIPv6"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -23,13 +23,13 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object interface_ethernet_lldp{
+extern constexpr Object interface_ethernet_lldp = checked({
     .type = "qbrevand_interface_ethernet_lldp",
     .role = Role::SubObject,
     .key = {"ifnum"},
     .client = &kClient,
     .trace = sentOnCreateTrace("InterfaceEthernetLLDP", "resourceInterfaceEthernetLLDP"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

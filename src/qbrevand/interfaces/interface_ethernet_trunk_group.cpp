@@ -32,14 +32,14 @@ constexpr Trace trunkGroupTrace() {
 
 namespace objects {
 
-extern constexpr Object interface_ethernet_trunk_group{
+extern constexpr Object interface_ethernet_trunk_group = checked({
     .type = "qbrevand_interface_ethernet_trunk_group",
     .role = Role::Keyed,
     .key = {.parts = {"trunk_number", "ifnum"}, .separator = ","},
     .client = &kClient,
     .trace = trunkGroupTrace(),
     .deleteFailure = {.sharedLog = true, .names = Arg::IdHead},
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -63,12 +63,12 @@ constexpr ObjectClient kClient{.urls = {.post = "interface/management", .read = 
 
 namespace objects {
 
-extern constexpr Object interface_management{
+extern constexpr Object interface_management = checked({
     .type = "qbrevand_interface_management",
     .role = Role::Settings,
     .client = &kClient,
     .trace = sentOnCreateTrace("InterfaceManagement", "resourceInterfaceManagement"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -45,14 +45,14 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object interface_ve{
+extern constexpr Object interface_ve = checked({
     .type = "qbrevand_interface_ve",
     .role = Role::Keyed,
     .key = {"ifnum"},
     .client = &kClient,
     .trace = interfaceTrace("InterfaceVE", "resourceInterfaceVE"),
     .deleteFailure = {.sharedLog = true},
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -23,13 +23,13 @@ constexpr ObjectClient kClient{.urls = {.post = "interface/ve/{ifnum}/bfd", .rea
 
 namespace objects {
 
-extern constexpr Object interface_ve_bfd{
+extern constexpr Object interface_ve_bfd = checked({
     .type = "qbrevand_interface_ve_bfd",
     .role = Role::SubObject,
     .key = {"ifnum"},
     .client = &kClient,
     .trace = sentOnCreateTrace("InterfaceVeBFD", "resourceInterfaceVeBFD"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

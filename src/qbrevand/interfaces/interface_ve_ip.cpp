@@ -23,13 +23,13 @@ constexpr ObjectClient kClient{.urls = {.post = "interface/ve/{ifnum}/ip", .read
 
 namespace objects {
 
-extern constexpr Object interface_ve_ip{
+extern constexpr Object interface_ve_ip = checked({
     .type = "qbrevand_interface_ve_ip",
     .role = Role::SubObject,
     .key = {"ifnum"},
     .client = &kClient,
     .trace = sentOnCreateTrace("InterfaceVeIP", "resourceInterfaceVeIP"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -22,13 +22,13 @@ constexpr ObjectClient kClient{.urls = {.post = "interface/ve/{ifnum}/ipv6", .re
 
 namespace objects {
 
-extern constexpr Object interface_ve_ipv6{
+extern constexpr Object interface_ve_ipv6 = checked({
     .type = "qbrevand_interface_ve_ipv6",
     .role = Role::SubObject,
     .key = {"ifnum"},
     .client = &kClient,
     .trace = sentOnCreateTrace("InterfaceVeIPv6", "resourceInterfaceVeIPv6"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -41,11 +41,11 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object brisane_controller_profile = [] {
+extern constexpr Object brisane_controller_profile = checked([] {
   Object o = echoingSettings("qbrevand_brisane_controller_profile", kClient, "Profile", "resourceProfile");
   o.key = {"user_name"};
   return o;
-}();
+}());
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -34,7 +34,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 extern constexpr Object configure_sync =
-    systemAction("qbrevand_configure_sync", kClient, "ConfigureSync", "resourceConfigureSync");
+    checked(systemAction("qbrevand_configure_sync", kClient, "ConfigureSync", "resourceConfigureSync"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -24,11 +24,11 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 // The identifier is set once the POST is through.
-extern constexpr Object dns_primary = [] {
+extern constexpr Object dns_primary = checked([] {
   Object o = keptSettings("qbrevand_dns_primary", kClient, "DnsPrimary", "resourceDnsPrimary");
   o.idAfterPost = true;
   return o;
-}();
+}());
 
 }  // namespace objects
 }  // namespace qbrevand

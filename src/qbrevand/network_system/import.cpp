@@ -107,13 +107,13 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 // Named by the file it fetches, which no URL of ours carries.
-extern constexpr Object import = [] {
+extern constexpr Object import = checked([] {
   Object o = keptSettings("qbrevand_import", kClient, "Import", "resourceImport");
   o.role = Role::Action;
   o.key = {"remote_file"};
   o.trace.fetching = direct("[INFO] Fetching Import Read - ", Arg::Id);
   return o;
-}();
+}());
 
 }  // namespace objects
 }  // namespace qbrevand

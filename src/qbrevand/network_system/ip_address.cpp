@@ -34,7 +34,7 @@ constexpr Object ipAddress() {
 
 namespace objects {
 
-extern constexpr Object ip_address = ipAddress();
+extern constexpr Object ip_address = checked(ipAddress());
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -23,7 +23,7 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 namespace objects {
 
 extern constexpr Object ip_dns_primary =
-    ipSettings("qbrevand_ip_dns_primary", kClient, "IpDnsPrimary", "resourceIpDnsPrimary");
+    checked(ipSettings("qbrevand_ip_dns_primary", kClient, "IpDnsPrimary", "resourceIpDnsPrimary"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 namespace objects {
 
 extern constexpr Object ip_dns_secondary =
-    ipSettings("qbrevand_ip_dns_secondary", kClient, "IpDnsSecondary", "resourceIpDnsSecondary");
+    checked(ipSettings("qbrevand_ip_dns_secondary", kClient, "IpDnsSecondary", "resourceIpDnsSecondary"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -29,7 +29,7 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 namespace objects {
 
 extern constexpr Object ip_dns_suffix =
-    ipSettings("qbrevand_ip_dns_suffix", kClient, "IpDnsSuffix", "resourceIpDnsSuffix");
+    checked(ipSettings("qbrevand_ip_dns_suffix", kClient, "IpDnsSuffix", "resourceIpDnsSuffix"));
 
 }  // namespace objects
 }  // namespace qbrevand

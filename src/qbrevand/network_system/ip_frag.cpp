@@ -34,7 +34,7 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object ip_frag = ipSettings("qbrevand_ip_frag", kClient, "IpFrag", "resourceIpFrag");
+extern constexpr Object ip_frag = checked(ipSettings("qbrevand_ip_frag", kClient, "IpFrag", "resourceIpFrag"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -24,7 +24,7 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object ip_icmp = ipSettings("qbrevand_ip_icmp", kClient, "IpIcmp", "resourceIpIcmp");
+extern constexpr Object ip_icmp = checked(ipSettings("qbrevand_ip_icmp", kClient, "IpIcmp", "resourceIpIcmp"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -28,7 +28,7 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 namespace objects {
 
 extern constexpr Object ip_nat_alg_pptp =
-    ipSettings("qbrevand_ip_nat_alg_pptp", kClient, "IpNatAlgPptp", "resourceIpNatAlgPptp");
+    checked(ipSettings("qbrevand_ip_nat_alg_pptp", kClient, "IpNatAlgPptp", "resourceIpNatAlgPptp"));
 
 }  // namespace objects
 }  // namespace qbrevand

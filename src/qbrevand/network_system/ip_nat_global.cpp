@@ -26,7 +26,7 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 namespace objects {
 
 extern constexpr Object ip_nat_global =
-    ipSettings("qbrevand_ip_nat_global", kClient, "IpNatGlobal", "resourceIpNatGlobal");
+    checked(ipSettings("qbrevand_ip_nat_global", kClient, "IpNatGlobal", "resourceIpNatGlobal"));
 
 }  // namespace objects
 }  // namespace qbrevand

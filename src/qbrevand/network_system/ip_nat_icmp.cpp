@@ -26,7 +26,8 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object ip_nat_icmp = ipSettings("qbrevand_ip_nat_icmp", kClient, "IpNatIcmp", "resourceIpNatIcmp");
+extern constexpr Object ip_nat_icmp =
+    checked(ipSettings("qbrevand_ip_nat_icmp", kClient, "IpNatIcmp", "resourceIpNatIcmp"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -35,7 +35,7 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object ip_prefix_list{
+extern constexpr Object ip_prefix_list = checked({
     .type = "qbrevand_ip_prefix_list",
     .role = Role::CreateOnly,
     .key = {"name"},
@@ -48,7 +48,7 @@ extern constexpr Object ip_prefix_list{
             .fetching = direct("[INFO] Fetching service Read", Arg::Id),
         },
     .missing = Missing::ClearSilently,
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -36,7 +36,8 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object ip_reroute = ipSettings("qbrevand_ip_reroute", kClient, "IpReroute", "resourceIpReroute");
+extern constexpr Object ip_reroute =
+    checked(ipSettings("qbrevand_ip_reroute", kClient, "IpReroute", "resourceIpReroute"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -30,7 +30,7 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object ip_route_static_bfd{
+extern constexpr Object ip_route_static_bfd = checked({
     .type = "qbrevand_ip_route_static_bfd",
     .role = Role::Keyed,
     .key = {.parts = {"local_ip", "nexthop_ip"}, .separator = ""},
@@ -47,7 +47,7 @@ extern constexpr Object ip_route_static_bfd{
             .del = direct("[INFO] Deleting instance (Inside resourceIPRouteStaticBfdDelete) ", Arg::Id),
         },
     .deleteFailure = {.sharedLog = true},
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

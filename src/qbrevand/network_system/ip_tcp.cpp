@@ -35,7 +35,7 @@ constexpr Object ipTcp() {
 
 namespace objects {
 
-extern constexpr Object ip_tcp = ipTcp();
+extern constexpr Object ip_tcp = checked(ipTcp());
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -27,7 +27,7 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object ipv6_frag = ipSettings("qbrevand_ipv6_frag", kClient, "Ipv6Frag", "resourceIpv6Frag");
+extern constexpr Object ipv6_frag = checked(ipSettings("qbrevand_ipv6_frag", kClient, "Ipv6Frag", "resourceIpv6Frag"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -29,7 +29,8 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object ipv6_icmpv6 = ipSettings("qbrevand_ipv6_icmpv6", kClient, "Ipv6Icmpv6", "resourceIpv6Icmpv6");
+extern constexpr Object ipv6_icmpv6 =
+    checked(ipSettings("qbrevand_ipv6_icmpv6", kClient, "Ipv6Icmpv6", "resourceIpv6Icmpv6"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -26,7 +26,7 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 namespace objects {
 
 extern constexpr Object ipv6_nat_icmpv6 =
-    ipSettings("qbrevand_ipv6_nat_icmpv6", kClient, "Ipv6NatIcmpv6", "resourceIpv6NatIcmpv6");
+    checked(ipSettings("qbrevand_ipv6_nat_icmpv6", kClient, "Ipv6NatIcmpv6", "resourceIpv6NatIcmpv6"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -36,7 +36,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 extern constexpr Object overlay_tunnel_options =
-    keptSettings("qbrevand_overlay_tunnel_options", kClient, "options", "resourceOverlayTunnelOptions");
+    checked(keptSettings("qbrevand_overlay_tunnel_options", kClient, "options", "resourceOverlayTunnelOptions"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -60,7 +60,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object overlay_tunnel_vtep{
+extern constexpr Object overlay_tunnel_vtep = checked({
     .type = "qbrevand_overlay_tunnel_vtep",
     .role = Role::Keyed,
     .key = {"id2"},
@@ -75,7 +75,7 @@ extern constexpr Object overlay_tunnel_vtep{
             .del = direct("[INFO] Deleting vtep (Inside resourceVtepDelete) ", Arg::Id),
         },
     .deleteFailure = {.subject = "vtep"},
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -41,7 +41,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object partition{
+extern constexpr Object partition = checked({
     .type = "qbrevand_partition",
     .role = Role::Keyed,
     .key = {"id2"},
@@ -56,7 +56,7 @@ extern constexpr Object partition{
             .del = direct("[INFO] Deleting partition (Inside resourcePartitionDelete) ", Arg::Id),
         },
     .deleteFailure = {.subject = "partition"},
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -34,7 +34,7 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object reboot = systemAction("qbrevand_reboot", kClient, "Reboot", "resourceReboot");
+extern constexpr Object reboot = checked(systemAction("qbrevand_reboot", kClient, "Reboot", "resourceReboot"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -85,7 +85,7 @@ void nextHopLines(const ResourceData& d) {
 
 namespace objects {
 
-extern constexpr Object rib_route{
+extern constexpr Object rib_route = checked({
     .type = "qbrevand_rib_route",
     .role = Role::Keyed,
     .key = {.parts = {"ip_dest_addr", "ip_mask"}, .separator = "+/"},
@@ -109,7 +109,7 @@ extern constexpr Object rib_route{
                 },
         },
     .whileConverting = nextHopLines,
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -54,11 +54,11 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object vrrp_common = [] {
+extern constexpr Object vrrp_common = checked([] {
   Object o = echoingSettings("qbrevand_vrrp_common", kClient, "vrrp common", "resourceVrrpCommon");
   o.key = {"device_id"};
   return o;
-}();
+}());
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -35,7 +35,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 extern constexpr Object vrrp_peer_group =
-    echoingSettings("qbrevand_vrrp_peer_group", kClient, "vrrp PeerGroup", "resourceVrrpPeerGroup");
+    checked(echoingSettings("qbrevand_vrrp_peer_group", kClient, "vrrp PeerGroup", "resourceVrrpPeerGroup"));
 
 }  // namespace objects
 }  // namespace qbrevand

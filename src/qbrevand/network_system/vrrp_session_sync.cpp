@@ -27,11 +27,11 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 // The identifier is set once the POST is through.
-extern constexpr Object vrrp_session_sync = [] {
+extern constexpr Object vrrp_session_sync = checked([] {
   Object o = keptSettings("qbrevand_vrrp_session_sync", kClient, "VrrpSessionSync", "resourceVrrpSessionSync");
   o.idAfterPost = true;
   return o;
-}();
+}());
 
 }  // namespace objects
 }  // namespace qbrevand

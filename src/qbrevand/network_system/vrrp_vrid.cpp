@@ -157,7 +157,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object vrrp_vrid{
+extern constexpr Object vrrp_vrid = checked({
     .type = "qbrevand_vrrp_vrid",
     .role = Role::Keyed,
     .key = {"vrid_val"},
@@ -177,7 +177,7 @@ extern constexpr Object vrrp_vrid{
             .subject = "vrrp vrid",
             .sharedLog = true,
         },
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -35,13 +35,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_csv{
+extern constexpr Object slb_template_csv = checked({
     .type = "qbrevand_slb_template_csv",
     .role = Role::Keyed,
     .key = {"csv_name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateCSV", "resourceSlbTemplateCSV", Join::Item, Join::Direct),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -32,13 +32,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_dblb{
+extern constexpr Object slb_template_dblb = checked({
     .type = "qbrevand_slb_template_dblb",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("TemplateDBLB", "resourceTemplateDBLB", Join::Direct, Join::Direct),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -62,13 +62,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_diameter{
+extern constexpr Object slb_template_diameter = checked({
     .type = "qbrevand_slb_template_diameter",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateDiameter", "resourceSlbTemplateDiameter", Join::Direct, Join::Direct),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

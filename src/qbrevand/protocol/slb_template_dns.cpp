@@ -75,13 +75,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_dns{
+extern constexpr Object slb_template_dns = checked({
     .type = "qbrevand_slb_template_dns",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("TemplateDNS", "resourceTemplateDNS", Join::Direct, Join::Direct),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -35,13 +35,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_fix{
+extern constexpr Object slb_template_fix = checked({
     .type = "qbrevand_slb_template_fix",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("TemplateFix", "resourceTemplateFix", Join::Item, Join::Direct),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -39,7 +39,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object slb_template_logging{
+extern constexpr Object slb_template_logging = checked({
     .type = "qbrevand_slb_template_logging",
     .role = Role::Keyed,
     .key = {"name"},
@@ -54,7 +54,7 @@ extern constexpr Object slb_template_logging{
             .del = item("[INFO] Deleting Logging (Inside resourceLoggingDelete) ", Arg::Id),
         },
     .deleteFailure = {.subject = "Logging"},
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

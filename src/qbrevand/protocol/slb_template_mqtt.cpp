@@ -30,7 +30,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object slb_template_mqtt{
+extern constexpr Object slb_template_mqtt = checked({
     .type = "qbrevand_slb_template_mqtt",
     .role = Role::Keyed,
     .key = {"name"},
@@ -45,7 +45,7 @@ extern constexpr Object slb_template_mqtt{
             .del = direct("[INFO] Deleting mqtt (Inside resourceMqttDelete) ", Arg::Id),
         },
     .deleteFailure = {.subject = "mqtt"},
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

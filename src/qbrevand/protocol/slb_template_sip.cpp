@@ -86,13 +86,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_sip{
+extern constexpr Object slb_template_sip = checked({
     .type = "qbrevand_slb_template_sip",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateSIP", "resourceSlbTemplateSIP", Join::Direct, Join::Direct),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

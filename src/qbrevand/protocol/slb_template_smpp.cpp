@@ -36,7 +36,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object slb_template_smpp{
+extern constexpr Object slb_template_smpp = checked({
     .type = "qbrevand_slb_template_smpp",
     .role = Role::Keyed,
     .key = {"name"},
@@ -51,7 +51,7 @@ extern constexpr Object slb_template_smpp{
             .del = direct("[INFO] Deleting smpp (Inside resourceSmppDelete) ", Arg::Id),
         },
     .deleteFailure = {.subject = "smpp"},
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -43,13 +43,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_snmp{
+extern constexpr Object slb_template_snmp = checked({
     .type = "qbrevand_slb_template_snmp",
     .role = Role::Keyed,
     .key = {"snmp_name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateSNMP", "resourceSlbTemplateSNMP"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

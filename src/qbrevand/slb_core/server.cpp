@@ -84,7 +84,7 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object server{
+extern constexpr Object server = checked({
     .type = "qbrevand_server",
     .role = Role::Keyed,
     .key = {"name"},
@@ -100,7 +100,7 @@ extern constexpr Object server{
             .updateConverted = direct("[INFO] received formatted data from method data to sg --", Arg::RecName),
             .del = direct("[INFO] Deleting server (Inside resourceServerDelete) ", Arg::Id),
         },
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -108,7 +108,7 @@ namespace objects {
 
 // Plain "followed by" joins a value to its text with one blank, also after a
 // text that already ends in blanks; only the Fetching line joins directly.
-extern constexpr Object service_group{
+extern constexpr Object service_group = checked({
     .type = "qbrevand_service_group",
     .role = Role::Keyed,
     .key = {"name"},
@@ -125,7 +125,7 @@ extern constexpr Object service_group{
             .del = item("[INFO] Deleting service group (Inside resourceServiceGroupDelete) ", Arg::Id),
         },
     .deleteFailure = {.subject = "service group"},
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -69,13 +69,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_monitor{
+extern constexpr Object slb_template_monitor = checked({
     .type = "qbrevand_slb_template_monitor",
     .role = Role::Keyed,
     .key = {"id2"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateMonitor", "resourceSlbTemplateMonitor"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -72,13 +72,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_port{
+extern constexpr Object slb_template_port = checked({
     .type = "qbrevand_slb_template_port",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("TemplatePort", "resourceTemplatePort"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

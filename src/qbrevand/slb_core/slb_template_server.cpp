@@ -57,13 +57,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_server{
+extern constexpr Object slb_template_server = checked({
     .type = "qbrevand_slb_template_server",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateServer", "resourceSlbTemplateServer"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -34,7 +34,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object slb_template_tcp{
+extern constexpr Object slb_template_tcp = checked({
     .type = "qbrevand_slb_template_tcp",
     .role = Role::Keyed,
     .key = {"name"},
@@ -49,7 +49,7 @@ extern constexpr Object slb_template_tcp{
             .del = direct("[INFO] Deleting tcp (Inside resourceTcpDelete) ", Arg::Id),
         },
     .deleteFailure = {.subject = "tcp"},
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -70,13 +70,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_tcp_proxy{
+extern constexpr Object slb_template_tcp_proxy = checked({
     .type = "qbrevand_slb_template_tcp_proxy",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateTcpProxy", "resourceSlbTemplateTcpProxy"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

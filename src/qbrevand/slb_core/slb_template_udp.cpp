@@ -33,7 +33,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object slb_template_udp{
+extern constexpr Object slb_template_udp = checked({
     .type = "qbrevand_slb_template_udp",
     .role = Role::Keyed,
     .key = {"name"},
@@ -48,7 +48,7 @@ extern constexpr Object slb_template_udp{
             .del = direct("[INFO] Deleting udp (Inside resourceUdpDelete) ", Arg::Id),
         },
     .deleteFailure = {.subject = "udp"},
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

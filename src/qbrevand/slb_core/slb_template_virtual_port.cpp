@@ -53,13 +53,13 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object slb_template_virtual_port{
+extern constexpr Object slb_template_virtual_port = checked({
     .type = "qbrevand_slb_template_virtual_port",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateVirtualPort", "resourceSlbTemplateVirtualPort"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

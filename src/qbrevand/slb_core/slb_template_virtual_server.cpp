@@ -46,13 +46,13 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object slb_template_virtual_server{
+extern constexpr Object slb_template_virtual_server = checked({
     .type = "qbrevand_slb_template_virtual_server",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateVirtualServer", "resourceSlbTemplateVirtualServer"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

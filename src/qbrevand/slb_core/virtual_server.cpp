@@ -259,7 +259,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object virtual_server{
+extern constexpr Object virtual_server = checked({
     .type = "qbrevand_virtual_server",
     .role = Role::Keyed,
     .key = {"name"},
@@ -278,7 +278,7 @@ extern constexpr Object virtual_server{
     // Delete says what it is about to do before it knows whether it can.
     .deleteBeforeHostCheck = true,
     .deleteFailure = {.subject = "Virtual Server"},
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -19,7 +19,8 @@ constexpr Record DNSResponseRateLimiting({
 });
 
 // One protocol's source-IP connection-rate limit.
-constexpr auto SrcIPList = srcIPLimitRecord(0);
+constexpr auto kSrcIPFields = srcIPLimitRecord(0);
+constexpr RecordType SrcIPList{kSrcIPFields};
 
 constexpr Record ConnRateLimit({ListOf("src-ip-list", SrcIPList)});
 
@@ -113,7 +114,8 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object slb_common = echoingSettings("qbrevand_slb_common", kClient, "common", "resourceSlbCommon");
+extern constexpr Object slb_common =
+    checked(echoingSettings("qbrevand_slb_common", kClient, "common", "resourceSlbCommon"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -12,7 +12,8 @@ namespace {
 
 using namespace qbrevand_client;
 
-constexpr auto CommonConnRateLimitSrcIPInstance = srcIPLimitRecord(Key);
+constexpr auto kSrcIPFields = srcIPLimitRecord(Key);
+constexpr RecordType CommonConnRateLimitSrcIPInstance{kSrcIPFields};
 
 constexpr Record CommonConnRateLimitSrcIP({BlockOf("src-ip", CommonConnRateLimitSrcIPInstance)});
 
@@ -26,7 +27,7 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object slb_common_conn_rate_limit_src_ip{
+extern constexpr Object slb_common_conn_rate_limit_src_ip = checked({
     .type = "qbrevand_slb_common_conn_rate_limit_src_ip",
     .role = Role::Keyed,
     .key = {"protocol"},
@@ -34,7 +35,7 @@ extern constexpr Object slb_common_conn_rate_limit_src_ip{
     // the identifier follows "No data found " and the Deleting line with nothing between
     .trace =
         stemTrace("SlbCommonConnRateLimitSrcIP", "resourceSlbCommonConnRateLimitSrcIP", Join::Direct, Join::Direct),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

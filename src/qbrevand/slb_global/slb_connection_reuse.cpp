@@ -21,8 +21,8 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object slb_connection_reuse =
-    echoingSettings("qbrevand_slb_connection_reuse", kClient, "connection-reuse", "resourceSlbConnectionReuse");
+extern constexpr Object slb_connection_reuse = checked(
+    echoingSettings("qbrevand_slb_connection_reuse", kClient, "connection-reuse", "resourceSlbConnectionReuse"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 extern constexpr Object slb_crl_srcip =
-    echoingSettings("qbrevand_slb_crl_srcip", kClient, "crl-srcip", "resourceSlbCrlSrcip");
+    checked(echoingSettings("qbrevand_slb_crl_srcip", kClient, "crl-srcip", "resourceSlbCrlSrcip"));
 
 }  // namespace objects
 }  // namespace qbrevand

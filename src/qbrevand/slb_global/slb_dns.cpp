@@ -19,7 +19,7 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object slb_dns = echoingSettings("qbrevand_slb_dns", kClient, "dns", "resourceSlbDNS");
+extern constexpr Object slb_dns = checked(echoingSettings("qbrevand_slb_dns", kClient, "dns", "resourceSlbDNS"));
 
 }  // namespace objects
 }  // namespace qbrevand

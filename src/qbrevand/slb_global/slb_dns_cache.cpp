@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 extern constexpr Object slb_dns_cache =
-    echoingSettings("qbrevand_slb_dns_cache", kClient, "DNSCache", "resourceSlbDNSCache");
+    checked(echoingSettings("qbrevand_slb_dns_cache", kClient, "DNSCache", "resourceSlbDNSCache"));
 
 }  // namespace objects
 }  // namespace qbrevand

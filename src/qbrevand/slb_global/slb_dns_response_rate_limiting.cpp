@@ -23,8 +23,8 @@ constexpr ObjectClient kClient{
 namespace objects {
 
 extern constexpr Object slb_dns_response_rate_limiting =
-    echoingSettings("qbrevand_slb_dns_response_rate_limiting", kClient, "DNS Response Rate Limiting",
-                    "resourceSlbDNSResponseRateLimiting");
+    checked(echoingSettings("qbrevand_slb_dns_response_rate_limiting", kClient, "DNS Response Rate Limiting",
+                            "resourceSlbDNSResponseRateLimiting"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -21,7 +21,8 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object slb_dovex = echoingSettings("qbrevand_slb_dovex", kClient, "dovex", "resourceSlbDovex");
+extern constexpr Object slb_dovex =
+    checked(echoingSettings("qbrevand_slb_dovex", kClient, "dovex", "resourceSlbDovex"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 extern constexpr Object slb_fast_http_proxy =
-    echoingSettings("qbrevand_slb_fast_http_proxy", kClient, "fast-http-proxy", "resourceSlbFastHttpProxy");
+    checked(echoingSettings("qbrevand_slb_fast_http_proxy", kClient, "fast-http-proxy", "resourceSlbFastHttpProxy"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -19,7 +19,7 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object slb_fix = echoingSettings("qbrevand_slb_fix", kClient, "fix", "resourceSlbFix");
+extern constexpr Object slb_fix = checked(echoingSettings("qbrevand_slb_fix", kClient, "fix", "resourceSlbFix"));
 
 }  // namespace objects
 }  // namespace qbrevand

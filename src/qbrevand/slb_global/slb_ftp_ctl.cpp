@@ -21,7 +21,8 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object slb_ftp_ctl = echoingSettings("qbrevand_slb_ftp_ctl", kClient, "FTPCtl", "resourceSlbFTPCtl");
+extern constexpr Object slb_ftp_ctl =
+    checked(echoingSettings("qbrevand_slb_ftp_ctl", kClient, "FTPCtl", "resourceSlbFTPCtl"));
 
 }  // namespace objects
 }  // namespace qbrevand

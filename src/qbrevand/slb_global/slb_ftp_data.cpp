@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 extern constexpr Object slb_ftp_data =
-    echoingSettings("qbrevand_slb_ftp_data", kClient, "FTPData", "resourceSlbFTPData");
+    checked(echoingSettings("qbrevand_slb_ftp_data", kClient, "FTPData", "resourceSlbFTPData"));
 
 }  // namespace objects
 }  // namespace qbrevand

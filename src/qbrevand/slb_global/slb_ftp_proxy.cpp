@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 extern constexpr Object slb_ftp_proxy =
-    echoingSettings("qbrevand_slb_ftp_proxy", kClient, "ftp-proxy", "resourceSlbFTPProxy");
+    checked(echoingSettings("qbrevand_slb_ftp_proxy", kClient, "ftp-proxy", "resourceSlbFTPProxy"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 extern constexpr Object slb_generic_proxy =
-    echoingSettings("qbrevand_slb_generic_proxy", kClient, "generic-proxy", "resourceSlbGenericProxy");
+    checked(echoingSettings("qbrevand_slb_generic_proxy", kClient, "generic-proxy", "resourceSlbGenericProxy"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 extern constexpr Object slb_health_gateway =
-    echoingSettings("qbrevand_slb_health_gateway", kClient, "health_gateway", "resourceSlbHealthGateway");
+    checked(echoingSettings("qbrevand_slb_health_gateway", kClient, "health_gateway", "resourceSlbHealthGateway"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 extern constexpr Object slb_health_stat =
-    echoingSettings("qbrevand_slb_health_stat", kClient, "health-stat", "resourceSlbHealthStat");
+    checked(echoingSettings("qbrevand_slb_health_stat", kClient, "health-stat", "resourceSlbHealthStat"));
 
 }  // namespace objects
 }  // namespace qbrevand

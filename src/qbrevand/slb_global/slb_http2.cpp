@@ -21,7 +21,8 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object slb_http2 = echoingSettings("qbrevand_slb_http2", kClient, "HTTP2", "resourceSlbHTTP2");
+extern constexpr Object slb_http2 =
+    checked(echoingSettings("qbrevand_slb_http2", kClient, "HTTP2", "resourceSlbHTTP2"));
 
 }  // namespace objects
 }  // namespace qbrevand

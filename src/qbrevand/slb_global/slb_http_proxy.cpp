@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 extern constexpr Object slb_http_proxy =
-    echoingSettings("qbrevand_slb_http_proxy", kClient, "http-proxy", "resourceSlbHttpProxy");
+    checked(echoingSettings("qbrevand_slb_http_proxy", kClient, "http-proxy", "resourceSlbHttpProxy"));
 
 }  // namespace objects
 }  // namespace qbrevand

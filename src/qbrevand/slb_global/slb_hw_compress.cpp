@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 namespace objects {
 
 extern constexpr Object slb_hw_compress =
-    echoingSettings("qbrevand_slb_hw_compress", kClient, "hw-compress", "resourceSlbHwCompress");
+    checked(echoingSettings("qbrevand_slb_hw_compress", kClient, "hw-compress", "resourceSlbHwCompress"));
 
 }  // namespace objects
 }  // namespace qbrevand

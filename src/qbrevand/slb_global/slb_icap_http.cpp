@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 namespace objects {
 
 extern constexpr Object slb_icap_http =
-    logOnlyStatistics("qbrevand_slb_icap_http", kClient, "SlbIcapHTTP", Received::V, Missing::ClearSilently);
+    checked(logOnlyStatistics("qbrevand_slb_icap_http", kClient, "SlbIcapHTTP", Received::V, Missing::ClearSilently));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -23,7 +23,7 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 namespace objects {
 
 extern constexpr Object slb_imapproxy =
-    logOnlyStatistics("qbrevand_slb_imapproxy", kClient, "SlbImapproxy", Received::V, Missing::ClearSilently);
+    checked(logOnlyStatistics("qbrevand_slb_imapproxy", kClient, "SlbImapproxy", Received::V, Missing::ClearSilently));
 
 }  // namespace objects
 }  // namespace qbrevand

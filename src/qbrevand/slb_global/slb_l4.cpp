@@ -21,7 +21,7 @@ constexpr ObjectClient kClient{
 namespace objects {
 
 extern constexpr Object slb_l4 =
-    logOnlyStatistics("qbrevand_slb_l4", kClient, "SlL4", Received::V, Missing::ClearSilently);
+    checked(logOnlyStatistics("qbrevand_slb_l4", kClient, "SlL4", Received::V, Missing::ClearSilently));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -23,7 +23,7 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 namespace objects {
 
 extern constexpr Object slb_l7session =
-    logOnlyStatistics("qbrevand_slb_l7session", kClient, "SlL7session", Received::V, Missing::ClearSilently);
+    checked(logOnlyStatistics("qbrevand_slb_l7session", kClient, "SlL7session", Received::V, Missing::ClearSilently));
 
 }  // namespace objects
 }  // namespace qbrevand

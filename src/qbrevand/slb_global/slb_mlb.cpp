@@ -20,7 +20,7 @@ constexpr ObjectClient kClient{
 namespace objects {
 
 extern constexpr Object slb_mlb =
-    logOnlyStatistics("qbrevand_slb_mlb", kClient, "SlbMlb", Received::V, Missing::ClearSilently);
+    checked(logOnlyStatistics("qbrevand_slb_mlb", kClient, "SlbMlb", Received::V, Missing::ClearSilently));
 
 }  // namespace objects
 }  // namespace qbrevand

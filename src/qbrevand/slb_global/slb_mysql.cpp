@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 namespace objects {
 
 extern constexpr Object slb_mysql =
-    logOnlyStatistics("qbrevand_slb_mysql", kClient, "SlbMysql", Received::V, Missing::ClearSilently);
+    checked(logOnlyStatistics("qbrevand_slb_mysql", kClient, "SlbMysql", Received::V, Missing::ClearSilently));
 
 }  // namespace objects
 }  // namespace qbrevand

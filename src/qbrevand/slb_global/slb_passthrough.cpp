@@ -22,8 +22,8 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 namespace objects {
 
 extern constexpr Object slb_passthrough =
-    logOnlyStatistics("qbrevand_slb_passthrough", kClient, "SlbPassthrough", Received::FormattedData, Missing::Clear,
-                      direct("[INFO] No data found ", Arg::Id));
+    checked(logOnlyStatistics("qbrevand_slb_passthrough", kClient, "SlbPassthrough", Received::FormattedData,
+                              Missing::Clear, direct("[INFO] No data found ", Arg::Id)));
 
 }  // namespace objects
 }  // namespace qbrevand

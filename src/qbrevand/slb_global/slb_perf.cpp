@@ -21,8 +21,9 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_perf = logOnlyStatistics("qbrevand_slb_perf", kClient, "SlbPerf", Received::FormattedData,
-                                                     Missing::Clear, direct("[INFO] No data found ", Arg::Id));
+extern constexpr Object slb_perf =
+    checked(logOnlyStatistics("qbrevand_slb_perf", kClient, "SlbPerf", Received::FormattedData, Missing::Clear,
+                              direct("[INFO] No data found ", Arg::Id)));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -21,8 +21,8 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_persist =
-    logOnlyStatistics("qbrevand_slb_persist", kClient, "Slbpersist", Received::FormattedData, Missing::ClearSilently);
+extern constexpr Object slb_persist = checked(
+    logOnlyStatistics("qbrevand_slb_persist", kClient, "Slbpersist", Received::FormattedData, Missing::ClearSilently));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -31,13 +31,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_player_id_global{
+extern constexpr Object slb_player_id_global = checked({
     .type = "qbrevand_slb_player_id_global",
     .role = Role::Settings,
     .client = &kClient,
     .trace = settingsStemTrace("SlbPlayerIdGlobal", "resourceSlbPlayerIdGlobal"),
     .missing = Missing::ClearSilently,
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -21,8 +21,8 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_proxy =
-    logOnlyStatistics("qbrevand_slb_proxy", kClient, "SlbProxy", Received::FormattedData, Missing::ClearSilently);
+extern constexpr Object slb_proxy = checked(
+    logOnlyStatistics("qbrevand_slb_proxy", kClient, "SlbProxy", Received::FormattedData, Missing::ClearSilently));
 
 }  // namespace objects
 }  // namespace qbrevand

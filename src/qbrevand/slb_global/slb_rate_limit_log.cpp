@@ -21,8 +21,8 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_rate_limit_log = logOnlyStatistics(
-    "qbrevand_slb_rate_limit_log", kClient, "SlbRateLimitLog", Received::FormattedData, Missing::ClearSilently);
+extern constexpr Object slb_rate_limit_log = checked(logOnlyStatistics(
+    "qbrevand_slb_rate_limit_log", kClient, "SlbRateLimitLog", Received::FormattedData, Missing::ClearSilently));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -21,8 +21,8 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_rc_cache_global = logOnlyStatistics(
-    "qbrevand_slb_rc_cache_global", kClient, "SlbRcCacheGlobal", Received::FormattedData, Missing::ClearSilently);
+extern constexpr Object slb_rc_cache_global = checked(logOnlyStatistics(
+    "qbrevand_slb_rc_cache_global", kClient, "SlbRcCacheGlobal", Received::FormattedData, Missing::ClearSilently));
 
 }  // namespace objects
 }  // namespace qbrevand

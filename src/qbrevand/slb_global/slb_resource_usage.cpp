@@ -45,13 +45,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_resource_usage{
+extern constexpr Object slb_resource_usage = checked({
     .type = "qbrevand_slb_resource_usage",
     .role = Role::Settings,
     .client = &kClient,
     .trace = settingsStemTrace("SlbResourceUsage", "resourceSlbResourceUsage"),
     .missing = Missing::ClearSilently,
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

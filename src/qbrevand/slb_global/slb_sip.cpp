@@ -19,8 +19,9 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object slb_sip = logOnlyStatistics("qbrevand_slb_sip", kClient, "SlbSip", Received::FormattedData,
-                                                    Missing::Clear, direct("[INFO] No Slb Sip found", Arg::Id));
+extern constexpr Object slb_sip =
+    checked(logOnlyStatistics("qbrevand_slb_sip", kClient, "SlbSip", Received::FormattedData, Missing::Clear,
+                              direct("[INFO] No Slb Sip found", Arg::Id)));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -22,7 +22,7 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 namespace objects {
 
 extern constexpr Object slb_smtp =
-    logOnlyStatistics("qbrevand_slb_smtp", kClient, "SlbSmtp", Received::FormattedData, Missing::Keep);
+    checked(logOnlyStatistics("qbrevand_slb_smtp", kClient, "SlbSmtp", Received::FormattedData, Missing::Keep));
 
 }  // namespace objects
 }  // namespace qbrevand

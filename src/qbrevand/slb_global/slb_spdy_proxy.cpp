@@ -21,8 +21,8 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_spdy_proxy =
-    logOnlyStatistics("qbrevand_slb_spdy_proxy", kClient, "SlbSpdyProxy", Received::FormattedData, Missing::Keep);
+extern constexpr Object slb_spdy_proxy = checked(
+    logOnlyStatistics("qbrevand_slb_spdy_proxy", kClient, "SlbSpdyProxy", Received::FormattedData, Missing::Keep));
 
 }  // namespace objects
 }  // namespace qbrevand

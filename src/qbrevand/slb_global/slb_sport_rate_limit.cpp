@@ -21,8 +21,8 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_sport_rate_limit = logOnlyStatistics(
-    "qbrevand_slb_sport_rate_limit", kClient, "SlbSportRateLimit", Received::FormattedData, Missing::Keep);
+extern constexpr Object slb_sport_rate_limit = checked(logOnlyStatistics(
+    "qbrevand_slb_sport_rate_limit", kClient, "SlbSportRateLimit", Received::FormattedData, Missing::Keep));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -21,8 +21,8 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_ssl_cert_revoke =
-    logOnlyStatistics("qbrevand_slb_ssl_cert_revoke", kClient, "SlbSSLCertRevoke", Received::V, Missing::ClearSilently);
+extern constexpr Object slb_ssl_cert_revoke = checked(logOnlyStatistics(
+    "qbrevand_slb_ssl_cert_revoke", kClient, "SlbSSLCertRevoke", Received::V, Missing::ClearSilently));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -42,13 +42,13 @@ constexpr Trace expireCheckTrace() {
 
 namespace objects {
 
-extern constexpr Object slb_ssl_expire_check{
+extern constexpr Object slb_ssl_expire_check = checked({
     .type = "qbrevand_slb_ssl_expire_check",
     .role = Role::Settings,
     .client = &kClient,
     .trace = expireCheckTrace(),
     .missing = Missing::ClearSilently,
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

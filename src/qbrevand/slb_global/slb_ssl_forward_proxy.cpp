@@ -21,8 +21,8 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_ssl_forward_proxy = logOnlyStatistics(
-    "qbrevand_slb_ssl_forward_proxy", kClient, "SlbSSLForwardProxy", Received::V, Missing::ClearSilently);
+extern constexpr Object slb_ssl_forward_proxy = checked(logOnlyStatistics(
+    "qbrevand_slb_ssl_forward_proxy", kClient, "SlbSSLForwardProxy", Received::V, Missing::ClearSilently));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -23,13 +23,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_svm_source_nat{
+extern constexpr Object slb_svm_source_nat = checked({
     .type = "qbrevand_slb_svm_source_nat",
     .role = Role::Settings,
     .client = &kClient,
     .trace = settingsStemTrace("SlbSvmSourceNat", "resourceSlbSvmSourceNat"),
     .missing = Missing::Keep,
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

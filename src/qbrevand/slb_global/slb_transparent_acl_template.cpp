@@ -25,7 +25,7 @@ constexpr ObjectClient kClient{
 namespace objects {
 
 extern constexpr Object slb_transparent_acl_template =
-    transparentTemplate("qbrevand_slb_transparent_acl_template", kClient, "SlbTransparentAclTemplate");
+    checked(transparentTemplate("qbrevand_slb_transparent_acl_template", kClient, "SlbTransparentAclTemplate"));
 
 }  // namespace objects
 }  // namespace qbrevand

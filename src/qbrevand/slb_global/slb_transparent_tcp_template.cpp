@@ -26,7 +26,7 @@ constexpr ObjectClient kClient{
 namespace objects {
 
 extern constexpr Object slb_transparent_tcp_template =
-    transparentTemplate("qbrevand_slb_transparent_tcp_template", kClient, "SlbTransperentTcpTemplate");
+    checked(transparentTemplate("qbrevand_slb_transparent_tcp_template", kClient, "SlbTransperentTcpTemplate"));
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -50,13 +50,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_cache{
+extern constexpr Object slb_template_cache = checked({
     .type = "qbrevand_slb_template_cache",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTraceReceivedV("SlbTemplateCache"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

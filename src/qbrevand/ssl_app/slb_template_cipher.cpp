@@ -35,13 +35,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_cipher{
+extern constexpr Object slb_template_cipher = checked({
     .type = "qbrevand_slb_template_cipher",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTraceReceivedV("TemplateCipher"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -30,13 +30,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_client_ssh{
+extern constexpr Object slb_template_client_ssh = checked({
     .type = "qbrevand_slb_template_client_ssh",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTraceReceivedV("TemplateClientSsh"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -381,13 +381,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_client_ssl{
+extern constexpr Object slb_template_client_ssl = checked({
     .type = "qbrevand_slb_template_client_ssl",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateClientSSL", "resourceSlbTemplateClientSSL"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

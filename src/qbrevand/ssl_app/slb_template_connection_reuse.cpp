@@ -31,13 +31,13 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object slb_template_connection_reuse{
+extern constexpr Object slb_template_connection_reuse = checked({
     .type = "qbrevand_slb_template_connection_reuse",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("TemplateConnectionReuse", "resourceTemplateConnectionReuse"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -32,13 +32,13 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object slb_template_dynamic_service{
+extern constexpr Object slb_template_dynamic_service = checked({
     .type = "qbrevand_slb_template_dynamic_service",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateDynamicService", "resourceSlbTemplateDynamicService"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

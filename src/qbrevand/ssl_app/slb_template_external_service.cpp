@@ -45,13 +45,13 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object slb_template_external_service{
+extern constexpr Object slb_template_external_service = checked({
     .type = "qbrevand_slb_template_external_service",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateExternalService", "resourceSlbTemplateExternalService"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -29,13 +29,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_ftp{
+extern constexpr Object slb_template_ftp = checked({
     .type = "qbrevand_slb_template_ftp",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateFTP", "resourceSlbTemplateFTP"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -121,13 +121,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_http{
+extern constexpr Object slb_template_http = checked({
     .type = "qbrevand_slb_template_http",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateHTTP", "resourceSlbTemplateHTTP"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

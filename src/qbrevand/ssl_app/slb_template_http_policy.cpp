@@ -51,7 +51,7 @@ constexpr ObjectClient kClient{.style = Style::Echoing,
 
 namespace objects {
 
-extern constexpr Object slb_template_http_policy{
+extern constexpr Object slb_template_http_policy = checked({
     .type = "qbrevand_slb_template_http_policy",
     .role = Role::Keyed,
     .key = {"name"},
@@ -66,7 +66,7 @@ extern constexpr Object slb_template_http_policy{
             .del = item("[INFO] Deleting http policy (Inside resourceHttpPolicyDelete) ", Arg::Id),
         },
     .deleteFailure = {.subject = "http policy"},
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

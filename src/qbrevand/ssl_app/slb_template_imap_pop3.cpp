@@ -27,13 +27,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_imap_pop3{
+extern constexpr Object slb_template_imap_pop3 = checked({
     .type = "qbrevand_slb_template_imap_pop3",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("TemplateImap_POP3", "resourceTemplateImap_POP3"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -26,13 +26,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_kvte{
+extern constexpr Object slb_template_kvte = checked({
     .type = "qbrevand_slb_template_kvte",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("TemplateKVTE", "resourceTemplateKVTE"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

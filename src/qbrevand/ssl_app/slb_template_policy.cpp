@@ -190,13 +190,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_policy{
+extern constexpr Object slb_template_policy = checked({
     .type = "qbrevand_slb_template_policy",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplatePolicy", "resourceSlbTemplatePolicy"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -23,13 +23,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_reqmod_icap{
+extern constexpr Object slb_template_reqmod_icap = checked({
     .type = "qbrevand_slb_template_reqmod_icap",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateReqmodIcap", "resourceSlbTemplateReqmodIcap"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

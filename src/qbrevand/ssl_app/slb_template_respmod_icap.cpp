@@ -10,7 +10,8 @@ namespace {
 
 using namespace qbrevand_client;
 
-constexpr auto RespmodIcapInstance = withoutField(kIcapFields, "allowed-http-methods");
+constexpr auto RespmodIcapTable = withoutField(kIcapFields, "allowed-http-methods");
+constexpr RecordType RespmodIcapInstance{RespmodIcapTable};
 constexpr Record RespmodIcap({BlockOf("respmod-icap", RespmodIcapInstance)});
 
 constexpr ObjectClient kClient{
@@ -23,13 +24,13 @@ constexpr ObjectClient kClient{
 
 namespace objects {
 
-extern constexpr Object slb_template_respmod_icap{
+extern constexpr Object slb_template_respmod_icap = checked({
     .type = "qbrevand_slb_template_respmod_icap",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateRespmodIcap", "resourceSlbTemplateRespmodIcap"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -28,13 +28,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_server_ssh{
+extern constexpr Object slb_template_server_ssh = checked({
     .type = "qbrevand_slb_template_server_ssh",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateServerSSH", "resourceSlbTemplateServerSSH"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

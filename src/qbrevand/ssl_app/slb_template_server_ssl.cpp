@@ -70,13 +70,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_server_ssl{
+extern constexpr Object slb_template_server_ssl = checked({
     .type = "qbrevand_slb_template_server_ssl",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateServerSSL", "resourceSlbTemplateServerSSL"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand

@@ -41,13 +41,13 @@ constexpr ObjectClient kClient{.style = Style::LogOnly,
 
 namespace objects {
 
-extern constexpr Object slb_template_smtp{
+extern constexpr Object slb_template_smtp = checked({
     .type = "qbrevand_slb_template_smtp",
     .role = Role::Keyed,
     .key = {"name"},
     .client = &kClient,
     .trace = stemTrace("SlbTemplateSMTP", "resourceSlbTemplateSMTP"),
-};
+});
 
 }  // namespace objects
 }  // namespace qbrevand
