@@ -1,5 +1,5 @@
-// The object engine: one descriptor per appliance object, and the schema,
-// converter and callbacks that every object of a kind shares.
+// The object engine: the schema, converter and callbacks that every object
+// of a role shares, read from its descriptor (object.h).
 #pragma once
 
 #include <map>
@@ -8,129 +8,25 @@
 #include <string_view>
 #include <vector>
 
+#include "qbrevand/object.h"
 #include "qbrevand_client/client.h"
-#include "qbrevand_client/object_client.h"
-#include "qbrevand_client/record.h"
 #include "tfkit/resource_data.h"
 #include "tfkit/schema.h"
 
 namespace qbrevand {
 
-using qbrevand_client::Rec;
-using qbrevand_client::RecordType;
 using qbrevand_client::Result;
 using tfkit::Diagnostics;
 using tfkit::Meta;
-using tfkit::ResourceData;
-
-using qbrevand_client::ObjectKey;
-
-// What an object is to the appliance, which decides its requests.
-enum class Role {
-  Keyed,          // an item of a collection under its key: POST, GET, PUT, DELETE
-  CreateOnly,     // keyed, but never changed or deleted: Update and Delete only read
-  SubObject,      // a block below an interface, POSTed on create and re-sent on update
-  Settings,       // once per appliance, read without a key; POSTed on create and on update
-  Status,         // a settings object that carries no setting: POSTed once, when created
-  Action,         // its one POST makes the appliance act: sent once, and a refusal leaves no resource
-  InterfaceList,  // one PUT per item of its list, nothing deleted
-};
-
-// Roles whose object exists once per appliance and reads without a key.
-constexpr bool keyless(Role r) { return r == Role::Settings || r == Role::Status || r == Role::Action; }
-// Roles whose one POST is sent on create only; a change only reads.
-constexpr bool sentOnce(Role r) { return r == Role::Status || r == Role::Action; }
-
-// What follows a trace line's text, and how it is joined to it.
-// IdHead: the identifier's first part (of a composite key).
-enum class Arg { None, Key, Id, IdHead, RecName, RecNameUuid };
-enum class Join { Item, Direct };  // one blank between, or nothing
-// A trace line's text is constant: "{word}" and "{callbacks}" in it stand for
-// the trace's word and callbacks' stem, filled in when the line is written.
-struct Line {
-  std::string_view text;  // empty: the object writes no such line
-  Arg arg = Arg::None;
-  Join join = Join::Item;
-};
-constexpr Line direct(std::string_view text, Arg arg) { return Line{text, arg, Join::Direct}; }
-constexpr Line item(std::string_view text, Arg arg) { return Line{text, arg, Join::Item}; }
-
-// Trace lines of the callbacks, in the shared log.
-struct Trace {
-  // The word an object names itself by in its lines ("TemplatePort") and its
-  // callbacks' stem (by default "resource" followed by the word).
-  std::string_view word, callbacks;
-  Line create, createConverted;
-  Line read, fetching, notFound;
-  Line update, updateConverted;
-  Line del;
-};
-
-// The trace lines that most log-only objects write, from the word they name
-// themselves by ("TemplatePort") and their callbacks' stem ("resourceTemplatePort").
-// Some join the identifier to their not-found and Deleting lines directly.
-constexpr Trace stemTrace(std::string_view word, std::string_view callbacks = {}, Join notFound = Join::Item,
-                          Join del = Join::Item) {
-  return Trace{
-      .word = word,
-      .callbacks = callbacks,
-      .create = {"[INFO] Creating {word} (Inside {callbacks}Create) "},
-      .createConverted = {"[INFO] received formatted data from method data to {word} --"},
-      .read = {"[INFO] Reading {word} (Inside {callbacks}Read)"},
-      .fetching = direct("[INFO] Fetching service Read", Arg::Id),
-      .notFound = {"[INFO] No data found ", Arg::Id, notFound},
-      .update = {"[INFO] Modifying {word}   (Inside {callbacks}Update) "},
-      .updateConverted = {"[INFO] received formatted data from method data to {word} "},
-      .del = {"[INFO] Deleting instance (Inside {callbacks}Delete) ", Arg::Id, del},
-  };
-}
-
-struct Object;
 
 // A trace line's text as the object writes it, before the value that follows it.
 std::string lineText(const Object& o, const Line& line);
 
-// What Read does when the object is not there.
-enum class Missing { Clear, ClearSilently, Keep };
-
-// What a keyed object's Delete that got no answer writes, and where.
-struct DeleteFailure {
-  std::string_view subject = "resource instance";  // "[ERROR] Unable to Delete <subject>  (id) (error)"
-  bool sharedLog = false;                          // the shared log rather than the standard log
-  Arg names = Arg::Id;                             // what stands in the brackets: the identifier, or its first part
-  // The line from the identifier and the error, where the object words it otherwise.
-  std::string (*line)(const std::string& id, const std::string& error) = nullptr;
-};
-
-// An object's descriptor: constant data, like its record tables.
-struct Object {
-  std::string_view type;  // "qbrevand_server"
-  Role role = Role::Keyed;
-  ObjectKey key;                                          // a settings object may have none
-  std::string_view constantId = "1";                      // the identifier of a settings object without a key
-  const qbrevand_client::ObjectClient* client = nullptr;  // path, envelope, style and operations
-
-  Trace trace;
-  bool createBeforeHostCheck = false;
-  bool deleteBeforeHostCheck = false;
-  Missing missing = Missing::Clear;
-  DeleteFailure deleteFailure;
-  // The identifier is set once the POST succeeded rather than before it is sent.
-  bool idAfterPost = false;
-  // Lines of an object's own: before anything else in Create, and as the
-  // converter reads the resource data.
-  void (*beforeCreate)(const ResourceData&) = nullptr;
-  void (*whileConverting)(const ResourceData&) = nullptr;
-  // The interface list: the list attribute whose items are each one object
-  // record, keyed by `key`; the first item's key is the identifier.
-  std::string_view items;
-};
-
 // The resource definition of an object: its schema from the record table and
-// the callbacks of its kind.
+// the callbacks of its role.
 tfkit::Resource resource(const Object& o);
 
-// The callbacks of an object's kind (resource() wires them; tests call them directly).
+// The callbacks of an object's role (resource() wires them; tests call them directly).
 Diagnostics create(const Object& o, ResourceData& d, const Meta& m);
 Diagnostics read(const Object& o, ResourceData& d, const Meta& m);
 Diagnostics update(const Object& o, ResourceData& d, const Meta& m);

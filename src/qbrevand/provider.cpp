@@ -27,8 +27,7 @@ tfkit::Provider Provider() {
   setting("password", "The user's password", "QBREVAND_PASSWORD", true);
   p.schema = settings;
   // Each type's resource is made when first used; its tables are constant data.
-  for (const RegistryEntry& e : registry())
-    p.resources.emplace(e.name, [descriptor = e.descriptor] { return resource(descriptor()); });
+  for (const Object* o : registry()) p.resources.emplace(std::string(o->type), [o] { return resource(*o); });
   p.configure = providerConfigure;
   return p;
 }

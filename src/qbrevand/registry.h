@@ -1,18 +1,17 @@
-// Every resource type the provider offers, and the builder of each.
+// Every resource type the provider offers: the descriptors, in the order
+// the families list them.
 #pragma once
 
-#include <vector>
+#include <span>
+#include <string_view>
 
 namespace qbrevand {
 
 struct Object;
 
-// A type's name and its descriptor, from which the engine makes its resource.
-struct RegistryEntry {
-  const char* name;
-  const Object& (*descriptor)();
-};
+std::span<const Object* const> registry();
 
-const std::vector<RegistryEntry>& registry();
+// The descriptor of a type, or null.
+const Object* findObject(std::string_view type);
 
 }  // namespace qbrevand

@@ -3,6 +3,7 @@
 // lines and the masking of secrets are all derived from that one table.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -105,11 +106,15 @@ struct Record : RecordType {
 };
 
 // The fields of a table but the one of `key`, which it holds, in their order.
+// (Fields, not a Record: a record returned by a function points into itself,
+// which a compiler may then refuse to read in a constant expression.)
 template <std::size_t N>
-constexpr Record<N - 1> withoutField(const Field (&f)[N], std::string_view key) {
+constexpr std::array<Field, N - 1> withoutField(const Field (&f)[N], std::string_view key) {
   std::size_t skip = 0;
   while (f[skip].key != key) ++skip;
-  return [&]<std::size_t... I>(std::index_sequence<I...>) { return Record<N - 1>({f[I < skip ? I : I + 1]...}); }
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<Field, N - 1>{f[I < skip ? I : I + 1]...};
+  }
   (std::make_index_sequence<N - 1>());
 }
 

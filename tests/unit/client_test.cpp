@@ -26,7 +26,7 @@
 #include "qbrevand_client/object_client.h"
 #include "qbrevand_client/record.h"
 #include "qbrevand_client/secrets.h"
-#include "qbrevand_client/slb_core/server.h"
+#include "support.h"
 #include "util/customlogger.h"
 
 namespace fs = std::filesystem;
@@ -550,12 +550,14 @@ TEST_F(ClientCall, KeyedOperationsNameThemselvesAndEscapeTheKey) {
 
   // The real server's PUT names the record before its payload line, and the
   // lines carry the short name of the file that wrote them.
-  const RecordType& Server = *ServerClient.envelope;
+  const RecordType& Server = *unit::clientOf("qbrevand_server").envelope;
   Rec server(Server);
   server.slots[0].items.emplace_back(*Server.fields[0].nested);
   server.slots[0].items[0].slot("name")->s = "web";
   std::vector<std::string> raw;
-  out = captureFd(1, [&] { raw = logDuring([&] { ServerClient.put(kToken, {"name"}, "web", server, "h"); }, true); });
+  out = captureFd(1, [&] {
+    raw = logDuring([&] { unit::clientOf("qbrevand_server").put(kToken, {"name"}, "web", server, "h"); }, true);
+  });
   ASSERT_GE(raw.size(), 3u);
   EXPECT_TRUE(std::regex_match(raw[0], std::regex("My app Name client\\.cpp:[0-9]+: \\[INFO\\] received V  --web")))
       << raw[0];

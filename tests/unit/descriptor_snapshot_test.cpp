@@ -1,6 +1,7 @@
-// Every registered type's effective descriptor written out and compared with
-// the checked-in tests/unit/descriptors.txt, so that a change to a family
-// helper or to the table types shows its effect on every type in one diff.
+// Every registered type's effective descriptor, its record rows included,
+// written out and compared with the checked-in tests/unit/descriptors.txt,
+// so that a change to a table, a family helper or the table types shows its
+// effect on every type in one diff.
 // After an intended change, rerun with QBREVAND_UPDATE_DESCRIPTORS=1 to
 // rewrite the file, and review its diff.
 #include <gtest/gtest.h>
@@ -82,25 +83,48 @@ const char* missingName(Missing m) {
   return "?";
 }
 
-// The whole record tree in one text, summarised by its hash: a changed table shows as a changed digest.
-void describe(const RecordType& r, std::string& out) {
-  out += r.sendAll ? "{all " : "{";
-  for (const Field& f : r.fields) {
-    out += std::string(f.key) + ":" + std::to_string(f.kind) + ":" + std::to_string(f.flags) + ":" + attributeName(f);
-    if (f.nested) describe(*f.nested, out);
-    out += ",";
+const char* kindName(FieldKind k) {
+  switch (k) {
+    case Int: return "int";
+    case Text: return "text";
+    case List: return "list";
+    case Block: return "block";
   }
-  out += "}";
+  return "?";
 }
 
-std::string digest(const RecordType& r) {
-  std::string text;
-  describe(r, text);
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-  char buf[17];
-  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
-  return buf;
+std::string flagNames(unsigned flags) {
+  static const std::pair<unsigned, const char*> kNames[] = {
+      {Sensitive, "Sensitive"},
+      {AlwaysSent, "AlwaysSent"},
+      {WhenSet, "WhenSet"},
+      {Unread, "Unread"},
+      {NoAttribute, "NoAttribute"},
+      {ByMap, "ByMap"},
+      {Key, "Key"},
+      {Required, "Required"},
+      {Computed, "Computed"},
+      {Extra, "Extra"},
+      {NotDecoded, "NotDecoded"},
+      {UrlUserinfo, "UrlUserinfo"},
+      {AnyCount, "AnyCount"},
+  };
+  std::string out;
+  for (const auto& [flag, name] : kNames)
+    if (flags & flag) out += std::string(" ") + name;
+  return out;
+}
+
+// A record's rows, one per JSON key in its order: kind, flags and the
+// attribute it is read from, its nested record's rows below it.
+void rows(const RecordType& r, const std::string& indent, std::ostringstream& out) {
+  for (const Field& f : r.fields) {
+    out << indent << f.key << " " << kindName(f.kind) << flagNames(f.flags);
+    if (!(f.flags & NoAttribute)) out << " as " << attributeName(f);
+    if (f.nested && f.nested->sendAll) out << ", every field sent";
+    out << "\n";
+    if (f.nested) rows(*f.nested, indent + "  ", out);
+  }
 }
 
 size_t leaves(const RecordType& r) {
@@ -182,8 +206,9 @@ std::string describe(const char* name, const Object& o) {
     out << "  put logs the raw reply after " << inQuotes(c.lines.putRawReply)
         << (c.lines.putRawMask ? ", masked by " + std::string(c.lines.putRawMask->fields[0].key) : "") << "\n";
   const RecordType& rec = *c.envelope->fields[0].nested;
-  out << "  record " << rec.fields.size() << " fields, " << leaves(rec) << " leaves, digest " << digest(*c.envelope)
-      << "\n";
+  out << "  record " << rec.fields.size() << " fields, " << leaves(rec) << " leaves"
+      << (rec.sendAll ? ", every field sent" : "") << "\n";
+  rows(rec, "    ", out);
 
   const std::string token = "QZ7 T", host = "HOST";
   std::string id = "ID";
@@ -243,7 +268,7 @@ std::string describe(const char* name, const Object& o) {
 
 std::string snapshot() {
   std::string out;
-  for (const RegistryEntry& e : registry()) out += describe(e.name, e.descriptor()) + "\n";
+  for (const Object* o : registry()) out += describe(std::string(o->type).c_str(), *o) + "\n";
   return out;
 }
 

@@ -1,7 +1,6 @@
-// The interface objects where an end-to-end run cannot reach: the size of
-// their schemas against the records, which attributes are secrets, the trunk
-// group's identifier from state, the interface list's plan and a failed PUT
-// among several.
+// The interface objects where an end-to-end run cannot reach: the schema's
+// key and required attributes, the trunk group's identifier from state, the
+// interface list's plan and a failed PUT among several.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,57 +19,8 @@ namespace {
 using namespace qbrevand_client;
 using tfkit::ResourceData;
 
-struct Count {
-  int leaves = 0, lists = 0, single = 0, sensitive = 0;
-};
-
-void count(const tfkit::Block& b, Count& c) {
-  for (const auto& [name, a] : b.attrs) {
-    c.sensitive += a.sensitive;
-    if (a.kind != tfkit::Attribute::List) {
-      ++c.leaves;
-      continue;
-    }
-    ++c.lists;
-    c.single += a.maxItems == 1;
-    count(*a.elem, c);
-  }
-}
-
-TEST(InterfaceSchemas, SizesAndSecretsMatchTheRecords) {
-  struct Case {
-    const char* type;
-    size_t top;
-    int paths, lists, single, sensitive;
-  };
-  // top-level attributes, then attribute paths at every level (a sub-object's `ifnum` included), lists,
-  // single blocks and secrets; the interfaces' and the Ethernet IPv6 sub-object's sizes are the records'
-  // stated sizes
-  const std::vector<Case> cases = {
-      {"qbrevand_interface_ethernet", 36, 349, 83, 51, 10},
-      {"qbrevand_interface_ve", 20, 297, 74, 44, 10},
-      {"qbrevand_interface_ethernet_bfd", 6, 13, 2, 2, 2},
-      {"qbrevand_interface_ethernet_lldp", 6, 21, 4, 4, 0},
-      {"qbrevand_interface_ethernet_ipv6", 13, 97, 22, 10, 0},
-      {"qbrevand_interface_ethernet_trunk_group", 10, 12, 1, 1, 0},
-      {"qbrevand_interface_ve_bfd", 6, 13, 2, 2, 2},
-      {"qbrevand_interface_ve_ip", 19, 101, 24, 19, 7},
-      {"qbrevand_interface_ve_ipv6", 14, 96, 21, 9, 0},
-      {"qbrevand_interface_management", 12, 53, 11, 9, 0},
-      {"qbrevand_ethernet", 1, 17, 3, 0, 0},
-  };
-  for (const Case& c : cases) {
-    tfkit::Resource r = unit::registered(c.type);
-    ASSERT_TRUE(r.schema) << c.type;
-    Count n;
-    count(*r.schema, n);
-    EXPECT_EQ(r.schema->attrs.size(), c.top) << c.type;
-    EXPECT_EQ(n.leaves + n.lists, c.paths) << c.type;
-    EXPECT_EQ(n.lists, c.lists) << c.type;
-    EXPECT_EQ(n.single, c.single) << c.type;
-    EXPECT_EQ(n.sensitive, c.sensitive) << c.type;
-  }
-  // the key parts replace the object when they change; the list's two nested lists are required
+// The key parts replace the object when they change; the list's two nested lists are required.
+TEST(InterfaceSchemas, KeyPartsReplaceAndNestedListsAreRequired) {
   tfkit::Resource trunk = unit::registered("qbrevand_interface_ethernet_trunk_group");
   EXPECT_TRUE(trunk.schema->attrs.at("ifnum").forceNew);
   EXPECT_TRUE(trunk.schema->attrs.at("trunk_number").forceNew);

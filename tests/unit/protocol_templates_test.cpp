@@ -10,7 +10,6 @@
 
 #include "fake_appliance.h"
 #include "qbrevand_client/Http.h"
-#include "qbrevand_client/protocol/slb_template_dns.h"
 #include "support.h"
 
 namespace {
@@ -18,7 +17,7 @@ namespace {
 using namespace qbrevand_client;
 
 Rec dnsEnvelope(const std::string& name) {
-  Rec env(*SlbTemplateDNSClient.envelope);
+  Rec env(*unit::clientOf("qbrevand_slb_template_dns").envelope);
   Rec rec(*env.type->fields[0].nested);
   rec.slot("name")->s = name;
   env.slots[0].items.push_back(std::move(rec));
@@ -42,8 +41,9 @@ TEST(DnsTemplateClient, LinkLineFollowsThePayloadOfARequestThatLeaves) {
   };
   for (const Case& c : cases) {
     unit::FakeAppliance fake(unit::FakeAppliance::reply(200, "{}", "200 OK"));
-    std::vector<std::string> lines =
-        unit::logDuring([&] { SlbTemplateDNSClient.post("QZ7 sig", {"name"}, "", dnsEnvelope(c.name), "h:1"); }, false);
+    std::vector<std::string> lines = unit::logDuring(
+        [&] { unit::clientOf("qbrevand_slb_template_dns").post("QZ7 sig", {"name"}, "", dnsEnvelope(c.name), "h:1"); },
+        false);
     lines.resize(std::min(lines.size(), c.lines.size()));
     EXPECT_EQ(lines, c.lines) << c.name;
     EXPECT_EQ(fake.sent.size(), c.sent) << c.name;

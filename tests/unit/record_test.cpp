@@ -2,6 +2,7 @@
 // form of log lines and the masking of secrets; these tests pin each of them
 // down on a small table that has every kind of field.
 #include "qbrevand_client/record.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 
@@ -386,8 +387,6 @@ TEST(Decode, MembersNeverReadFromAReplyStayEmpty) {
 
 }  // namespace
 
-#include "qbrevand_client/slb_core/virtual_server.h"
-
 namespace {
 
 TEST(Decode, TheVirtualServerReplyLeavesItsUnreadMembersEmpty) {
@@ -395,7 +394,7 @@ TEST(Decode, TheVirtualServerReplyLeavesItsUnreadMembersEmpty) {
       "port-list":[{"port-number":8080,"sampling-enable":[{"counters1":"curr_conn"}],
                     "acl-id-list":[{"acl-id-src-nat-pool":"pool-x"}],"merix-scripts":[{"merix":"script-y"}],
                     "auth-cfg":{"aaa-policy":"policy-z"}}]}})",
-                     *VirtualServerClient.envelope);
+                     *unit::clientOf("qbrevand_virtual_server").envelope);
   ASSERT_TRUE(d.ok) << d.error;
   std::string text = textForm(d.rec);
   EXPECT_NE(text.find("vs-web"), std::string::npos) << text;

@@ -14,7 +14,7 @@
 #include "qbrevand_client/json_bounds.h"
 #include "qbrevand_client/raw_reply.h"
 #include "qbrevand_client/record.h"
-#include "qbrevand_client/slb_core/virtual_server.h"
+#include "support.h"
 
 // The bytes held through operator new, and their peak: every container that
 // a reader fills allocates through it.
@@ -63,7 +63,7 @@ std::string repeated(const std::string& item, size_t bytes) {
 
 // A real object with a large list record: each empty item of its port list
 // is a record of well over a hundred members.
-const RecordType& kVirtualServer = *VirtualServerClient.envelope;
+const RecordType& kVirtualServer = *unit::clientOf("qbrevand_virtual_server").envelope;
 // And a list of the smallest items.
 constexpr Record kSmall({{"a", Int}});
 constexpr Record kSmallList({ListOf("l", kSmall)});

@@ -11,24 +11,7 @@
 #include <vector>
 
 #include "qbrevand/engine.h"
-#include "qbrevand_client/ssl_app/slb_template_cache.h"
-#include "qbrevand_client/ssl_app/slb_template_cipher.h"
-#include "qbrevand_client/ssl_app/slb_template_client_ssh.h"
-#include "qbrevand_client/ssl_app/slb_template_client_ssl.h"
-#include "qbrevand_client/ssl_app/slb_template_connection_reuse.h"
-#include "qbrevand_client/ssl_app/slb_template_dynamic_service.h"
-#include "qbrevand_client/ssl_app/slb_template_external_service.h"
-#include "qbrevand_client/ssl_app/slb_template_ftp.h"
-#include "qbrevand_client/ssl_app/slb_template_http.h"
-#include "qbrevand_client/ssl_app/slb_template_http_policy.h"
-#include "qbrevand_client/ssl_app/slb_template_imap_pop3.h"
-#include "qbrevand_client/ssl_app/slb_template_kvte.h"
-#include "qbrevand_client/ssl_app/slb_template_policy.h"
-#include "qbrevand_client/ssl_app/slb_template_reqmod_icap.h"
-#include "qbrevand_client/ssl_app/slb_template_respmod_icap.h"
-#include "qbrevand_client/ssl_app/slb_template_server_ssh.h"
-#include "qbrevand_client/ssl_app/slb_template_server_ssl.h"
-#include "qbrevand_client/ssl_app/slb_template_smtp.h"
+#include "support.h"
 
 namespace {
 
@@ -64,7 +47,7 @@ struct Case {
 
 TEST(SslAppTemplates, EveryAttributeReachesItsMemberInOrder) {
   const std::vector<Case> cases = {
-      {"SlbTemplateClientSSL", &SlbTemplateClientSSLClient, 14,
+      {"SlbTemplateClientSSL", &unit::clientOf("qbrevand_slb_template_client_ssl"), 14,
        R"({"client-ssl":{"bypass-cert-subject-multi-class-list":[{"bypass-cert-subject-multi-class-list-name":"bypass_cert_subject_multi_class_list_name"}])"
        R"(,"verify-cert-fail-action":"verify_cert_fail_action")"
        R"(,"inspect-certificate-issuer-cl-name":"inspect_certificate_issuer_cl_name")"
@@ -192,7 +175,7 @@ TEST(SslAppTemplates, EveryAttributeReachesItsMemberInOrder) {
        R"(,"cipher-without-prio-list":[{"cipher-wo-prio":"cipher_wo_prio"}],"ocspst-sg-minutes":1)"
        R"(,"starts-with-list":[{"starts-with":"starts_with"}])"
        R"(,"key-shared-passphrase":"key_shared_passphrase"}})"},
-      {"SlbTemplateServerSSL", &SlbTemplateServerSSLClient, 4,
+      {"SlbTemplateServerSSL", &unit::clientOf("qbrevand_slb_template_server_ssl"), 4,
        R"({"server-ssl":{"session-cache-timeout":1,"cipher-template":"cipher_template")"
        R"(,"kvtelogging":"kvtelogging","user-tag":"user_tag","passphrase":"passphrase","ocsp-stapling":1)"
        R"(,"crl-certs":[{"crl":"crl"}],"key-shared-str":"key_shared_str")"
@@ -207,17 +190,18 @@ TEST(SslAppTemplates, EveryAttributeReachesItsMemberInOrder) {
        R"(,"handshake-logging-enable":1,"renegotiation-disable":1)"
        R"(,"server-certificate-error":[{"error-type":"error_type"}],"close-notify":1)"
        R"(,"key-shared-passphrase":"key_shared_passphrase"}})"},
-      {"SlbTemplateCipher", &SlbTemplateCipherClient, 0,
+      {"SlbTemplateCipher", &unit::clientOf("qbrevand_slb_template_cipher"), 0,
        R"({"Cipher":{"cipher-cfg":[{"priority":1,"cipher-suite":"cipher_suite"}],"name":"name")"
        R"(,"user-tag":"user_tag"}})"},
-      {"SlbTemplateClientSsh", &SlbTemplateClientSshClient, 2,
+      {"SlbTemplateClientSsh", &unit::clientOf("qbrevand_slb_template_client_ssh"), 2,
        R"({"client-ssh":{"encrypted":"encrypted","user-tag":"user_tag","forward-proxy-enable":1)"
        R"(,"passphrase":"passphrase","forward-proxy-hostkey":"forward_proxy_hostkey","name":"name"}})"},
-      {"SlbTemplateServerSSH", &SlbTemplateServerSSHClient, 0,
+      {"SlbTemplateServerSSH", &unit::clientOf("qbrevand_slb_template_server_ssh"), 0,
        R"({"server-ssh":{"sampling-enable":[{"counters1":"counters1"}],"forward-proxy-enable":1)"
        R"(,"name":"name","user-tag":"user_tag"}})"},
-      {"SlbTemplateKVTE", &SlbTemplateKVTEClient, 0, R"({"kvte":{"type":"type","name":"name","user-tag":"user_tag"}})"},
-      {"SlbTemplatePolicy", &SlbTemplatePolicyClient, 0,
+      {"SlbTemplateKVTE", &unit::clientOf("qbrevand_slb_template_kvte"), 0,
+       R"({"kvte":{"type":"type","name":"name","user-tag":"user_tag"}})"},
+      {"SlbTemplatePolicy", &unit::clientOf("qbrevand_slb_template_policy"), 0,
        R"({"policy":{"forward-policy":{"filtering":[{"kvte-url-filtering":"kvte_url_filtering"}])"
        R"(,"local-logging":1,"san-filtering":[{"kvte-url-filtering-san":"kvte_url_filtering_san"}])"
        R"(,"action-list":[{"log":1,"http-status-code":"http_status_code","forward-snat":"forward_snat")"
@@ -248,7 +232,7 @@ TEST(SslAppTemplates, EveryAttributeReachesItsMemberInOrder) {
        R"(,"bw-list-id":[{"pbslb-interval":1,"action-interval":1,"service-group":"service_group")"
        R"(,"logging-drp-rst":1,"fail":1,"pbslb-logging":1,"id":1,"bw-list-action":"bw_list_action"}])"
        R"(,"over-limit-lockup":1,"over-limit-reset":1,"overlap":1}})"},
-      {"SlbTemplateHTTP", &SlbTemplateHTTPClient, 0,
+      {"SlbTemplateHTTP", &unit::clientOf("qbrevand_slb_template_http"), 0,
        R"({"http":{"keep-client-alive":1,"compression-auto-disable-on-high-cpu":1,"req-hdr-wait-time":1)"
        R"(,"compression-exclude-uri":[{"exclude-uri":"exclude_uri"}],"compression-enable":1)"
        R"(,"compression-keep-accept-encoding":1,"failover-url":"failover_url")"
@@ -281,7 +265,7 @@ TEST(SslAppTemplates, EveryAttributeReachesItsMemberInOrder) {
        R"(,"cookie-format":"cookie_format","term-11client-hdr-conn-close":1)"
        R"(,"compression-exclude-content-type":[{"exclude-content-type":"exclude_content_type"}])"
        R"(,"rd-resp-code":"rd_resp_code"}})"},
-      {"SlbTemplateHttpPolicy", &SlbTemplateHttpPolicyClient, 0,
+      {"SlbTemplateHttpPolicy", &unit::clientOf("qbrevand_slb_template_http_policy"), 0,
        R"({"http-policy":{"cookie-name":"cookie_name","name":"name","http-policy-match":[{"type":"type")"
        R"(,"match-string":"match_string","template-name":"template_name","service-group":"service_group")"
        R"(,"url-under-host":"url_under_host","other-match-string":"other_match_string")"
@@ -290,7 +274,7 @@ TEST(SslAppTemplates, EveryAttributeReachesItsMemberInOrder) {
        R"(,"geo-location-service-group":"geo_location_service_group")"
        R"(,"geo-location-template":"geo_location_template")"
        R"(,"geo-location-template-name":"geo_location_template_name"}]}})"},
-      {"SlbTemplateReqmodIcap", &SlbTemplateReqmodIcapClient, 0,
+      {"SlbTemplateReqmodIcap", &unit::clientOf("qbrevand_slb_template_reqmod_icap"), 0,
        R"({"reqmod-icap":{"min-payload-size":1,"shared-partition-persist-source-ip-template":1)"
        R"(,"template-tcp-proxy-shared":"template_tcp_proxy_shared")"
        R"(,"allowed-http-methods":"allowed_http_methods","service-url":"service_url")"
@@ -300,7 +284,7 @@ TEST(SslAppTemplates, EveryAttributeReachesItsMemberInOrder) {
        R"(,"template-persist-source-ip-shared":"template_persist_source_ip_shared")"
        R"(,"include-protocol-in-uri":1,"logging":"logging","name":"name","user-tag":"user_tag")"
        R"(,"log-only-allowed-method":1,"action":"action","cylance":1,"source-ip":"source_ip"}})"},
-      {"SlbTemplateRespmodIcap", &SlbTemplateRespmodIcapClient, 0,
+      {"SlbTemplateRespmodIcap", &unit::clientOf("qbrevand_slb_template_respmod_icap"), 0,
        R"({"respmod-icap":{"min-payload-size":1,"shared-partition-persist-source-ip-template":1)"
        R"(,"template-tcp-proxy-shared":"template_tcp_proxy_shared","service-url":"service_url")"
        R"(,"shared-partition-tcp-proxy-template":1,"service-group":"service_group","tcp-proxy":"tcp_proxy")"
@@ -309,7 +293,7 @@ TEST(SslAppTemplates, EveryAttributeReachesItsMemberInOrder) {
        R"(,"template-persist-source-ip-shared":"template_persist_source_ip_shared")"
        R"(,"include-protocol-in-uri":1,"logging":"logging","name":"name","user-tag":"user_tag")"
        R"(,"log-only-allowed-method":1,"action":"action","cylance":1,"source-ip":"source_ip"}})"},
-      {"SlbTemplateExternalService", &SlbTemplateExternalServiceClient, 0,
+      {"SlbTemplateExternalService", &unit::clientOf("qbrevand_slb_template_external_service"), 0,
        R"({"external-service":{"name":"name","shared-partition-persist-source-ip-template":1,"type":"type")"
        R"(,"source-ip":"source_ip")"
        R"(,"request-header-forward-list":[{"request-header-forward":"request_header_forward"}])"
@@ -318,29 +302,29 @@ TEST(SslAppTemplates, EveryAttributeReachesItsMemberInOrder) {
        R"(,"failure-action":"failure_action","timeout":1,"tcp-proxy":"tcp_proxy")"
        R"(,"template-persist-source-ip-shared":"template_persist_source_ip_shared")"
        R"(,"bypass-ip-cfg":[{"mask":"mask","bypass-ip":"bypass_ip"}]}})"},
-      {"SlbTemplateCache", &SlbTemplateCacheClient, 0,
+      {"SlbTemplateCache", &unit::clientOf("qbrevand_slb_template_cache"), 0,
        R"({"cache":{"accept-reload-req":1,"name":"name","default-policy-nocache":1,"age":1)"
        R"(,"disable-insert-via":1,"user-tag":"user_tag","local-uri-policy":[{"local-uri":"local_uri"}])"
        R"(,"sampling-enable":[{"counters1":"counters1"}],"replacement-policy":"replacement_policy")"
        R"(,"disable-insert-age":1,"max-content-size":1,"max-cache-size":1,"logging":"logging")"
        R"(,"uri-policy":[{"cache-action":"cache_action","cache-value":1,"uri":"uri")"
        R"(,"invalidate":"invalidate"}],"remove-cookies":1,"verify-host":1,"min-content-size":1}})"},
-      {"SlbTemplateDynamicService", &SlbTemplateDynamicServiceClient, 0,
+      {"SlbTemplateDynamicService", &unit::clientOf("qbrevand_slb_template_dynamic_service"), 0,
        R"({"dynamic-service":{"dns-server":[{"ipv6-dns-server":"ipv6_dns_server")"
        R"(,"ipv4-dns-server":"ipv4_dns_server"}],"name":"name","user-tag":"user_tag"}})"},
-      {"SlbTemplateSMTP", &SlbTemplateSMTPClient, 0,
+      {"SlbTemplateSMTP", &unit::clientOf("qbrevand_slb_template_smtp"), 0,
        R"({"smtp":{"name":"name","user-tag":"user_tag","server-domain":"server_domain")"
        R"(,"client-domain-switching":[{"service-group":"service_group","match-string":"match_string")"
        R"(,"switching-type":"switching_type"}],"client-starttls-type":"client_starttls_type")"
        R"(,"template":{"logging":"logging"},"command-disable":[{"disable-type":"disable_type"}])"
        R"(,"server-starttls-type":"server_starttls_type","service-ready-msg":"service_ready_msg"}})"},
-      {"SlbTemplateConnectionReuse", &SlbTemplateConnectionReuseClient, 0,
+      {"SlbTemplateConnectionReuse", &unit::clientOf("qbrevand_slb_template_connection_reuse"), 0,
        R"({"connection-reuse":{"preopen":1,"keep-alive-conn":1,"user-tag":"user_tag","limit-per-server":1)"
        R"(,"timeout":1,"num-conn-per-port":1,"name":"name"}})"},
-      {"SlbTemplateFTP", &SlbTemplateFTPClient, 0,
+      {"SlbTemplateFTP", &unit::clientOf("qbrevand_slb_template_ftp"), 0,
        R"({"ftp":{"user-tag":"user_tag","to":1,"active-mode-port":1,"active-mode-port-val":1,"any":1)"
        R"(,"name":"name"}})"},
-      {"SlbTemplateImapPOP3", &SlbTemplateImapPOP3Client, 0,
+      {"SlbTemplateImapPOP3", &unit::clientOf("qbrevand_slb_template_imap_pop3"), 0,
        R"({"imap-pop3":{"logindisabled":1,"starttls":"starttls","user-tag":"user_tag","name":"name"}})"},
   };
   for (const Case& c : cases) {

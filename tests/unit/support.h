@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,16 @@ std::vector<std::string> logDuring(const std::function<void()>& body, bool raw);
 
 // The resource definition registered under a type name.
 inline tfkit::Resource registered(const std::string& type) {
-  for (const qbrevand::RegistryEntry& e : qbrevand::registry())
-    if (type == e.name) return qbrevand::resource(e.descriptor());
+  if (const qbrevand::Object* o = qbrevand::findObject(type)) return qbrevand::resource(*o);
   ADD_FAILURE() << type << " is not registered";
   return {};
+}
+
+// The client of a registered type.
+inline const qbrevand_client::ObjectClient& clientOf(const std::string& type) {
+  const qbrevand::Object* o = qbrevand::findObject(type);
+  if (!o) throw std::logic_error(type + " is not registered");
+  return *o->client;
 }
 
 }  // namespace unit

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "qbrevand/engine.h"
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 

@@ -1,15 +1,34 @@
 // qbrevand_fw_active_rule_set: the active rule set.
-#include "qbrevand_client/firewall/fw_active_rule_set.h"
+//
+// The active rule set. Its name names no object: a new name is sent to
+// the same settings, and the identifier stays "49".
 #include "qbrevand/firewall/firewall.h"
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwActiveRuleSet = firewallObject("qbrevand_fw_active_rule_set", Role::Settings, "FwActiveRuleSet",
-                                                   qbrevand_client::FwActiveRuleSetClient);
+using namespace qbrevand_client;
+
+constexpr Record FwActiveRuleSetInstance({
+    {"name", Text},
+    {"override-nat-aging", Int},
+    {"session-aging", Text},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record FwActiveRuleSet({BlockOf("active-rule-set-instance", FwActiveRuleSetInstance)});
+
+constexpr ObjectClient kClient{.urls = {.post = "fw/active-rule-set", .read = "fw/active-rule-set/"},
+                               .envelope = &FwActiveRuleSet,
+                               .name = "FwActiveRuleSet"};
 
 }  // namespace
 
-const Object& resourceFwActiveRuleSet() { return kFwActiveRuleSet; }
+namespace objects {
 
+extern constexpr Object fw_active_rule_set =
+    checked(firewallObject("qbrevand_fw_active_rule_set", Role::Settings, "FwActiveRuleSet", kClient));
+
+}  // namespace objects
 }  // namespace qbrevand

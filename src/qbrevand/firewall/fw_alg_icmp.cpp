@@ -1,15 +1,30 @@
 // qbrevand_fw_alg_icmp: the firewall's ICMP application-level gateway.
-#include "qbrevand_client/firewall/fw_alg_icmp.h"
+//
+// The firewall's ICMP application-level gateway.
 #include "qbrevand/firewall/firewall.h"
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwAlgIcmp =
-    firewallObject("qbrevand_fw_alg_icmp", Role::Settings, "FwAlgIcmp", qbrevand_client::FwAlgIcmpClient);
+using namespace qbrevand_client;
+
+constexpr Record FwAlgIcmpInstance({
+    {"disable", Text},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record FwAlgIcmp({BlockOf("icmp-instance", FwAlgIcmpInstance)});
+
+constexpr ObjectClient kClient{
+    .urls = {.post = "fw/alg/icmp", .read = "fw/alg/icmp/"}, .envelope = &FwAlgIcmp, .name = "FwAlgIcmp"};
 
 }  // namespace
 
-const Object& resourceFwAlgIcmp() { return kFwAlgIcmp; }
+namespace objects {
 
+extern constexpr Object fw_alg_icmp =
+    checked(firewallObject("qbrevand_fw_alg_icmp", Role::Settings, "FwAlgIcmp", kClient));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,32 @@
 // qbrevand_fw_alg_rtsp: the firewall's RTSP application-level gateway.
-#include "qbrevand_client/firewall/fw_alg_rtsp.h"
+//
+// The firewall's RTSP application-level gateway.
 #include "qbrevand/firewall/firewall.h"
+#include "qbrevand/object.h"
+#include "qbrevand/slb_core/sampling_enable.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwAlgRtsp =
-    firewallObject("qbrevand_fw_alg_rtsp", Role::Settings, "FwAlgRtsp", qbrevand_client::FwAlgRtspClient);
+using namespace qbrevand_client;
+
+constexpr Record FwAlgRtspInstance({
+    {"default-port-disable", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+});
+
+constexpr Record FwAlgRtsp({BlockOf("rtsp-instance", FwAlgRtspInstance)});
+
+constexpr ObjectClient kClient{
+    .urls = {.post = "fw/alg/rtsp", .read = "fw/alg/rtsp/"}, .envelope = &FwAlgRtsp, .name = "FwAlgRtsp"};
 
 }  // namespace
 
-const Object& resourceFwAlgRtsp() { return kFwAlgRtsp; }
+namespace objects {
 
+extern constexpr Object fw_alg_rtsp =
+    checked(firewallObject("qbrevand_fw_alg_rtsp", Role::Settings, "FwAlgRtsp", kClient));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,32 @@
 // qbrevand_fw_alg_sip: the firewall's SIP application-level gateway.
-#include "qbrevand_client/firewall/fw_alg_sip.h"
+//
+// The firewall's SIP application-level gateway.
 #include "qbrevand/firewall/firewall.h"
+#include "qbrevand/object.h"
+#include "qbrevand/slb_core/sampling_enable.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwAlgSip =
-    firewallObject("qbrevand_fw_alg_sip", Role::Settings, "FwAlgSip", qbrevand_client::FwAlgSipClient);
+using namespace qbrevand_client;
+
+constexpr Record FwAlgSipInstance({
+    {"default-port-disable", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+});
+
+constexpr Record FwAlgSip({BlockOf("sip-instance", FwAlgSipInstance)});
+
+constexpr ObjectClient kClient{
+    .urls = {.post = "fw/alg/sip", .read = "fw/alg/sip/"}, .envelope = &FwAlgSip, .name = "FwAlgSip"};
 
 }  // namespace
 
-const Object& resourceFwAlgSip() { return kFwAlgSip; }
+namespace objects {
 
+extern constexpr Object fw_alg_sip =
+    checked(firewallObject("qbrevand_fw_alg_sip", Role::Settings, "FwAlgSip", kClient));
+
+}  // namespace objects
 }  // namespace qbrevand

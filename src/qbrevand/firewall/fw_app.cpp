@@ -1,14 +1,29 @@
 // qbrevand_fw_app: counter sampling of the firewall's applications.
-#include "qbrevand_client/firewall/fw_app.h"
+//
+// Counter sampling of the firewall's applications.
 #include "qbrevand/firewall/firewall.h"
+#include "qbrevand/object.h"
+#include "qbrevand/slb_core/sampling_enable.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwApp = firewallObject("qbrevand_fw_app", Role::Settings, "FwApp", qbrevand_client::FwAppClient);
+using namespace qbrevand_client;
+
+constexpr Record FwAppInstance({
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+});
+
+constexpr Record FwApp({BlockOf("app-instance", FwAppInstance)});
+
+constexpr ObjectClient kClient{.urls = {.post = "fw/app", .read = "fw/app/"}, .envelope = &FwApp, .name = "FwApp"};
 
 }  // namespace
 
-const Object& resourceFwApp() { return kFwApp; }
+namespace objects {
 
+extern constexpr Object fw_app = checked(firewallObject("qbrevand_fw_app", Role::Settings, "FwApp", kClient));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_fw_apply_changes: applies the firewall's pending changes.
-#include "qbrevand_client/firewall/fw_apply_changes.h"
+//
+// Applies the firewall's pending changes: posted once, when the resource is created.
 #include "qbrevand/firewall/firewall.h"
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwApplyChanges =
-    firewallObject("qbrevand_fw_apply_changes", Role::Action, "FwApplyChanges", qbrevand_client::FwApplyChangesClient);
+using namespace qbrevand_client;
+
+constexpr Record FwApplyChangesInstance({{"forced", Int}});
+
+constexpr Record FwApplyChanges({BlockOf("apply-changes-instance", FwApplyChangesInstance)});
+
+constexpr ObjectClient kClient{.urls = {.post = "fw/apply-changes", .read = "fw/apply-changes/"},
+                               .envelope = &FwApplyChanges,
+                               .name = "FwApplyChanges"};
 
 }  // namespace
 
-const Object& resourceFwApplyChanges() { return kFwApplyChanges; }
+namespace objects {
 
+extern constexpr Object fw_apply_changes =
+    checked(firewallObject("qbrevand_fw_apply_changes", Role::Action, "FwApplyChanges", kClient));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,27 @@
 // qbrevand_fw_full_cone_session: the firewall's full-cone sessions.
-#include "qbrevand_client/firewall/fw_full_cone_session.h"
+//
+// The firewall's full-cone sessions: a status object, posted once with an empty record.
 #include "qbrevand/firewall/firewall.h"
+#include "qbrevand/firewall/fw_status_record.h"
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwFullConeSession = firewallObject("qbrevand_fw_full_cone_session", Role::Status, "FwFullConeSession",
-                                                     qbrevand_client::FwFullConeSessionClient);
+using namespace qbrevand_client;
+
+constexpr Record FwFullConeSession({BlockOf("full-cone-session-instance", FwStatusRecord)});
+
+constexpr ObjectClient kClient{.urls = {.post = "fw/full-cone-session", .read = "fw/full-cone-session/"},
+                               .envelope = &FwFullConeSession,
+                               .name = "FwFullConeSession"};
 
 }  // namespace
 
-const Object& resourceFwFullConeSession() { return kFwFullConeSession; }
+namespace objects {
 
+extern constexpr Object fw_full_cone_session =
+    checked(firewallObject("qbrevand_fw_full_cone_session", Role::Status, "FwFullConeSession", kClient));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,14 +1,30 @@
 // qbrevand_fw_gtp: the firewall's GTP setting.
-#include "qbrevand_client/firewall/fw_gtp.h"
+//
+// The firewall's GTP setting.
 #include "qbrevand/firewall/firewall.h"
+#include "qbrevand/object.h"
+#include "qbrevand/slb_core/sampling_enable.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwGtp = firewallObject("qbrevand_fw_gtp", Role::Settings, "FwGtp", qbrevand_client::FwGtpClient);
+using namespace qbrevand_client;
+
+constexpr Record FwGtpInstance({
+    {"gtp-value", Text},
+    ListOf("sampling-enable", SamplingEnable),
+    {"uuid", Text, Unread},
+});
+
+constexpr Record FwGtp({BlockOf("gtp-instance", FwGtpInstance)});
+
+constexpr ObjectClient kClient{.urls = {.post = "fw/gtp", .read = "fw/gtp/"}, .envelope = &FwGtp, .name = "FwGtp"};
 
 }  // namespace
 
-const Object& resourceFwGtp() { return kFwGtp; }
+namespace objects {
 
+extern constexpr Object fw_gtp = checked(firewallObject("qbrevand_fw_gtp", Role::Settings, "FwGtp", kClient));
+
+}  // namespace objects
 }  // namespace qbrevand

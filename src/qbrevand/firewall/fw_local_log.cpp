@@ -1,15 +1,30 @@
 // qbrevand_fw_local_log: local logging of the firewall.
-#include "qbrevand_client/firewall/fw_local_log.h"
+//
+// Local logging of the firewall.
 #include "qbrevand/firewall/firewall.h"
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwLocalLog =
-    firewallObject("qbrevand_fw_local_log", Role::Settings, "FwLocalLog", qbrevand_client::FwLocalLogClient);
+using namespace qbrevand_client;
+
+constexpr Record FwLocalLogInstance({
+    {"local-logging", Int},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record FwLocalLog({BlockOf("local-log-instance", FwLocalLogInstance)});
+
+constexpr ObjectClient kClient{
+    .urls = {.post = "fw/local-log", .read = "fw/local-log/"}, .envelope = &FwLocalLog, .name = "FwLocalLog"};
 
 }  // namespace
 
-const Object& resourceFwLocalLog() { return kFwLocalLog; }
+namespace objects {
 
+extern constexpr Object fw_local_log =
+    checked(firewallObject("qbrevand_fw_local_log", Role::Settings, "FwLocalLog", kClient));
+
+}  // namespace objects
 }  // namespace qbrevand

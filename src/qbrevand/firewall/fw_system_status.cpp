@@ -1,15 +1,27 @@
 // qbrevand_fw_system_status: the firewall's system status.
-#include "qbrevand_client/firewall/fw_system_status.h"
+//
+// The firewall's system status: a status object, posted once with an empty record.
 #include "qbrevand/firewall/firewall.h"
+#include "qbrevand/firewall/fw_status_record.h"
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwSystemStatus =
-    firewallObject("qbrevand_fw_system_status", Role::Status, "FwSystemStatus", qbrevand_client::FwSystemStatusClient);
+using namespace qbrevand_client;
+
+constexpr Record FwSystemStatus({BlockOf("system-status-instance", FwStatusRecord)});
+
+constexpr ObjectClient kClient{.urls = {.post = "fw/system-status", .read = "fw/system-status/"},
+                               .envelope = &FwSystemStatus,
+                               .name = "FwSystemStatus"};
 
 }  // namespace
 
-const Object& resourceFwSystemStatus() { return kFwSystemStatus; }
+namespace objects {
 
+extern constexpr Object fw_system_status =
+    checked(firewallObject("qbrevand_fw_system_status", Role::Status, "FwSystemStatus", kClient));
+
+}  // namespace objects
 }  // namespace qbrevand

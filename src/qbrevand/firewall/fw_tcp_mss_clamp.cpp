@@ -1,15 +1,34 @@
 // qbrevand_fw_tcp_mss_clamp: clamping of the TCP maximum segment size.
-#include "qbrevand_client/firewall/fw_tcp_mss_clamp.h"
+//
+// Clamping of the TCP maximum segment size.
 #include "qbrevand/firewall/firewall.h"
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwTcpMssClamp =
-    firewallObject("qbrevand_fw_tcp_mss_clamp", Role::Settings, "FwTcpMssClamp", qbrevand_client::FwTcpMssClampClient);
+using namespace qbrevand_client;
+
+constexpr Record FwTcpMssClampInstance({
+    {"min", Int},
+    {"mss-clamp-type", Text},
+    {"mss-subtract", Int},
+    {"mss-value", Int},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record FwTcpMssClamp({BlockOf("mss-clamp-instance", FwTcpMssClampInstance)});
+
+constexpr ObjectClient kClient{.urls = {.post = "fw/tcp/mss-clamp", .read = "fw/tcp/mss-clamp/"},
+                               .envelope = &FwTcpMssClamp,
+                               .name = "FwTcpMssClamp"};
 
 }  // namespace
 
-const Object& resourceFwTcpMssClamp() { return kFwTcpMssClamp; }
+namespace objects {
 
+extern constexpr Object fw_tcp_mss_clamp =
+    checked(firewallObject("qbrevand_fw_tcp_mss_clamp", Role::Settings, "FwTcpMssClamp", kClient));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,14 +1,28 @@
 // qbrevand_fw_vrid: the firewall's VRID.
-#include "qbrevand_client/firewall/fw_vrid.h"
+//
+// The firewall's VRID. A VRID of 0 cannot be sent.
 #include "qbrevand/firewall/firewall.h"
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kFwVrid = firewallObject("qbrevand_fw_vrid", Role::Settings, "FwVrid", qbrevand_client::FwVridClient);
+using namespace qbrevand_client;
+
+constexpr Record FwVridInstance({
+    {"uuid", Text, Unread},
+    {"vrid", Int},
+});
+
+constexpr Record FwVrid({BlockOf("vrid-instance", FwVridInstance)});
+
+constexpr ObjectClient kClient{.urls = {.post = "fw/vrid", .read = "fw/vrid/"}, .envelope = &FwVrid, .name = "FwVrid"};
 
 }  // namespace
 
-const Object& resourceFwVrid() { return kFwVrid; }
+namespace objects {
 
+extern constexpr Object fw_vrid = checked(firewallObject("qbrevand_fw_vrid", Role::Settings, "FwVrid", kClient));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,22 +1,35 @@
 // qbrevand_interface_ethernet_bfd: the BFD block of an Ethernet port, below the port.
 // Update sends the block again; destroying the resource leaves it on the appliance.
-#include "qbrevand_client/interfaces/interface_ethernet_bfd.h"
-#include "qbrevand/engine.h"
+//
+// The BFD block of an Ethernet port as an object of its own (log-only style).
+// `ifnum` names the port in the URL only.
+#include "qbrevand/interfaces/interface_blocks.h"
 #include "qbrevand/interfaces/interface_trace.h"
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kInterfaceEthernetBFD{
-    .type = "qbrevand_interface_ethernet_bfd",
-    .role = Role::SubObject,
-    .key = {"ifnum"},
-    .client = &qbrevand_client::InterfaceEthernetBFDClient,
-    .trace = sentOnCreateTrace("InterfaceEthernetBFD", "resourceInterfaceEthernetBFD"),
-};
+using namespace qbrevand_client;
+
+constexpr Record EthernetBFD({BlockOf("bfd", BFDInstance)});
+
+constexpr ObjectClient kClient{
+    .urls = {.post = "interface/ethernet/{ifnum}/bfd", .read = "interface/ethernet/{ifnum}/bfd"},
+    .envelope = &EthernetBFD,
+    .name = "InterfaceEthernetBFD"};
 
 }  // namespace
 
-const Object& resourceInterfaceEthernetBFD() { return kInterfaceEthernetBFD; }
+namespace objects {
 
+extern constexpr Object interface_ethernet_bfd = checked({
+    .type = "qbrevand_interface_ethernet_bfd",
+    .role = Role::SubObject,
+    .key = {"ifnum"},
+    .client = &kClient,
+    .trace = sentOnCreateTrace("InterfaceEthernetBFD", "resourceInterfaceEthernetBFD"),
+});
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,16 +1,40 @@
 // qbrevand_configure_sync: makes the appliance synchronise its configuration, once, on create.
-#include "qbrevand_client/network_system/configure_sync.h"
-#include "qbrevand/engine.h"
+//
+// The configuration-sync action (echoing style).
 #include "qbrevand/network_system/network_system.h"
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kConfigureSync = systemAction("qbrevand_configure_sync", qbrevand_client::ConfigureSyncClient,
-                                               "ConfigureSync", "resourceConfigureSync");
+using namespace qbrevand_client;
+
+constexpr Record SyncInstance({
+    {"all-partitions", Int},
+    {"private-key", Text, Sensitive},
+    {"partition-name", Text, WhenSet},
+    {"pwd", Text, Sensitive | WhenSet},
+    {"auto-authentication", Int, WhenSet},
+    {"address", Text, WhenSet},
+    {"shared", Int, WhenSet},
+    {"type", Text, WhenSet},
+    {"pwd-enc", Text, Sensitive | WhenSet},
+    {"usr", Text, WhenSet},
+});
+
+constexpr Record Sync({BlockOf("sync", SyncInstance)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "configure/sync", .read = "configure/sync"},
+                               .envelope = &Sync,
+                               .name = "ConfigureSync"};
 
 }  // namespace
 
-const Object& resourceConfigureSync() { return kConfigureSync; }
+namespace objects {
 
+extern constexpr Object configure_sync =
+    checked(systemAction("qbrevand_configure_sync", kClient, "ConfigureSync", "resourceConfigureSync"));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,16 +1,28 @@
 // qbrevand_ip_dns_secondary: the secondary DNS server, a settings object.
-#include "qbrevand_client/network_system/ip_dns_secondary.h"
-#include "qbrevand/engine.h"
+//
+// The secondary DNS server; the appliance spells its object with a capital S.
+#include "qbrevand/network_system/dns_server.h"
 #include "qbrevand/network_system/network_system.h"
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kIpDnsSecondary = ipSettings("qbrevand_ip_dns_secondary", qbrevand_client::IpDnsSecondaryClient,
-                                              "IpDnsSecondary", "resourceIpDnsSecondary");
+using namespace qbrevand_client;
+
+constexpr Record DnsSecondary({BlockOf("Secondary", DnsServerInstance)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "ip/dns/Secondary", .read = "ip/dns/Secondary/"},
+                               .envelope = &DnsSecondary,
+                               .name = "IpDnsSecondary"};
 
 }  // namespace
 
-const Object& resourceIpDnsSecondary() { return kIpDnsSecondary; }
+namespace objects {
 
+extern constexpr Object ip_dns_secondary =
+    checked(ipSettings("qbrevand_ip_dns_secondary", kClient, "IpDnsSecondary", "resourceIpDnsSecondary"));
+
+}  // namespace objects
 }  // namespace qbrevand

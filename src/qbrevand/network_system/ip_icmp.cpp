@@ -1,15 +1,30 @@
 // qbrevand_ip_icmp: IPv4 ICMP settings, a settings object.
-#include "qbrevand_client/network_system/ip_icmp.h"
-#include "qbrevand/engine.h"
+//
+// The IPv4 ICMP redirect and unreachable settings (log-only style).
 #include "qbrevand/network_system/network_system.h"
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kIpIcmp = ipSettings("qbrevand_ip_icmp", qbrevand_client::IpIcmpClient, "IpIcmp", "resourceIpIcmp");
+using namespace qbrevand_client;
+
+constexpr Record IcmpInstance({
+    {"redirect", Int},
+    {"unreachable", Int},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record Icmp({BlockOf("icmp", IcmpInstance)});
+
+constexpr ObjectClient kClient{
+    .style = Style::LogOnly, .urls = {.post = "ip/icmp", .read = "ip/icmp/"}, .envelope = &Icmp, .name = "IpIcmp"};
 
 }  // namespace
 
-const Object& resourceIpIcmp() { return kIpIcmp; }
+namespace objects {
 
+extern constexpr Object ip_icmp = checked(ipSettings("qbrevand_ip_icmp", kClient, "IpIcmp", "resourceIpIcmp"));
+
+}  // namespace objects
 }  // namespace qbrevand

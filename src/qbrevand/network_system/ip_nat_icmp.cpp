@@ -1,16 +1,33 @@
 // qbrevand_ip_nat_icmp: ICMP handling of IPv4 NAT, a settings object.
-#include "qbrevand_client/network_system/ip_nat_icmp.h"
-#include "qbrevand/engine.h"
+//
+// The ICMP handling of IPv4 NAT (log-only style).
 #include "qbrevand/network_system/network_system.h"
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kIpNatIcmp =
-    ipSettings("qbrevand_ip_nat_icmp", qbrevand_client::IpNatIcmpClient, "IpNatIcmp", "resourceIpNatIcmp");
+using namespace qbrevand_client;
+
+constexpr Record NatIcmpInstance({
+    {"always-source-nat-errors", Int},
+    {"respond-to-ping", Int},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record NatIcmp({BlockOf("icmp", NatIcmpInstance)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "ip/nat/icmp", .read = "ip/nat/icmp/"},
+                               .envelope = &NatIcmp,
+                               .name = "IpNatIcmp"};
 
 }  // namespace
 
-const Object& resourceIpNatIcmp() { return kIpNatIcmp; }
+namespace objects {
 
+extern constexpr Object ip_nat_icmp =
+    checked(ipSettings("qbrevand_ip_nat_icmp", kClient, "IpNatIcmp", "resourceIpNatIcmp"));
+
+}  // namespace objects
 }  // namespace qbrevand

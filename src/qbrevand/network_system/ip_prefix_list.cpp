@@ -1,15 +1,45 @@
 // qbrevand_ip_prefix_list: a named IP prefix list, created once under its name.
-#include "qbrevand_client/network_system/ip_prefix_list.h"
-#include "qbrevand/engine.h"
+//
+// A named IP prefix list and its rules (log-only style).
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kIpPrefixList{
+using namespace qbrevand_client;
+
+constexpr Record Rules({
+    {"le", Int},
+    {"description", Text},
+    {"seq", Int},
+    {"ipaddr", Text},
+    {"ge", Int},
+    {"action", Text},
+    {"any", Int},
+});
+
+constexpr Record PrefixListInstance({
+    ListOf("rules", Rules),
+    {"name", Text, Key},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record PrefixList({BlockOf("prefix-list", PrefixListInstance)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "ip/prefix-list", .item = "ip/prefix-list/{name}"},
+                               .envelope = &PrefixList,
+                               .name = "IpPrefixList"};
+
+}  // namespace
+
+namespace objects {
+
+extern constexpr Object ip_prefix_list = checked({
     .type = "qbrevand_ip_prefix_list",
     .role = Role::CreateOnly,
     .key = {"name"},
-    .client = &qbrevand_client::IpPrefixListClient,
+    .client = &kClient,
     .trace =
         {
             .create = {"[INFO] Creating IpPrefixList (Inside resourceIpPrefixListCreate) "},
@@ -18,10 +48,7 @@ constexpr Object kIpPrefixList{
             .fetching = direct("[INFO] Fetching service Read", Arg::Id),
         },
     .missing = Missing::ClearSilently,
-};
+});
 
-}  // namespace
-
-const Object& resourceIpPrefixList() { return kIpPrefixList; }
-
+}  // namespace objects
 }  // namespace qbrevand

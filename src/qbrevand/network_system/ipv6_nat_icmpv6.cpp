@@ -1,16 +1,32 @@
 // qbrevand_ipv6_nat_icmpv6: ICMPv6 handling of IPv6 NAT, a settings object.
-#include "qbrevand_client/network_system/ipv6_nat_icmpv6.h"
-#include "qbrevand/engine.h"
+//
+// The ICMPv6 handling of IPv6 NAT (log-only style).
 #include "qbrevand/network_system/network_system.h"
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kIpv6NatIcmpv6 = ipSettings("qbrevand_ipv6_nat_icmpv6", qbrevand_client::Ipv6NatIcmpv6Client,
-                                             "Ipv6NatIcmpv6", "resourceIpv6NatIcmpv6");
+using namespace qbrevand_client;
+
+constexpr Record NatIcmpv6Instance({
+    {"respond-to-ping", Int},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record NatIcmpv6({BlockOf("icmpv6", NatIcmpv6Instance)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "ipv6/nat/icmpv6", .read = "ipv6/nat/icmpv6/"},
+                               .envelope = &NatIcmpv6,
+                               .name = "Ipv6NatIcmpv6"};
 
 }  // namespace
 
-const Object& resourceIpv6NatIcmpv6() { return kIpv6NatIcmpv6; }
+namespace objects {
 
+extern constexpr Object ipv6_nat_icmpv6 =
+    checked(ipSettings("qbrevand_ipv6_nat_icmpv6", kClient, "Ipv6NatIcmpv6", "resourceIpv6NatIcmpv6"));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "qbrevand/engine.h"
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 
 namespace qbrevand {

@@ -1,15 +1,51 @@
 // qbrevand_partition: a partition of the appliance, keyed by its number.
-#include "qbrevand_client/network_system/partition.h"
-#include "qbrevand/engine.h"
+//
+// Partitions of the appliance, keyed by number (echoing style).
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kPartition{
+using namespace qbrevand_client;
+
+constexpr Record SharedVlan({
+    {"mgmt-floating-ip-address", Text},
+    {"vrid", Int},
+    {"vlan", Int},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record Template({
+    {"resource-accounting", Text},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record PartitionInstance({
+    {"uuid", Text, Unread},
+    {"user-tag", Text},
+    {"partition-name", Text},
+    BlockOf("shared-vlan", SharedVlan),
+    BlockOf("template", Template),
+    {"application-type", Text},
+    {"id", Int, Key},
+});
+
+constexpr Record Partition({BlockOf("partition", PartitionInstance)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "partition", .item = "partition/{id2}"},
+                               .envelope = &Partition,
+                               .name = "Partition"};
+
+}  // namespace
+
+namespace objects {
+
+extern constexpr Object partition = checked({
     .type = "qbrevand_partition",
     .role = Role::Keyed,
     .key = {"id2"},
-    .client = &qbrevand_client::PartitionClient,
+    .client = &kClient,
     .trace =
         {
             .create = direct("[INFO] Creating partition (Inside resourcePartitionCreate    ", Arg::Key),
@@ -20,10 +56,7 @@ constexpr Object kPartition{
             .del = direct("[INFO] Deleting partition (Inside resourcePartitionDelete) ", Arg::Id),
         },
     .deleteFailure = {.subject = "partition"},
-};
+});
 
-}  // namespace
-
-const Object& resourceOverlayTunnelPartition() { return kPartition; }
-
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,20 +1,47 @@
 // qbrevand_slb_template_csv: a CSV template, keyed by its csv_name.
-#include "qbrevand_client/protocol/slb_template_csv.h"
-#include "qbrevand/engine.h"
+//
+// The CSV template: records and client operations (log-only style). It is
+// named by `csv_name`; it has no `name`.
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kSlbTemplateCSV{
-    .type = "qbrevand_slb_template_csv",
-    .role = Role::Keyed,
-    .key = {"csv_name"},
-    .client = &qbrevand_client::SlbTemplateCSVClient,
-    .trace = stemTrace("SlbTemplateCSV", "resourceSlbTemplateCSV", Join::Item, Join::Direct),
-};
+using namespace qbrevand_client;
+
+constexpr Record MultipleFields({
+    {"field", Int},
+    {"csv-type", Text},
+});
+
+constexpr Record CSVInstance({
+    {"uuid", Text, Unread},
+    {"csv-name", Text, Key},
+    {"user-tag", Text},
+    {"ipv6-enable", Int},
+    {"delim-num", Int},
+    {"delim-char", Text},
+    ListOf("multiple-fields", MultipleFields),
+});
+
+constexpr Record CSV({BlockOf("csv", CSVInstance)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/template/csv", .item = "slb/template/csv/{csv_name}"},
+                               .envelope = &CSV,
+                               .name = "SlbTemplateCSV"};
 
 }  // namespace
 
-const Object& resourceSlbTemplateCSV() { return kSlbTemplateCSV; }
+namespace objects {
 
+extern constexpr Object slb_template_csv = checked({
+    .type = "qbrevand_slb_template_csv",
+    .role = Role::Keyed,
+    .key = {"csv_name"},
+    .client = &kClient,
+    .trace = stemTrace("SlbTemplateCSV", "resourceSlbTemplateCSV", Join::Item, Join::Direct),
+});
+
+}  // namespace objects
 }  // namespace qbrevand

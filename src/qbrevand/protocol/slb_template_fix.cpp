@@ -1,20 +1,47 @@
 // qbrevand_slb_template_fix: a FIX template, keyed by its name.
-#include "qbrevand_client/protocol/slb_template_fix.h"
-#include "qbrevand/engine.h"
+//
+// The FIX template: records and client operations (log-only style). Its
+// record is its own, apart from the FIX statistics object's under "slb/fix".
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kSlbTemplateFix{
-    .type = "qbrevand_slb_template_fix",
-    .role = Role::Keyed,
-    .key = {"name"},
-    .client = &qbrevand_client::SlbTemplateFixClient,
-    .trace = stemTrace("TemplateFix", "resourceTemplateFix", Join::Item, Join::Direct),
-};
+using namespace qbrevand_client;
+
+constexpr Record TagSwitching({
+    {"service-group", Text},
+    {"equals", Text},
+    {"switching-type", Text},
+});
+
+constexpr Record FixInstance({
+    {"logging", Text},
+    {"name", Text, Key},
+    ListOf("tag-switching", TagSwitching),
+    {"user-tag", Text},
+    {"insert-client-ip", Int},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record Fix({BlockOf("fix", FixInstance)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/template/fix", .item = "slb/template/fix/{name}"},
+                               .envelope = &Fix,
+                               .name = "TemplateFix"};
 
 }  // namespace
 
-const Object& resourceTemplateFix() { return kSlbTemplateFix; }
+namespace objects {
 
+extern constexpr Object slb_template_fix = checked({
+    .type = "qbrevand_slb_template_fix",
+    .role = Role::Keyed,
+    .key = {"name"},
+    .client = &kClient,
+    .trace = stemTrace("TemplateFix", "resourceTemplateFix", Join::Item, Join::Direct),
+});
+
+}  // namespace objects
 }  // namespace qbrevand

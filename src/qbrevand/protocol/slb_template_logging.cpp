@@ -1,15 +1,49 @@
 // qbrevand_slb_template_logging: a logging template, keyed by its name.
-#include "qbrevand_client/protocol/slb_template_logging.h"
-#include "qbrevand/engine.h"
+//
+// The logging template: record and client operations (echoing style).
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kSlbTemplateLogging{
+using namespace qbrevand_client;
+
+constexpr Record LoggingInstance({
+    {"pool-shared", Text},
+    {"name", Text, Key},
+    {"format", Text},
+    {"auto", Text},
+    {"keep-end", Int},
+    {"local-logging", Int},
+    {"mask", Text},
+    {"template-tcp-proxy-shared", Text},
+    {"shared-partition-tcp-proxy-template", Int},
+    {"keep-start", Int},
+    {"service-group", Text},
+    {"pcre-mask", Text},
+    {"user-tag", Text},
+    {"tcp-proxy", Text},
+    {"shared-partition-pool", Int},
+    {"pool", Text},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record Logging({BlockOf("logging", LoggingInstance)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "slb/template/logging", .item = "slb/template/logging/{name}"},
+                               .envelope = &Logging,
+                               .name = "Logging"};
+
+}  // namespace
+
+namespace objects {
+
+extern constexpr Object slb_template_logging = checked({
     .type = "qbrevand_slb_template_logging",
     .role = Role::Keyed,
     .key = {"name"},
-    .client = &qbrevand_client::SlbTemplateLoggingClient,
+    .client = &kClient,
     .trace =
         {
             .create = direct("[INFO] Creating Logging (Inside resourceLoggingCreate    ", Arg::Key),
@@ -20,10 +54,7 @@ constexpr Object kSlbTemplateLogging{
             .del = item("[INFO] Deleting Logging (Inside resourceLoggingDelete) ", Arg::Id),
         },
     .deleteFailure = {.subject = "Logging"},
-};
+});
 
-}  // namespace
-
-const Object& resourceSlbTemplateLogging() { return kSlbTemplateLogging; }
-
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,40 @@
 // qbrevand_slb_template_mqtt: an MQTT template, keyed by its name.
-#include "qbrevand_client/protocol/slb_template_mqtt.h"
-#include "qbrevand/engine.h"
+//
+// The MQTT template: record and client operations (echoing style).
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kSlbTemplateMqtt{
+using namespace qbrevand_client;
+
+// Its texts always go out, empty ones included; its integers only when set.
+constexpr Record MqttInstance({
+    {"uuid", Text, AlwaysSent},
+    {"clientid-hash-last", Int},
+    {"clientid-hash-offset", Int},
+    {"user-tag", Text, AlwaysSent},
+    {"clientid-hash-first", Int},
+    {"clientid-hash-persist", Int},
+    {"name", Text, AlwaysSent | Key},
+});
+
+constexpr Record Mqtt({BlockOf("mqtt", MqttInstance)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "slb/template/mqtt", .item = "slb/template/mqtt/{name}"},
+                               .envelope = &Mqtt,
+                               .name = "Mqtt"};
+
+}  // namespace
+
+namespace objects {
+
+extern constexpr Object slb_template_mqtt = checked({
     .type = "qbrevand_slb_template_mqtt",
     .role = Role::Keyed,
     .key = {"name"},
-    .client = &qbrevand_client::SlbTemplateMqttClient,
+    .client = &kClient,
     .trace =
         {
             .create = direct("[INFO] Creating mqtt (Inside resourceMqttCreate    ", Arg::Key),
@@ -20,10 +45,7 @@ constexpr Object kSlbTemplateMqtt{
             .del = direct("[INFO] Deleting mqtt (Inside resourceMqttDelete) ", Arg::Id),
         },
     .deleteFailure = {.subject = "mqtt"},
-};
+});
 
-}  // namespace
-
-const Object& resourceSlbTemplateMqtt() { return kSlbTemplateMqtt; }
-
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,46 @@
 // qbrevand_slb_template_smpp: an SMPP template, keyed by its name.
-#include "qbrevand_client/protocol/slb_template_smpp.h"
-#include "qbrevand/engine.h"
+//
+// The SMPP template: record and client operations (echoing style). The
+// password is masked in everything printed or logged, raw replies included.
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kSlbTemplateSmpp{
+using namespace qbrevand_client;
+
+// The appliance expects every member of this record in each body, so zeros
+// and empty texts go out as they are.
+constexpr Record SmppInstance(
+    {
+        {"name", Text, Key},
+        {"server-enquire-link", Int},
+        {"server-selection-per-request", Int},
+        {"client-enquire-link", Int},
+        {"user-tag", Text},
+        {"server-enquire-link-val", Int},
+        {"user", Text},
+        {"password", Text, Sensitive},
+        {"uuid", Text},
+    },
+    /*sendAll=*/true);
+
+constexpr Record Smpp({BlockOf("smpp", SmppInstance)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "slb/template/smpp", .item = "slb/template/smpp/{name}"},
+                               .envelope = &Smpp,
+                               .name = "Smpp"};
+
+}  // namespace
+
+namespace objects {
+
+extern constexpr Object slb_template_smpp = checked({
     .type = "qbrevand_slb_template_smpp",
     .role = Role::Keyed,
     .key = {"name"},
-    .client = &qbrevand_client::SlbTemplateSmppClient,
+    .client = &kClient,
     .trace =
         {
             .create = direct("[INFO] Creating smpp (Inside resourceSmppCreate    ", Arg::Key),
@@ -20,10 +51,7 @@ constexpr Object kSlbTemplateSmpp{
             .del = direct("[INFO] Deleting smpp (Inside resourceSmppDelete) ", Arg::Id),
         },
     .deleteFailure = {.subject = "smpp"},
-};
+});
 
-}  // namespace
-
-const Object& resourceSlbTemplateSmpp() { return kSlbTemplateSmpp; }
-
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,44 @@
 // qbrevand_slb_template_tcp: a TCP template, keyed by its name.
-#include "qbrevand_client/slb_core/slb_template_tcp.h"
-#include "qbrevand/engine.h"
+//
+// The TCP template: record and client operations (echoing style).
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kTcp{
+using namespace qbrevand_client;
+
+// The appliance expects every member of this record in each body, so zeros
+// and empty texts go out as they are.
+constexpr Record TCPInstance(
+    {
+        {"name", Text, Key},
+        {"idle-timeout", Int},
+        {"insert-client-ip", Int},
+        {"lan-fast-ack", Int},
+        {"reset-fwd", Int},
+        {"reset-rev", Int},
+        {"reset-follow-fin", Int},
+        {"del-session-on-server-down", Int},
+    },
+    /*sendAll=*/true);
+
+constexpr Record TCP({BlockOf("tcp", TCPInstance)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "slb/template/tcp", .item = "slb/template/tcp/{name}"},
+                               .envelope = &TCP,
+                               .name = "Tcp"};
+
+}  // namespace
+
+namespace objects {
+
+extern constexpr Object slb_template_tcp = checked({
     .type = "qbrevand_slb_template_tcp",
     .role = Role::Keyed,
     .key = {"name"},
-    .client = &qbrevand_client::SlbTemplateTcpClient,
+    .client = &kClient,
     .trace =
         {
             .create = direct("[INFO] Creating tcp (Inside resourceTcpCreate    ", Arg::Key),
@@ -20,10 +49,7 @@ constexpr Object kTcp{
             .del = direct("[INFO] Deleting tcp (Inside resourceTcpDelete) ", Arg::Id),
         },
     .deleteFailure = {.subject = "tcp"},
-};
+});
 
-}  // namespace
-
-const Object& resourceSlbTemplateTcp() { return kTcp; }
-
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,43 @@
 // qbrevand_slb_template_udp: a UDP template, keyed by its name.
-#include "qbrevand_client/slb_core/slb_template_udp.h"
-#include "qbrevand/engine.h"
+//
+// The UDP template: record and client operations (echoing style).
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kUdp{
+using namespace qbrevand_client;
+
+// The appliance expects every member of this record in each body, so zeros
+// and empty texts go out as they are.
+constexpr Record UDPInstance(
+    {
+        {"qos", Int},
+        {"name", Text, Key},
+        {"stateless-conn-timeout", Int},
+        {"idle-timeout", Int},
+        {"re-select-if-server-down", Int},
+        {"immediate", Int},
+        {"user-tag", Text},
+    },
+    /*sendAll=*/true);
+
+constexpr Record UDP({BlockOf("udp", UDPInstance)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "slb/template/udp", .item = "slb/template/udp/{name}"},
+                               .envelope = &UDP,
+                               .name = "Udp"};
+
+}  // namespace
+
+namespace objects {
+
+extern constexpr Object slb_template_udp = checked({
     .type = "qbrevand_slb_template_udp",
     .role = Role::Keyed,
     .key = {"name"},
-    .client = &qbrevand_client::SlbTemplateUdpClient,
+    .client = &kClient,
     .trace =
         {
             .create = direct("[INFO] Creating udp (Inside resourceUdpCreate    ", Arg::Key),
@@ -20,10 +48,7 @@ constexpr Object kUdp{
             .del = direct("[INFO] Deleting udp (Inside resourceUdpDelete) ", Arg::Id),
         },
     .deleteFailure = {.subject = "udp"},
-};
+});
 
-}  // namespace
-
-const Object& resourceSlbTemplateUdp() { return kUdp; }
-
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_slb_crl_srcip: which counter groups the appliance samples for crl_srcip.
+//
+// The crl_srcip statistics object: its sampling list (echoing style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    echoingSettings("qbrevand_slb_crl_srcip", qbrevand_client::SlbCrlSrcipClient, "crl-srcip", "resourceSlbCrlSrcip");
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("crl-srcip", SamplingWithUuid)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "slb/crl-srcip", .read = "slb/crl-srcip"},
+                               .envelope = &Envelope,
+                               .name = "SlbCrlSrcip"};
 
 }  // namespace
 
-const Object& resourceSlbCrlSrcip() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_crl_srcip =
+    checked(echoingSettings("qbrevand_slb_crl_srcip", kClient, "crl-srcip", "resourceSlbCrlSrcip"));
+
+}  // namespace objects
 }  // namespace qbrevand

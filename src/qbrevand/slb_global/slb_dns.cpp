@@ -1,15 +1,25 @@
 // qbrevand_slb_dns: which counter groups the appliance samples for dns.
+//
+// The dns statistics object: its sampling list (echoing style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    echoingSettings("qbrevand_slb_dns", qbrevand_client::SlbDNSClient, "dns", "resourceSlbDNS");
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("dns", SamplingWithUuid)});
+
+constexpr ObjectClient kClient{
+    .style = Style::Echoing, .urls = {.post = "slb/dns", .read = "slb/dns"}, .envelope = &Envelope, .name = "SlbDNS"};
 
 }  // namespace
 
-const Object& resourceSlbDNS() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_dns = checked(echoingSettings("qbrevand_slb_dns", kClient, "dns", "resourceSlbDNS"));
+
+}  // namespace objects
 }  // namespace qbrevand

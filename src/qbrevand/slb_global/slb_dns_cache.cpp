@@ -1,15 +1,28 @@
 // qbrevand_slb_dns_cache: which counter groups the appliance samples for dns_cache.
+//
+// The dns_cache statistics object: its sampling list (echoing style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    echoingSettings("qbrevand_slb_dns_cache", qbrevand_client::SlbDNSCacheClient, "DNSCache", "resourceSlbDNSCache");
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("dns-cache", SamplingWithUuid)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "slb/dns-cache", .read = "slb/dns-cache"},
+                               .envelope = &Envelope,
+                               .name = "SlbDNSCache"};
 
 }  // namespace
 
-const Object& resourceSlbDNSCache() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_dns_cache =
+    checked(echoingSettings("qbrevand_slb_dns_cache", kClient, "DNSCache", "resourceSlbDNSCache"));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_slb_dovex: which counter groups the appliance samples for dovex.
+//
+// The dovex statistics object: its sampling list (echoing style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    echoingSettings("qbrevand_slb_dovex", qbrevand_client::SlbDovexClient, "dovex", "resourceSlbDovex");
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("dovex", SamplingWithUuid)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "slb/dovex", .read = "slb/dovex"},
+                               .envelope = &Envelope,
+                               .name = "SlbDovex"};
 
 }  // namespace
 
-const Object& resourceSlbDovex() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_dovex =
+    checked(echoingSettings("qbrevand_slb_dovex", kClient, "dovex", "resourceSlbDovex"));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_slb_fast_http_proxy: which counter groups the appliance samples for fast_http_proxy.
+//
+// The fast_http_proxy statistics object: its sampling list, two counter groups an entry (echoing style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = echoingSettings("qbrevand_slb_fast_http_proxy", qbrevand_client::SlbFastHttpProxyClient,
-                                               "fast-http-proxy", "resourceSlbFastHttpProxy");
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("fast-http-proxy", TwoCounterSamplingWithUuid)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "slb/fast-http-proxy", .read = "slb/fast-http-proxy"},
+                               .envelope = &Envelope,
+                               .name = "SlbFastHttpProxy"};
 
 }  // namespace
 
-const Object& resourceSlbFastHttpProxy() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_fast_http_proxy =
+    checked(echoingSettings("qbrevand_slb_fast_http_proxy", kClient, "fast-http-proxy", "resourceSlbFastHttpProxy"));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,25 @@
 // qbrevand_slb_fix: which counter groups the appliance samples for fix.
+//
+// The fix statistics object: its sampling list (echoing style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    echoingSettings("qbrevand_slb_fix", qbrevand_client::SlbFixClient, "fix", "resourceSlbFix");
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("fix", SamplingWithUuid)});
+
+constexpr ObjectClient kClient{
+    .style = Style::Echoing, .urls = {.post = "slb/fix", .read = "slb/fix"}, .envelope = &Envelope, .name = "SlbFix"};
 
 }  // namespace
 
-const Object& resourceSlbFix() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_fix = checked(echoingSettings("qbrevand_slb_fix", kClient, "fix", "resourceSlbFix"));
+
+}  // namespace objects
 }  // namespace qbrevand

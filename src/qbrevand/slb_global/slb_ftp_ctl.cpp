@@ -1,15 +1,28 @@
 // qbrevand_slb_ftp_ctl: which counter groups the appliance samples for ftp_ctl.
+//
+// The ftp_ctl statistics object: its sampling list (echoing style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    echoingSettings("qbrevand_slb_ftp_ctl", qbrevand_client::SlbFtpCtlClient, "FTPCtl", "resourceSlbFTPCtl");
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("ftp-ctl", SamplingWithUuid)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "slb/ftp-ctl", .read = "slb/ftp-ctl"},
+                               .envelope = &Envelope,
+                               .name = "SlbFTPCtl"};
 
 }  // namespace
 
-const Object& resourceSlbFTPCtl() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_ftp_ctl =
+    checked(echoingSettings("qbrevand_slb_ftp_ctl", kClient, "FTPCtl", "resourceSlbFTPCtl"));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_slb_ftp_proxy: which counter groups the appliance samples for ftp_proxy.
+//
+// The ftp_proxy statistics object: its sampling list (echoing style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    echoingSettings("qbrevand_slb_ftp_proxy", qbrevand_client::SlbFtpProxyClient, "ftp-proxy", "resourceSlbFTPProxy");
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("ftp-proxy", SamplingWithUuid)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "slb/ftp-proxy", .read = "slb/ftp-proxy"},
+                               .envelope = &Envelope,
+                               .name = "SlbFTPProxy"};
 
 }  // namespace
 
-const Object& resourceSlbFTPProxy() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_ftp_proxy =
+    checked(echoingSettings("qbrevand_slb_ftp_proxy", kClient, "ftp-proxy", "resourceSlbFTPProxy"));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_slb_http2: which counter groups the appliance samples for http2.
+//
+// The http2 statistics object: its sampling list (echoing style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    echoingSettings("qbrevand_slb_http2", qbrevand_client::SlbHttp2Client, "HTTP2", "resourceSlbHTTP2");
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("http2", SamplingWithUuid)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "slb/http2", .read = "slb/http2"},
+                               .envelope = &Envelope,
+                               .name = "SlbHTTP2"};
 
 }  // namespace
 
-const Object& resourceSlbHTTP2() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_http2 =
+    checked(echoingSettings("qbrevand_slb_http2", kClient, "HTTP2", "resourceSlbHTTP2"));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_slb_http_proxy: which counter groups the appliance samples for http_proxy.
+//
+// The http_proxy statistics object: its sampling list, two counter groups an entry (echoing style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = echoingSettings("qbrevand_slb_http_proxy", qbrevand_client::SlbHttpProxyClient,
-                                               "http-proxy", "resourceSlbHttpProxy");
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("http-proxy", TwoCounterSamplingWithUuid)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "slb/http-proxy", .read = "slb/http-proxy"},
+                               .envelope = &Envelope,
+                               .name = "SlbHttpProxy"};
 
 }  // namespace
 
-const Object& resourceSlbHttpProxy() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_http_proxy =
+    checked(echoingSettings("qbrevand_slb_http_proxy", kClient, "http-proxy", "resourceSlbHttpProxy"));
+
+}  // namespace objects
 }  // namespace qbrevand

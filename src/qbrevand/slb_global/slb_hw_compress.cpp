@@ -1,15 +1,28 @@
 // qbrevand_slb_hw_compress: which counter groups the appliance samples for hw_compress.
+//
+// The hw_compress statistics object: its sampling list (echoing style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = echoingSettings("qbrevand_slb_hw_compress", qbrevand_client::SlbHwCompressClient,
-                                               "hw-compress", "resourceSlbHwCompress");
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("hw-compress", SamplingWithUuid)});
+
+constexpr ObjectClient kClient{.style = Style::Echoing,
+                               .urls = {.post = "slb/hw-compress", .read = "slb/hw-compress"},
+                               .envelope = &Envelope,
+                               .name = "SlbHwCompress"};
 
 }  // namespace
 
-const Object& resourceSlbHwCompress() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_hw_compress =
+    checked(echoingSettings("qbrevand_slb_hw_compress", kClient, "hw-compress", "resourceSlbHwCompress"));
+
+}  // namespace objects
 }  // namespace qbrevand

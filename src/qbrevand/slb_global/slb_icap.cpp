@@ -1,15 +1,28 @@
 // qbrevand_slb_icap: which counter groups the appliance samples for icap.
+//
+// The icap statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_icap", qbrevand_client::SlbIcapClient, "SlbIcap",
-                                                 Received::V, Missing::ClearSilently);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("icap", SamplingOnly)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/icap", .read = "slb/icap"},
+                               .envelope = &Envelope,
+                               .name = "SlbIcap"};
 
 }  // namespace
 
-const Object& resourceSlbIcap() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_icap =
+    checked(logOnlyStatistics("qbrevand_slb_icap", kClient, "SlbIcap", Received::V, Missing::ClearSilently));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_slb_icap_http: which counter groups the appliance samples for icap_http.
+//
+// The icap_http statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_icap_http", qbrevand_client::SlbIcapHTTPClient,
-                                                 "SlbIcapHTTP", Received::V, Missing::ClearSilently);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("icap_http", SamplingOnly)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/icap_http", .read = "slb/icap_http/"},
+                               .envelope = &Envelope,
+                               .name = "SlbIcapHTTP"};
 
 }  // namespace
 
-const Object& resourceSlbIcapHTTP() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_icap_http =
+    checked(logOnlyStatistics("qbrevand_slb_icap_http", kClient, "SlbIcapHTTP", Received::V, Missing::ClearSilently));
+
+}  // namespace objects
 }  // namespace qbrevand

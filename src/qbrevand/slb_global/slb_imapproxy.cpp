@@ -1,15 +1,29 @@
 // qbrevand_slb_imapproxy: which counter groups the appliance samples for imapproxy.
+//
+// The imapproxy statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_imapproxy", qbrevand_client::SlbImapproxyClient,
-                                                 "SlbImapproxy", Received::V, Missing::ClearSilently);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("imapproxy", SamplingOnly)});
+
+// Its lines call the operations PostSlbImap-proxy and GetSlbImap-proxy.
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/imap-proxy", .read = "slb/imap-proxy/"},
+                               .envelope = &Envelope,
+                               .name = "SlbImap-proxy"};
 
 }  // namespace
 
-const Object& resourceSlbImapproxy() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_imapproxy =
+    checked(logOnlyStatistics("qbrevand_slb_imapproxy", kClient, "SlbImapproxy", Received::V, Missing::ClearSilently));
+
+}  // namespace objects
 }  // namespace qbrevand

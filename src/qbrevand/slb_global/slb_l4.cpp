@@ -1,15 +1,27 @@
 // qbrevand_slb_l4: which counter groups the appliance samples for l4.
+//
+// The l4 statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_l4", qbrevand_client::SlbL4Client, "SlL4", Received::V, Missing::ClearSilently);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("l4", SamplingOnly)});
+
+// Its lines call the operations PostSlL4 and GetSlL4.
+constexpr ObjectClient kClient{
+    .style = Style::LogOnly, .urls = {.post = "slb/l4", .read = "slb/l4/"}, .envelope = &Envelope, .name = "SlL4"};
 
 }  // namespace
 
-const Object& resourceSlL4() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_l4 =
+    checked(logOnlyStatistics("qbrevand_slb_l4", kClient, "SlL4", Received::V, Missing::ClearSilently));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,29 @@
 // qbrevand_slb_l7session: which counter groups the appliance samples for l7session.
+//
+// The l7session statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_l7session", qbrevand_client::SlbL7sessionClient,
-                                                 "SlL7session", Received::V, Missing::ClearSilently);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("l7session", SamplingOnly)});
+
+// Its lines call the operations PostSlL7session and GetSlL7session.
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/l7session", .read = "slb/l7session/"},
+                               .envelope = &Envelope,
+                               .name = "SlL7session"};
 
 }  // namespace
 
-const Object& resourceSlL7session() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_l7session =
+    checked(logOnlyStatistics("qbrevand_slb_l7session", kClient, "SlL7session", Received::V, Missing::ClearSilently));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,26 @@
 // qbrevand_slb_mlb: which counter groups the appliance samples for mlb.
+//
+// The mlb statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_mlb", qbrevand_client::SlbMlbClient, "SlbMlb", Received::V, Missing::ClearSilently);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("mlb", SamplingOnly)});
+
+constexpr ObjectClient kClient{
+    .style = Style::LogOnly, .urls = {.post = "slb/mlb", .read = "slb/mlb/"}, .envelope = &Envelope, .name = "SlbMlb"};
 
 }  // namespace
 
-const Object& resourceSlbMlb() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_mlb =
+    checked(logOnlyStatistics("qbrevand_slb_mlb", kClient, "SlbMlb", Received::V, Missing::ClearSilently));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_slb_mssql: which counter groups the appliance samples for mssql.
+//
+// The mssql statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_mssql", qbrevand_client::SlbMssqlClient, "SlbMssql",
-                                                 Received::V, Missing::ClearSilently);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("mssql", SamplingOnly)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/mssql", .read = "slb/mssql/"},
+                               .envelope = &Envelope,
+                               .name = "SlbMssql"};
 
 }  // namespace
 
-const Object& resourceSlbMssql() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_mssql =
+    checked(logOnlyStatistics("qbrevand_slb_mssql", kClient, "SlbMssql", Received::V, Missing::ClearSilently));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_slb_mysql: which counter groups the appliance samples for mysql.
+//
+// The mysql statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_mysql", qbrevand_client::SlbMysqlClient, "SlbMysql",
-                                                 Received::V, Missing::ClearSilently);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("mysql", SamplingOnly)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/mysql", .read = "slb/mysql/"},
+                               .envelope = &Envelope,
+                               .name = "SlbMysql"};
 
 }  // namespace
 
-const Object& resourceSlbMysql() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_mysql =
+    checked(logOnlyStatistics("qbrevand_slb_mysql", kClient, "SlbMysql", Received::V, Missing::ClearSilently));
+
+}  // namespace objects
 }  // namespace qbrevand

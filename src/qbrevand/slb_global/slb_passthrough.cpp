@@ -1,16 +1,29 @@
 // qbrevand_slb_passthrough: which counter groups the appliance samples for passthrough.
+//
+// The passthrough statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_passthrough", qbrevand_client::SlbPassthroughClient, "SlbPassthrough",
-                      Received::FormattedData, Missing::Clear, direct("[INFO] No data found ", Arg::Id));
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("passthrough", SamplingOnly)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/passthrough", .read = "slb/passthrough/"},
+                               .envelope = &Envelope,
+                               .name = "SlbPassthrough"};
 
 }  // namespace
 
-const Object& resourceSlbPassthrough() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_passthrough =
+    checked(logOnlyStatistics("qbrevand_slb_passthrough", kClient, "SlbPassthrough", Received::FormattedData,
+                              Missing::Clear, direct("[INFO] No data found ", Arg::Id)));
+
+}  // namespace objects
 }  // namespace qbrevand

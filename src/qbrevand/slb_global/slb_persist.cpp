@@ -1,15 +1,28 @@
 // qbrevand_slb_persist: which counter groups the appliance samples for persist.
+//
+// The persist statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_persist", qbrevand_client::SlbpersistClient,
-                                                 "Slbpersist", Received::FormattedData, Missing::ClearSilently);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("persist", SamplingOnly)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/persist", .read = "slb/persist/"},
+                               .envelope = &Envelope,
+                               .name = "Slbpersist"};
 
 }  // namespace
 
-const Object& resourceSlbpersist() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_persist = checked(
+    logOnlyStatistics("qbrevand_slb_persist", kClient, "Slbpersist", Received::FormattedData, Missing::ClearSilently));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_slb_proxy: which counter groups the appliance samples for proxy.
+//
+// The proxy statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_proxy", qbrevand_client::SlbProxyClient, "SlbProxy",
-                                                 Received::FormattedData, Missing::ClearSilently);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("proxy", SamplingOnly)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/proxy", .read = "slb/proxy/"},
+                               .envelope = &Envelope,
+                               .name = "SlbProxy"};
 
 }  // namespace
 
-const Object& resourceSlbProxy() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_proxy = checked(
+    logOnlyStatistics("qbrevand_slb_proxy", kClient, "SlbProxy", Received::FormattedData, Missing::ClearSilently));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_slb_rate_limit_log: which counter groups the appliance samples for rate_limit_log.
+//
+// The rate_limit_log statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_rate_limit_log", qbrevand_client::SlbRateLimitLogClient,
-                                                 "SlbRateLimitLog", Received::FormattedData, Missing::ClearSilently);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("rate-limit-log", SamplingOnly)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/rate-limit-log", .read = "slb/rate-limit-log/"},
+                               .envelope = &Envelope,
+                               .name = "SlbRateLimitLog"};
 
 }  // namespace
 
-const Object& resourceSlbRateLimitLog() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_rate_limit_log = checked(logOnlyStatistics(
+    "qbrevand_slb_rate_limit_log", kClient, "SlbRateLimitLog", Received::FormattedData, Missing::ClearSilently));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,16 +1,28 @@
 // qbrevand_slb_rc_cache_global: which counter groups the appliance samples for rc_cache_global.
+//
+// The rc_cache_global statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_rc_cache_global", qbrevand_client::SlbRcCacheGlobalClient, "SlbRcCacheGlobal",
-                      Received::FormattedData, Missing::ClearSilently);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("rc-cache-global", SamplingOnly)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/rc-cache-global", .read = "slb/rc-cache-global/"},
+                               .envelope = &Envelope,
+                               .name = "SlbRcCacheGlobal"};
 
 }  // namespace
 
-const Object& resourceSlbRcCacheGlobal() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_rc_cache_global = checked(logOnlyStatistics(
+    "qbrevand_slb_rc_cache_global", kClient, "SlbRcCacheGlobal", Received::FormattedData, Missing::ClearSilently));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_slb_smpp: which counter groups the appliance samples for smpp.
+//
+// The smpp statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_smpp", qbrevand_client::SlbSmppClient, "SlbSmpp",
-                                                 Received::FormattedData, Missing::Keep);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("smpp", SamplingOnly)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/smpp", .read = "slb/smpp/"},
+                               .envelope = &Envelope,
+                               .name = "SlbSmpp"};
 
 }  // namespace
 
-const Object& resourceSlbSmpp() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_smpp =
+    checked(logOnlyStatistics("qbrevand_slb_smpp", kClient, "SlbSmpp", Received::FormattedData, Missing::Keep));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_slb_smtp: which counter groups the appliance samples for smtp.
+//
+// The smtp statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_smtp", qbrevand_client::SlbSmtpClient, "SlbSmtp",
-                                                 Received::FormattedData, Missing::Keep);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("smtp", SamplingOnly)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/smtp", .read = "slb/smtp/"},
+                               .envelope = &Envelope,
+                               .name = "SlbSmtp"};
 
 }  // namespace
 
-const Object& resourceSlbSmtp() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_smtp =
+    checked(logOnlyStatistics("qbrevand_slb_smtp", kClient, "SlbSmtp", Received::FormattedData, Missing::Keep));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_slb_spdy_proxy: which counter groups the appliance samples for spdy_proxy.
+//
+// The spdy_proxy statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_spdy_proxy", qbrevand_client::SlbSpdyProxyClient,
-                                                 "SlbSpdyProxy", Received::FormattedData, Missing::Keep);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("spdy-proxy", SamplingOnly)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/spdy-proxy", .read = "slb/spdy-proxy/"},
+                               .envelope = &Envelope,
+                               .name = "SlbSpdyProxy"};
 
 }  // namespace
 
-const Object& resourceSlbSpdyProxy() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_spdy_proxy = checked(
+    logOnlyStatistics("qbrevand_slb_spdy_proxy", kClient, "SlbSpdyProxy", Received::FormattedData, Missing::Keep));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,16 +1,28 @@
 // qbrevand_slb_sport_rate_limit: which counter groups the appliance samples for sport_rate_limit.
+//
+// The sport_rate_limit statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_sport_rate_limit", qbrevand_client::SlbSportRateLimitClient, "SlbSportRateLimit",
-                      Received::FormattedData, Missing::Keep);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("sport-rate-limit", SamplingOnly)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/sport-rate-limit", .read = "slb/sport-rate-limit/"},
+                               .envelope = &Envelope,
+                               .name = "SlbSportRateLimit"};
 
 }  // namespace
 
-const Object& resourceSlbSportRateLimit() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_sport_rate_limit = checked(logOnlyStatistics(
+    "qbrevand_slb_sport_rate_limit", kClient, "SlbSportRateLimit", Received::FormattedData, Missing::Keep));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,16 +1,28 @@
 // qbrevand_slb_ssl_forward_proxy: which counter groups the appliance samples for ssl_forward_proxy.
+//
+// The ssl_forward_proxy statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics =
-    logOnlyStatistics("qbrevand_slb_ssl_forward_proxy", qbrevand_client::SlbSSLForwardProxyClient, "SlbSSLForwardProxy",
-                      Received::V, Missing::ClearSilently);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("ssl-forward-proxy", SamplingOnly)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/ssl-forward-proxy", .read = "slb/ssl-forward-proxy/"},
+                               .envelope = &Envelope,
+                               .name = "SlbSSLForwardProxy"};
 
 }  // namespace
 
-const Object& resourceSlbSSLForwardProxy() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_ssl_forward_proxy = checked(logOnlyStatistics(
+    "qbrevand_slb_ssl_forward_proxy", kClient, "SlbSSLForwardProxy", Received::V, Missing::ClearSilently));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,15 +1,28 @@
 // qbrevand_slb_switch: which counter groups the appliance samples for switch.
+//
+// The switch statistics object: its sampling list (log-only style).
+#include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
-#include "qbrevand_client/slb_global/slb_statistics.h"
+#include "qbrevand/slb_global/slb_statistics.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kStatistics = logOnlyStatistics("qbrevand_slb_switch", qbrevand_client::SlbSwitchClient, "SlbSwitch",
-                                                 Received::FormattedData, Missing::Keep);
+using namespace qbrevand_client;
+
+constexpr Record Envelope({BlockOf("switch", SamplingOnly)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/switch", .read = "slb/switch/"},
+                               .envelope = &Envelope,
+                               .name = "SlbSwitch"};
 
 }  // namespace
 
-const Object& resourceSlbSwitch() { return kStatistics; }
+namespace objects {
 
+extern constexpr Object slb_switch =
+    checked(logOnlyStatistics("qbrevand_slb_switch", kClient, "SlbSwitch", Received::FormattedData, Missing::Keep));
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,20 +1,43 @@
 // qbrevand_slb_template_connection_reuse: a connection-reuse template, keyed by its name.
-#include "qbrevand_client/ssl_app/slb_template_connection_reuse.h"
-#include "qbrevand/engine.h"
+//
+// The connection-reuse template: record and client operations (log-only style).
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kSlbTemplateConnectionReuse{
-    .type = "qbrevand_slb_template_connection_reuse",
-    .role = Role::Keyed,
-    .key = {"name"},
-    .client = &qbrevand_client::SlbTemplateConnectionReuseClient,
-    .trace = stemTrace("TemplateConnectionReuse", "resourceTemplateConnectionReuse"),
-};
+using namespace qbrevand_client;
+
+constexpr Record ConnectionReuseInstance({
+    {"preopen", Int},
+    {"uuid", Text, Unread},
+    {"keep-alive-conn", Int},
+    {"user-tag", Text},
+    {"limit-per-server", Int},
+    {"timeout", Int},
+    {"num-conn-per-port", Int},
+    {"name", Text, Key},
+});
+
+constexpr Record Connection_Reuse({BlockOf("connection-reuse", ConnectionReuseInstance)});
+
+constexpr ObjectClient kClient{
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/template/connection-reuse", .item = "slb/template/connection-reuse/{name}"},
+    .envelope = &Connection_Reuse,
+    .name = "TemplateConnectionReuse"};
 
 }  // namespace
 
-const Object& resourceTemplateConnectionReuse() { return kSlbTemplateConnectionReuse; }
+namespace objects {
 
+extern constexpr Object slb_template_connection_reuse = checked({
+    .type = "qbrevand_slb_template_connection_reuse",
+    .role = Role::Keyed,
+    .key = {"name"},
+    .client = &kClient,
+    .trace = stemTrace("TemplateConnectionReuse", "resourceTemplateConnectionReuse"),
+});
+
+}  // namespace objects
 }  // namespace qbrevand

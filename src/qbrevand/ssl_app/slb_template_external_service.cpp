@@ -1,20 +1,57 @@
 // qbrevand_slb_template_external_service: an external-service template, keyed by its name.
-#include "qbrevand_client/ssl_app/slb_template_external_service.h"
-#include "qbrevand/engine.h"
+//
+// The external-service template: record and client operations (log-only style).
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kSlbTemplateExternalService{
-    .type = "qbrevand_slb_template_external_service",
-    .role = Role::Keyed,
-    .key = {"name"},
-    .client = &qbrevand_client::SlbTemplateExternalServiceClient,
-    .trace = stemTrace("SlbTemplateExternalService", "resourceSlbTemplateExternalService"),
-};
+using namespace qbrevand_client;
+
+constexpr Record RequestHeaderForwardList({{"request-header-forward", Text}});
+constexpr Record BypassIPCfg1({
+    {"mask", Text},
+    {"bypass-ip", Text},
+});
+
+constexpr Record ExternalServiceInstance({
+    {"name", Text, Key},
+    {"shared-partition-persist-source-ip-template", Int},
+    {"type", Text},
+    {"source-ip", Text},
+    ListOf("request-header-forward-list", RequestHeaderForwardList),
+    {"template-tcp-proxy-shared", Text},
+    {"user-tag", Text},
+    {"shared-partition-tcp-proxy-template", Int},
+    {"action", Text},
+    {"service-group", Text},
+    {"failure-action", Text},
+    {"timeout", Int},
+    {"tcp-proxy", Text},
+    {"template-persist-source-ip-shared", Text},
+    ListOf("bypass-ip-cfg", BypassIPCfg1),
+    {"uuid", Text, Unread},
+});
+
+constexpr Record ExternalService({BlockOf("external-service", ExternalServiceInstance)});
+
+constexpr ObjectClient kClient{
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/template/external-service", .item = "slb/template/external-service/{name}"},
+    .envelope = &ExternalService,
+    .name = "SlbTemplateExternalService"};
 
 }  // namespace
 
-const Object& resourceSlbTemplateExternalService() { return kSlbTemplateExternalService; }
+namespace objects {
 
+extern constexpr Object slb_template_external_service = checked({
+    .type = "qbrevand_slb_template_external_service",
+    .role = Role::Keyed,
+    .key = {"name"},
+    .client = &kClient,
+    .trace = stemTrace("SlbTemplateExternalService", "resourceSlbTemplateExternalService"),
+});
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,20 +1,41 @@
 // qbrevand_slb_template_ftp: an FTP template, keyed by its name.
-#include "qbrevand_client/ssl_app/slb_template_ftp.h"
-#include "qbrevand/engine.h"
+//
+// The FTP template: record and client operations (log-only style).
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kSlbTemplateFTP{
-    .type = "qbrevand_slb_template_ftp",
-    .role = Role::Keyed,
-    .key = {"name"},
-    .client = &qbrevand_client::SlbTemplateFTPClient,
-    .trace = stemTrace("SlbTemplateFTP", "resourceSlbTemplateFTP"),
-};
+using namespace qbrevand_client;
+
+constexpr Record FTPInstance({
+    {"uuid", Text, Unread},
+    {"user-tag", Text},
+    {"to", Int},
+    {"active-mode-port", Int},
+    {"active-mode-port-val", Int},
+    {"any", Int},
+    {"name", Text, Key},
+});
+
+constexpr Record FTP({BlockOf("ftp", FTPInstance)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/template/ftp", .item = "slb/template/ftp/{name}"},
+                               .envelope = &FTP,
+                               .name = "SlbTemplateFTP"};
 
 }  // namespace
 
-const Object& resourceSlbTemplateFTP() { return kSlbTemplateFTP; }
+namespace objects {
 
+extern constexpr Object slb_template_ftp = checked({
+    .type = "qbrevand_slb_template_ftp",
+    .role = Role::Keyed,
+    .key = {"name"},
+    .client = &kClient,
+    .trace = stemTrace("SlbTemplateFTP", "resourceSlbTemplateFTP"),
+});
+
+}  // namespace objects
 }  // namespace qbrevand

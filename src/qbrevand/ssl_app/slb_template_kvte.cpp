@@ -1,20 +1,38 @@
 // qbrevand_slb_template_kvte: a kvte template, keyed by its name.
-#include "qbrevand_client/ssl_app/slb_template_kvte.h"
-#include "qbrevand/engine.h"
+//
+// The kvte template: record and client operations (log-only style).
+#include "qbrevand/object.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kSlbTemplateKVTE{
-    .type = "qbrevand_slb_template_kvte",
-    .role = Role::Keyed,
-    .key = {"name"},
-    .client = &qbrevand_client::SlbTemplateKVTEClient,
-    .trace = stemTrace("TemplateKVTE", "resourceTemplateKVTE"),
-};
+using namespace qbrevand_client;
+
+constexpr Record KvteInstance({
+    {"type", Text},
+    {"name", Text, Key},
+    {"user-tag", Text},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record KVTE({BlockOf("kvte", KvteInstance)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/template/kvte", .item = "slb/template/kvte/{name}"},
+                               .envelope = &KVTE,
+                               .name = "TemplateKVTE"};
 
 }  // namespace
 
-const Object& resourceTemplateKVTE() { return kSlbTemplateKVTE; }
+namespace objects {
 
+extern constexpr Object slb_template_kvte = checked({
+    .type = "qbrevand_slb_template_kvte",
+    .role = Role::Keyed,
+    .key = {"name"},
+    .client = &kClient,
+    .trace = stemTrace("TemplateKVTE", "resourceTemplateKVTE"),
+});
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,20 +1,36 @@
 // qbrevand_slb_template_respmod_icap: an ICAP response-modification template, keyed by its name.
-#include "qbrevand_client/ssl_app/slb_template_respmod_icap.h"
-#include "qbrevand/engine.h"
+//
+// The ICAP response-modification template: record and client operations
+// (log-only style).
+#include "qbrevand/object.h"
+#include "qbrevand/ssl_app/icap_records.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kSlbTemplateRespmodIcap{
-    .type = "qbrevand_slb_template_respmod_icap",
-    .role = Role::Keyed,
-    .key = {"name"},
-    .client = &qbrevand_client::SlbTemplateRespmodIcapClient,
-    .trace = stemTrace("SlbTemplateRespmodIcap", "resourceSlbTemplateRespmodIcap"),
-};
+using namespace qbrevand_client;
+
+constexpr auto RespmodIcapTable = withoutField(kIcapFields, "allowed-http-methods");
+constexpr RecordType RespmodIcapInstance{RespmodIcapTable};
+constexpr Record RespmodIcap({BlockOf("respmod-icap", RespmodIcapInstance)});
+
+constexpr ObjectClient kClient{
+    .style = Style::LogOnly,
+    .urls = {.post = "slb/template/respmod-icap", .item = "slb/template/respmod-icap/{name}"},
+    .envelope = &RespmodIcap,
+    .name = "SlbTemplateRespmodIcap"};
 
 }  // namespace
 
-const Object& resourceSlbTemplateRespmodIcap() { return kSlbTemplateRespmodIcap; }
+namespace objects {
 
+extern constexpr Object slb_template_respmod_icap = checked({
+    .type = "qbrevand_slb_template_respmod_icap",
+    .role = Role::Keyed,
+    .key = {"name"},
+    .client = &kClient,
+    .trace = stemTrace("SlbTemplateRespmodIcap", "resourceSlbTemplateRespmodIcap"),
+});
+
+}  // namespace objects
 }  // namespace qbrevand

@@ -1,20 +1,40 @@
 // qbrevand_slb_template_server_ssh: a server-side SSH template, keyed by its name.
-#include "qbrevand_client/ssl_app/slb_template_server_ssh.h"
-#include "qbrevand/engine.h"
+//
+// The server-side SSH template: record and client operations (log-only style).
+#include "qbrevand/object.h"
+#include "qbrevand/slb_core/sampling_enable.h"
 
 namespace qbrevand {
 namespace {
 
-constexpr Object kSlbTemplateServerSSH{
-    .type = "qbrevand_slb_template_server_ssh",
-    .role = Role::Keyed,
-    .key = {"name"},
-    .client = &qbrevand_client::SlbTemplateServerSSHClient,
-    .trace = stemTrace("SlbTemplateServerSSH", "resourceSlbTemplateServerSSH"),
-};
+using namespace qbrevand_client;
+
+constexpr Record ServerSSHInstance({
+    ListOf("sampling-enable", SamplingEnable),
+    {"forward-proxy-enable", Int},
+    {"name", Text, Key},
+    {"user-tag", Text},
+    {"uuid", Text, Unread},
+});
+
+constexpr Record ServerSSH({BlockOf("server-ssh", ServerSSHInstance)});
+
+constexpr ObjectClient kClient{.style = Style::LogOnly,
+                               .urls = {.post = "slb/template/server-ssh", .item = "slb/template/server-ssh/{name}"},
+                               .envelope = &ServerSSH,
+                               .name = "SlbTemplateServerSSH"};
 
 }  // namespace
 
-const Object& resourceSlbTemplateServerSSH() { return kSlbTemplateServerSSH; }
+namespace objects {
 
+extern constexpr Object slb_template_server_ssh = checked({
+    .type = "qbrevand_slb_template_server_ssh",
+    .role = Role::Keyed,
+    .key = {"name"},
+    .client = &kClient,
+    .trace = stemTrace("SlbTemplateServerSSH", "resourceSlbTemplateServerSSH"),
+});
+
+}  // namespace objects
 }  // namespace qbrevand

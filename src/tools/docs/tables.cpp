@@ -180,9 +180,8 @@ Type typeOf(const Object& o, const tfkit::Block& schema) {
 
 std::vector<Type> describeTypes() {
   std::vector<Type> out;
-  for (const qbrevand::RegistryEntry& e : qbrevand::registry()) {
-    const Object& o = e.descriptor();
-    out.push_back(typeOf(o, *qbrevand::resource(o).schema));
+  for (const Object* o : qbrevand::registry()) {
+    out.push_back(typeOf(*o, *qbrevand::resource(*o).schema));
     out.back().steps = stepsOf(out.back());
   }
   return out;

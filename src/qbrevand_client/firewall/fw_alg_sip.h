@@ -1,9 +1,0 @@
-#pragma once
-
-#include "qbrevand_client/object_client.h"
-
-namespace qbrevand_client {
-
-extern const ObjectClient FwAlgSipClient;
-
-}  // namespace qbrevand_client

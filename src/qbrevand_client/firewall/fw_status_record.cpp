@@ -1,8 +1,0 @@
-#include "qbrevand_client/firewall/fw_status_record.h"
-
-namespace qbrevand_client {
-
-constexpr Record FwStatusRecordTable({{"uuid", Text, Unread}});
-constexpr RecordType FwStatusRecord = FwStatusRecordTable;
-
-}  // namespace qbrevand_client
