@@ -286,12 +286,13 @@ std::string maskRaw(std::string_view body, const RecordType& type) {
   std::set<std::string> keys, urls;
   keysWith(type, Sensitive, keys);
   keysWith(type, UrlUserinfo, urls);
-  MaskingWriter writer(keys, urls, body.size());
   bool parsed = false;
-  try {
-    parsed = JsonEvents::json::sax_parse(body.begin(), body.end(), &writer);
-  } catch (const std::exception&) {
-  }
+  MaskingWriter writer(keys, urls, 0);
+  if (costlyToken(body).at == std::string_view::npos) try {
+      writer.out.reserve(body.size());
+      parsed = JsonEvents::json::sax_parse(body.begin(), body.end(), &writer);
+    } catch (const std::exception&) {
+    }
   if (!parsed || writer.failed) {
     // Not JSON (or nested beyond the bound): a body that may hold a secret
     // under its key is not shown at all, any other is shown fit to show.
@@ -308,6 +309,7 @@ std::string maskRaw(std::string_view body, const RecordType& type) {
 }
 
 std::string replyMessage(std::string_view body, const RecordType& type) {
+  if (costlyToken(body).at != std::string_view::npos) return {};  // not a document the library reads
   std::string shown = maskRaw(body, type);
   MessageFinder finder;
   try {

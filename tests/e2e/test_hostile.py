@@ -4,11 +4,14 @@ tainted or kept), with an error the host can read, and no secret anywhere."""
 
 import json
 import os
+import shutil
 import sys
+import tempfile
 import unittest
+from pathlib import Path
 
 sys.path.insert(0, os.path.dirname(__file__))
-from tf import HEADER, Workspace, flat, main  # noqa: E402
+from tf import BUILD, HEADER, Workspace, flat, main  # noqa: E402
 
 T = "/zelto/v3/slb/template/"
 E_ACUTE = "\u00e9"
@@ -124,6 +127,52 @@ class HostileReplies(unittest.TestCase):
             for name in ("qbrevand.log", "trace.log", "terraform.tfstate"):
                 self.assertNotIn(secret, (ws.dir / name).read_text(errors="replace"), name)
             self.assertNotIn(secret, p.stdout + p.stderr)
+
+
+MIB = 1 << 20
+
+
+class PeakMemory(unittest.TestCase):
+    """2xx read replies of 64 MiB in the shapes that make the JSON library copy
+    or keep what it reads (one integer literal, whose token it copies whole
+    and again on overflow; a string that never ends; a run of blanks, which
+    it keeps for its error messages): alone each stays within 8 bytes per
+    reply byte, and ten at once (the host's default parallelism) keep the
+    provider process under 1 GiB. The host starts the provider through a
+    wrapper that records its peak resident memory."""
+
+    SHAPES = {"number": ("1", "9"), "string": ('{"server":{"name":"', "a"), "blanks": ("{}", " ")}
+
+    def peak_of_reads(self, count, shape, size=64 * MIB):
+        start, pad = self.SHAPES[shape]
+        hcl = HEADER + "".join(f'resource "qbrevand_server" "s{i}" {{\n  name = "s{i}"\n  host = "10.0.0.{i + 1}"\n}}\n'
+                               for i in range(count))
+        with tempfile.TemporaryDirectory() as wrap:
+            shutil.copy(Path(__file__).with_name("peak_rss.py"), Path(wrap) / "terraform-provider-qbrevand")
+            peaks = Path(wrap) / "peaks"
+            env = {"QBREVAND_PEAK_REAL": str(BUILD / "terraform-provider-qbrevand"), "QBREVAND_PEAK_OUT": str(peaks)}
+            with Workspace(files={"main.tf": hcl}, env=env, provider_dir=wrap) as ws:
+                ws.apply()
+                peaks.unlink()
+                ws.sim.faults([{"method": "GET", "path_prefix": "/zelto/v3/slb/server/", "status": 200,
+                                "body": start, "pad_bytes": size - len(start), "pad_with": pad}])
+                p = ws.run("plan", check=False)
+                self.assertEqual(p.returncode, 0, p.stdout + p.stderr)  # a 2xx reply: present
+                self.assertEqual(len(ws.sent("GET", "/zelto/v3/slb/server/s0")), 2)
+                self.assertIn("[INFO] status -200 OK", ws.log_lines())
+            return max(int(line) for line in peaks.read_text().split()) * 1024
+
+    def test_huge_replies_alone_and_ten_at_once(self):
+        for shape in self.SHAPES:
+            with self.subTest(shape):
+                alone = self.peak_of_reads(1, shape)
+                print(f"peak memory, one 64 MiB {shape} reply: {alone / MIB:.0f} MiB", file=sys.stderr)
+                self.assertLess(alone, 8 * 64 * MIB)
+        for shape in ("number", "string"):
+            with self.subTest(shape + " ten at once"):
+                ten = self.peak_of_reads(10, shape)
+                print(f"peak memory, ten 64 MiB {shape} replies at once: {ten / MIB:.0f} MiB", file=sys.stderr)
+                self.assertLess(ten, 1024 * MIB)
 
 
 class BadAddress(unittest.TestCase):

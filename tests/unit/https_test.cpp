@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "qbrevand_client/Http.h"
+#include "qbrevand_client/do_http.h"
 #include "qbrevand_client/https.h"
 #include "qbrevand_client/reply_reader.h"
 
@@ -191,7 +191,7 @@ TEST(Https, ARefusedCertificateSaysWhyAndWhatToDo) {
     HttpResult r = DoHttp("GET", c.url, std::nullopt, {});
     unsetenv("SSL_CERT_FILE");
     EXPECT_FALSE(r.reply) << c.name;
-    EXPECT_TRUE(r.answered) << c.name;
+    EXPECT_EQ(r.delivery, Delivery::NotSent) << c.name;
     EXPECT_NE(r.error.find("the certificate of "), std::string::npos) << r.error;
     EXPECT_NE(r.error.find(c.why), std::string::npos) << r.error;
   }

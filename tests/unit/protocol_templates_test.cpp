@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fake_appliance.h"
-#include "qbrevand_client/Http.h"
+#include "qbrevand_client/do_http.h"
 #include "qbrevand_client/protocol/slb_template_dns.h"
 #include "support.h"
 
