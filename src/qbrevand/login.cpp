@@ -81,9 +81,9 @@ LoginResult getAuthHeader(const std::string& address, const std::string& user, c
   if (!r.reply) {
     util::StdOut("The HTTP request failed with error " + r.error + "\n");
     log.Print("[INFO] IThe HTTP request failed with error ");
-    // A request that never left, or an answer that was refused (a reply
-    // beyond the bounds), says so itself.
-    return {"QZ7 ", r.delivery == Delivery::NoReply ? "no reply from the appliance: " + r.error : r.error};
+    // The transport's error says how far the request got: never left
+    // ("nothing was sent"), no complete reply, or a reply that was refused.
+    return {"QZ7 ", r.error};
   }
   if (!r.error.empty())  // a redirect that was not followed
     return {"QZ7 ", "the login got status " + r.reply->statusText + ": " + r.error};

@@ -4,6 +4,7 @@ tainted or kept), with an error the host can read, and no secret anywhere."""
 
 import json
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -195,6 +196,62 @@ class BadAddress(unittest.TestCase):
                     for text in (p.stdout, p.stderr, ws.log_text(), (ws.dir / "trace.log").read_text()):
                         self.assertNotIn(secret, text)
                     self.assertEqual(ws.sim.journal(), [], "no login, no request")
+
+
+class HostileSettings(unittest.TestCase):
+    """Bounds from the environment that cannot be used fail the configuration,
+    naming the variable and its range, before anything is sent; a
+    qbrevand.log that is not a file of the provider's own is left as it is,
+    and the standard log says so once, dated like every line of ours there."""
+
+    SERVER = HEADER + 'resource "qbrevand_server" "a" {\n  name = "a"\n  host = "10.0.0.1"\n}\n'
+    DATED = re.compile(r"provider\.terraform-provider-qbrevand: (.*)$")
+
+    def test_settings_out_of_range_are_configuration_errors(self):
+        timeout = "QBREVAND_REQUEST_TIMEOUT must be a whole number of seconds from 1 to 86400 (a day)"
+        size = "QBREVAND_MAX_REPLY_BYTES must be a whole number of bytes from 1 to 1073741824 (1 GiB)"
+        cases = [("QBREVAND_REQUEST_TIMEOUT", v, timeout) for v in ("abc", "0", "-1", "99999999999999999999", "86401")]
+        cases += [("QBREVAND_MAX_REPLY_BYTES", v, size) for v in ("abc", "0", "1073741825", "1e6")]
+        with Workspace(files={"main.tf": self.SERVER}) as ws:
+            for name, value, says in cases:
+                with self.subTest(f"{name}={value}"):
+                    ws.extra_env = {name: value}
+                    p = ws.run("plan", check=False)
+                    self.assertEqual(p.returncode, 1, p.stdout)
+                    err = flat(p.stderr)
+                    self.assertIn("Cannot configure the QBREVAND provider", err)
+                    self.assertIn(f'{says}; "{value}" is not', err)
+                    self.assertEqual(ws.sim.journal(), [], "no login, no request")
+            ws.extra_env = {"QBREVAND_REQUEST_TIMEOUT": "86400", "QBREVAND_MAX_REPLY_BYTES": "1073741824"}
+            ws.apply()  # the largest values are fine
+
+    def test_the_log_is_written_only_into_a_file_of_its_own(self):
+        cases = [  # how qbrevand.log is made, what the standard log says of it
+            ("a symbolic link", lambda d: os.symlink("victim", d / "qbrevand.log")),
+            ("a hard link to a file of another name", lambda d: os.link(d / "victim", d / "qbrevand.log")),
+            ("not a regular file", lambda d: os.mkfifo(d / "qbrevand.log")),
+        ]
+        for why, make in cases:
+            with self.subTest(why), Workspace(files={"main.tf": self.SERVER},
+                                              env={"TF_LOG": "trace", "TF_LOG_PATH": "trace.log"}) as ws:
+                (ws.dir / "victim").write_text("keep me\n")
+                os.chmod(ws.dir / "victim", 0o644)
+                make(ws.dir)
+                ws.apply()
+                self.assertEqual((ws.dir / "victim").read_text(), "keep me\n")
+                self.assertEqual(os.stat(ws.dir / "victim").st_mode & 0o777, 0o644)
+                ours = [m.group(1) for m in map(self.DATED.search, (ws.dir / "trace.log").read_text().splitlines())
+                        if m]
+                warned = [x for x in ours if x.endswith(f"[WARN] qbrevand.log is not written: it is {why}; "
+                                                        "remove it, or run in another directory")]
+                self.assertTrue(warned, ours)
+                # every line of ours on the standard log is dated, and the host TLS detail is not there
+                for line in ours:
+                    self.assertRegex(line, r"^\d{4}/\d\d/\d\d \d\d:\d\d:\d\d ")
+                    self.assertNotIn("host TLS", line)
+                # one warning per provider process
+                launches = sum(1 for x in ours if x.endswith("[INFO] TOKEN"))
+                self.assertEqual(len(warned), launches)
 
 
 if __name__ == "__main__":
