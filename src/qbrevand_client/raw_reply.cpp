@@ -76,10 +76,7 @@ void appendJsonString(std::string& out, std::string_view s) {
 // The parse events as compact JSON, with what must not be shown masked.
 class MaskingWriter : public JsonEvents {
  public:
-  MaskingWriter(const std::set<std::string>& keys, const std::set<std::string>& urls, size_t size)
-      : keys_(keys), urls_(urls) {
-    out.reserve(size);
-  }
+  MaskingWriter(const std::set<std::string>& keys, const std::set<std::string>& urls) : keys_(keys), urls_(urls) {}
 
   std::string out;
   bool changed = false;  // something was masked
@@ -287,12 +284,15 @@ std::string maskRaw(std::string_view body, const RecordType& type) {
   keysWith(type, Sensitive, keys);
   keysWith(type, UrlUserinfo, urls);
   bool parsed = false;
-  MaskingWriter writer(keys, urls, 0);
-  if (costlyToken(body).at == std::string_view::npos) try {
-      writer.out.reserve(body.size());
+  MaskingWriter writer(keys, urls);
+  // A token the library would copy at length: the body is not read as JSON.
+  if (costlyToken(body).at == std::string_view::npos) {
+    writer.out.reserve(body.size());
+    try {
       parsed = JsonEvents::json::sax_parse(body.begin(), body.end(), &writer);
     } catch (const std::exception&) {
     }
+  }
   if (!parsed || writer.failed) {
     // Not JSON (or nested beyond the bound): a body that may hold a secret
     // under its key is not shown at all, any other is shown fit to show.

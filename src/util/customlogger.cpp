@@ -41,12 +41,10 @@ std::string bounded(std::string_view text) {
   return out;
 }
 
-}  // namespace
-
 // Why an open file is not one the log may empty and write: it must be a
 // regular file of this user's with no other name, or emptying it would
 // empty someone else's file; empty when it is ours.
-static std::string notOurs(int fd) {
+std::string notOurs(int fd) {
   struct stat st {};
   if (fstat(fd, &st) != 0) return "it cannot be examined";
   if (!S_ISREG(st.st_mode)) return "it is not a regular file";
@@ -55,10 +53,13 @@ static std::string notOurs(int fd) {
   return {};
 }
 
+}  // namespace
+
 logger::logger(std::string filename) : filename_(std::move(filename)) {
   // Private to the user, never through a symbolic link, emptied for this
   // run only once it is known to be ours, and appended to so that two
-  // processes never overwrite each other.
+  // processes never overwrite each other. Opened without waiting, as a FIFO
+  // or a device in its place may make an open wait.
   int fd = open(filename_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
   std::string why = fd < 0 && errno == ELOOP ? "it is a symbolic link" : fd < 0 ? std::string() : notOurs(fd);
   if (!why.empty()) {
