@@ -164,16 +164,22 @@ class PeakMemory(unittest.TestCase):
             return max(int(line) for line in peaks.read_text().split()) * 1024
 
     def test_huge_replies_alone_and_ten_at_once(self):
+        # A sanitizer's allocator keeps what is freed for a while: its figures
+        # say nothing of the provider's, but the run still checks its memory use.
+        cache = BUILD / "CMakeCache.txt"
+        measured = not (cache.exists() and "QBREVAND_SANITIZE:BOOL=ON" in cache.read_text())
         for shape in self.SHAPES:
             with self.subTest(shape):
                 alone = self.peak_of_reads(1, shape)
                 print(f"peak memory, one 64 MiB {shape} reply: {alone / MIB:.0f} MiB", file=sys.stderr)
-                self.assertLess(alone, 8 * 64 * MIB)
-        for shape in ("number", "string"):
+                if measured:
+                    self.assertLess(alone, 8 * 64 * MIB)
+        for shape in self.SHAPES:
             with self.subTest(shape + " ten at once"):
                 ten = self.peak_of_reads(10, shape)
                 print(f"peak memory, ten 64 MiB {shape} replies at once: {ten / MIB:.0f} MiB", file=sys.stderr)
-                self.assertLess(ten, 1024 * MIB)
+                if measured:
+                    self.assertLess(ten, 1024 * MIB)
 
 
 class BadAddress(unittest.TestCase):
