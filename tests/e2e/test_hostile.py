@@ -164,20 +164,23 @@ class PeakMemory(unittest.TestCase):
             return max(int(line) for line in peaks.read_text().split()) * 1024
 
     def test_huge_replies_alone_and_ten_at_once(self):
-        # A sanitizer's allocator keeps what is freed for a while: its figures
-        # say nothing of the provider's, but the run still checks its memory use.
+        # A sanitizer's allocator keeps what is freed for a while, and its
+        # build parses slowly: there the figures say nothing of the provider's,
+        # and replies past the free size but smaller still check its use of memory.
         cache = BUILD / "CMakeCache.txt"
         measured = not (cache.exists() and "QBREVAND_SANITIZE:BOOL=ON" in cache.read_text())
+        size = 64 * MIB if measured else 6 * MIB
         for shape in self.SHAPES:
             with self.subTest(shape):
-                alone = self.peak_of_reads(1, shape)
-                print(f"peak memory, one 64 MiB {shape} reply: {alone / MIB:.0f} MiB", file=sys.stderr)
+                alone = self.peak_of_reads(1, shape, size)
+                print(f"peak memory, one {size // MIB} MiB {shape} reply: {alone / MIB:.0f} MiB", file=sys.stderr)
                 if measured:
-                    self.assertLess(alone, 8 * 64 * MIB)
+                    self.assertLess(alone, 8 * size)
         for shape in self.SHAPES:
             with self.subTest(shape + " ten at once"):
-                ten = self.peak_of_reads(10, shape)
-                print(f"peak memory, ten 64 MiB {shape} replies at once: {ten / MIB:.0f} MiB", file=sys.stderr)
+                ten = self.peak_of_reads(10, shape, size)
+                print(f"peak memory, ten {size // MIB} MiB {shape} replies at once: {ten / MIB:.0f} MiB",
+                      file=sys.stderr)
                 if measured:
                     self.assertLess(ten, 1024 * MIB)
 
