@@ -260,12 +260,12 @@ done
 section "gRPC calls on one connection"
 if [ -n "$PROBE" ] && [ -n "$PROVIDER" ]; then
 	say " GetSchema (/tfplugin5.Provider/GetSchema), $CALLS calls after the first:"
-	if out=$(host_env "$PROBE" --calls "$CALLS" --cert "$CACHE/client-cert.pem" --key "$CACHE/client-key.pem" \
+	if out=$(QBREVAND_LOG_HOST_TLS=1 host_env "$PROBE" --calls "$CALLS" --cert "$CACHE/client-cert.pem" --key "$CACHE/client-key.pem" \
 		--stderr "$RUN/provider-stderr.txt" ${DESC:+--descriptors "$DESC"} "$PROVIDER" 2>&1); then
 		indent <<<"$out"
-		# The kit says whether gRPC's TLS set-up took its parsed objects and
-		# issues no tickets; a gRPC that reads its PEM text another way does not.
-		FIG[host_tls]=$(sed -n 's/^\[DEBUG\] host TLS: //p' "$RUN/provider-stderr.txt" | head -n1)
+		# The kit says (when asked to) whether gRPC's TLS set-up took its parsed
+		# objects and issues no tickets; a gRPC that reads its PEM text another way does not.
+		FIG[host_tls]=$(sed -n 's/^.*\[DEBUG\] host TLS: //p' "$RUN/provider-stderr.txt" | head -n1)
 		say "  host TLS set-up: ${FIG[host_tls]:-no line from the provider}"
 		FIG[schema_tls]=$(kv "$out" tls)
 		FIG[schema_first]=$(kv "$out" first_call_us)

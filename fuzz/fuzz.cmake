@@ -10,9 +10,10 @@ foreach(t msgpack state_json reply reply_framing)
   if(t STREQUAL reply)
     set(srcs ${CMAKE_SOURCE_DIR}/src/qbrevand_client/record.cpp ${CMAKE_SOURCE_DIR}/src/qbrevand_client/record_decode.cpp
         ${CMAKE_SOURCE_DIR}/src/qbrevand_client/raw_reply.cpp ${CMAKE_SOURCE_DIR}/src/qbrevand_client/secrets.cpp
+        ${CMAKE_SOURCE_DIR}/src/qbrevand_client/json_bounds.cpp
         ${CMAKE_SOURCE_DIR}/src/util/utf8.cpp)
   elseif(t STREQUAL reply_framing)
-    set(srcs ${CMAKE_SOURCE_DIR}/src/qbrevand_client/reply_reader.cpp)
+    set(srcs ${CMAKE_SOURCE_DIR}/src/qbrevand_client/reply_reader.cpp ${CMAKE_SOURCE_DIR}/src/qbrevand_client/reply_memory.cpp)
   else()
     set(srcs ${FUZZ_VALUE_SRCS})
   endif()

@@ -186,7 +186,8 @@ bool TlsConnection::write_all(const std::string& data) {
 }
 
 bool TlsConnection::send(const Response& response, bool keep_alive) {
-  std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " + reason(response.status) + "\r\n";
+  std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " +
+                    (response.reason.empty() ? std::string(reason(response.status)) : response.reason) + "\r\n";
   out += "Content-Type: application/json\r\n";
   if (!response.location.empty()) out += "Location: " + response.location + "\r\n";
   out += "Content-Length: " + std::to_string(response.body.size() + response.pad) + "\r\n";
@@ -200,7 +201,7 @@ bool TlsConnection::send(const Response& response, bool keep_alive) {
   } else if (!write_all(out)) {
     return false;
   }
-  const std::string blanks(std::min<size_t>(response.pad, 1 << 20), ' ');
+  const std::string blanks(std::min<size_t>(response.pad, 1 << 20), response.pad_with);
   for (size_t left = response.pad; left > 0; left -= std::min(left, blanks.size())) {
     if (!write_all(blanks.substr(0, std::min(left, blanks.size())))) return false;
   }

@@ -29,7 +29,9 @@ struct Response {
   int status = 200;
   std::string body;
   std::string location;  // a Location header, for redirects
-  size_t pad = 0;        // blanks sent after the body, never held in memory
+  size_t pad = 0;        // bytes sent after the body, never held in memory
+  char pad_with = ' ';   // what they are
+  std::string reason;    // the reason phrase, when not the status's usual one
   int trickle_ms = 0;    // a pause before each byte of the reply
 };
 

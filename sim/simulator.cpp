@@ -98,6 +98,8 @@ struct Fault {
   bool drop = false;
   int delay_ms = 0;
   long long pad_bytes = 0;         // blanks after the reply's body: a huge reply
+  std::string pad_with = " ";      // the byte the padding is made of ("9": a huge number)
+  std::string reason;              // the status line's reason phrase, instead of the usual one
   int trickle_ms = 0;              // the reply one byte at a time
   std::optional<long long> times;  // empty: unlimited
 
@@ -106,8 +108,8 @@ struct Fault {
 
   static Fault parse(const json& j) {
     if (!j.is_object()) throw std::invalid_argument("each fault rule must be a JSON object");
-    static const std::set<std::string> known{"method", "path_prefix", "status",    "body",       "location",
-                                             "drop",   "delay_ms",    "pad_bytes", "trickle_ms", "times"};
+    static const std::set<std::string> known{"method",   "path_prefix", "status",     "body",  "location", "drop",
+                                             "delay_ms", "pad_bytes",   "trickle_ms", "times", "pad_with", "reason"};
     for (const auto& [name, v] : j.items()) {
       if (!known.contains(name)) throw std::invalid_argument("unknown fault member \"" + name + "\"");
     }
@@ -128,6 +130,9 @@ struct Fault {
     if (auto v = field("delay_ms")) f.delay_ms = std::max(0, v->get<int>());
     if (auto v = field("pad_bytes")) f.pad_bytes = std::max(0LL, v->get<long long>());
     if (auto v = field("trickle_ms")) f.trickle_ms = std::max(0, v->get<int>());
+    if (auto v = field("pad_with")) f.pad_with = v->get<std::string>();
+    if (f.pad_with.size() != 1) throw std::invalid_argument("pad_with must be one byte");
+    if (auto v = field("reason")) f.reason = v->get<std::string>();
     if (auto v = field("times")) f.times = v->get<long long>();
     return f;
   }
@@ -143,6 +148,8 @@ struct Fault {
     if (delay_ms) j["delay_ms"] = delay_ms;
     if (pad_bytes) j["pad_bytes"] = pad_bytes;
     if (trickle_ms) j["trickle_ms"] = trickle_ms;
+    if (pad_with != " ") j["pad_with"] = pad_with;
+    if (!reason.empty()) j["reason"] = reason;
     if (times) j["times"] = *times;
     return j;
   }
@@ -188,6 +195,8 @@ class Simulator {
     if (fault) {
       out.response.pad = static_cast<size_t>(fault->pad_bytes);
       out.response.trickle_ms = fault->trickle_ms;
+      out.response.pad_with = fault->pad_with[0];
+      out.response.reason = fault->reason;
     }
     append(std::move(entry));
     return out;

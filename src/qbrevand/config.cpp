@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "qbrevand_client/do_http.h"
 #include "util/customlogger.h"
 
 namespace qbrevand {
@@ -64,6 +65,8 @@ std::pair<qBrevand, std::string> Config::Client() const {
             "or IP address, optionally followed by \":\" and a port, as 192.0.2.10, "
             "adc.example.net:8443 or [2001:db8::1]:443; the one given is refused: " +
                 why + "."};
+  if (std::string why = qbrevand_client::settingsError(); !why.empty())
+    return {qBrevand{}, "The provider's environment holds a setting it cannot use: " + why + "."};
   log.Print("[INFO] Initializing QBREVAND connection");
   auto [handle, err] = NewTokenSession(Address, Username, Password);
   if (!err.empty()) {

@@ -2,17 +2,15 @@
 // callback receives, and the login that fills it.
 #pragma once
 
-#include <map>
-#include <mutex>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 namespace qbrevand {
 
 struct qBrevand {
-  std::string Host;      // the appliance address, as configured
-  std::string User;      // left empty
-  std::string Password;  // left empty
-  std::string Token;     // the whole Authorization value: "QZ7 " + signature
+  std::string Host;   // the appliance address, as configured
+  std::string Token;  // the whole Authorization value: "QZ7 " + signature
 };
 
 struct Credentials {
@@ -26,9 +24,10 @@ struct Token {
   Credentials credentials;
 };
 
-// Signatures per appliance address; every access holds global_token_mu.
-extern std::map<std::string, Token> global_token;
-extern std::mutex global_token_mu;
+// The session-token cache (signatures per appliance address) lives inside
+// the login, which serialises every access; tests may empty it and count it.
+void clearTokenCache();
+size_t tokenCacheSize();
 
 struct LoginResult {
   std::string authorization;  // "QZ7 " + signature ("QZ7 " alone when the login failed)

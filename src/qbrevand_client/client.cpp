@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "qbrevand_client/Http.h"
+#include "qbrevand_client/do_http.h"
 #include "qbrevand_client/raw_reply.h"
 #include "qbrevand_client/secrets.h"
 #include "util/customlogger.h"
@@ -81,7 +81,7 @@ Result call(const Call& c) {
   for (const std::string& line : c.after) log.Print(line);
 
   HttpResult h = DoHttp(c.method, c.url, body, headers);
-  res.sent = h.reply || !h.unsent;
+  res.sent = h.delivery != Delivery::NotSent;
   if (!h.reply) {
     res.error = shownText(h.error);  // it may quote a Location the appliance sent
     if (echo) {

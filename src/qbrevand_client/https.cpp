@@ -129,8 +129,11 @@ class Context {
     // SSL_CERT_FILE names is read once here.
     const char* file = key_.certFile.empty() ? nullptr : key_.certFile.c_str();
     if (SSL_CTX_load_verify_locations(c.get(), file, kSystemRoots) != 1 && file) {
-      error_ = "cannot read the certificates in " + key_.certFile;
       ERR_clear_error();
+      const int opened = ::open(file, O_RDONLY | O_CLOEXEC);
+      const std::string why = opened < 0 ? std::strerror(errno) : "it holds no certificate in PEM form";
+      if (opened >= 0) close(opened);
+      error_ = "cannot read the certificates in " + key_.certFile + " (named by SSL_CERT_FILE): " + why;
       return;
     }
     ERR_clear_error();
@@ -210,8 +213,6 @@ class Connection final : public ByteSource {
   ~Connection() override = default;
 
   const std::string& error() const { return error_; }
-  // The appliance answered (a certificate or a reply) and the answer was refused.
-  bool answered() const { return answered_; }
 
   bool open(const Url& u, Context& tls) {
     const Clock::time_point connectBy = std::min(bounds_->deadline, Clock::now() + bounds_->connect);
@@ -287,8 +288,13 @@ class Connection final : public ByteSource {
       long verify = SSL_get_verify_result(ssl_.get());
       if (verify != X509_V_OK) {
         ERR_clear_error();
-        answered_ = true;
         return fail(refusedCertificate(verify, u));
+      }
+      if (ERR_GET_REASON(ERR_peek_error()) == SSL_R_WRONG_VERSION_NUMBER) {
+        ERR_clear_error();
+        return fail(u.authority +
+                    " answered without TLS (plain HTTP?); check that the address names the "
+                    "appliance's HTTPS port");
       }
       return fail(sslError(("TLS handshake with " + u.authority + " failed").c_str()));
     }
@@ -340,7 +346,10 @@ class Connection final : public ByteSource {
   }
 
  private:
-  bool failTotal() { return fail("no complete reply within " + std::to_string(bounds_->total.count()) + " s"); }
+  bool failTotal() {
+    return fail("no complete reply within " + std::to_string(bounds_->total.count()) +
+                " s, the time limit of one request (QBREVAND_REQUEST_TIMEOUT, in seconds)");
+  }
 
   static int remainingMs(Clock::time_point until) {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
@@ -372,7 +381,6 @@ class Connection final : public ByteSource {
 
   const Bounds* bounds_;
   std::string error_;
-  bool answered_ = false;
   util::Fd fd_;
   std::unique_ptr<std::string> peer_;
   Ssl ssl_;  // last: freed before the socket and the peer's name it refers to
@@ -438,15 +446,13 @@ HttpResult exchange(const std::string& method, const Url& u, const std::string& 
                     const std::optional<std::string>& body, const Headers& headers, const Bounds& bounds,
                     std::string* location) {
   std::string error;
-  bool answered = false;
-  bool unsent = true;
-  auto failed = [&] { return HttpResult{std::nullopt, method + " \"" + urlText + "\": " + error, answered, unsent}; };
+  Delivery delivery = Delivery::NotSent;
+  auto failed = [&] { return HttpResult{std::nullopt, method + " \"" + urlText + "\": " + error, delivery}; };
   std::shared_ptr<Context> tls = Context::get(&error);
   if (!tls) return failed();
   Connection conn(bounds);
   if (!conn.open(u, *tls)) {
     error = conn.error();
-    answered = conn.answered();
     return failed();
   }
 
@@ -468,7 +474,7 @@ HttpResult exchange(const std::string& method, const Url& u, const std::string& 
   if (body) req += *body;
   const bool sent = conn.writeAll(req);
   OPENSSL_cleanse(req.data(), req.size());  // it carried the Authorization value
-  unsent = false;                           // even a part of it may have reached the appliance
+  delivery = Delivery::NoReply;             // even a part of it may have reached the appliance
   if (!sent) {
     error = conn.error();
     return failed();
@@ -476,15 +482,16 @@ HttpResult exchange(const std::string& method, const Url& u, const std::string& 
 
   ReplyLimits limits;
   limits.maxReply = bounds.maxReply;
+  limits.until = bounds.deadline;
   Reply r;
   std::string where;
   if (!readReply(conn, method == "HEAD", limits, r, &where, error)) {
-    answered = r.status != 0;  // a status line came
+    if (r.status != 0) delivery = Delivery::Replied;  // a status line came
     return failed();
   }
   if (!where.empty()) *location = resolve(u, where);
   conn.finish();
-  return {std::move(r), {}};
+  return HttpResult::replied(std::move(r));
 }
 
 }  // namespace qbrevand_client::https

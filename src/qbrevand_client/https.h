@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "qbrevand_client/Http.h"
+#include "qbrevand_client/do_http.h"
 
 namespace qbrevand_client::https {
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 namespace qbrevand_client {
 
@@ -23,5 +24,22 @@ constexpr size_t kRecordFloor = 16u << 20;
 inline size_t recordBudget(size_t replyBytes) {
   return std::max(kRecordFloor, (kDecodeBytesPerByte - kParserBytesPerByte) * replyBytes);
 }
+
+// No real number is written with more characters than this (a double needs
+// under 25). The JSON library copies a number token whole, and again on the
+// way to a double when it overflows; a malformed string it copies three times
+// more into its error. Such tokens, when longer than this, are refused before
+// the library sees the reply.
+constexpr size_t kMaxNumberChars = 4096;
+
+struct CostlyToken {
+  size_t at = std::string_view::npos;  // where it starts; npos when there is none
+  const char* what = "";               // what it is, for the decoding error
+};
+
+// The first number of more than kMaxNumberChars characters, or string of as
+// many bytes that is malformed (unterminated, with a raw control character, a
+// bad escape or bytes outside UTF-8), in a JSON text.
+CostlyToken costlyToken(std::string_view json);
 
 }  // namespace qbrevand_client

@@ -76,10 +76,7 @@ void appendJsonString(std::string& out, std::string_view s) {
 // The parse events as compact JSON, with what must not be shown masked.
 class MaskingWriter : public JsonEvents {
  public:
-  MaskingWriter(const std::set<std::string>& keys, const std::set<std::string>& urls, size_t size)
-      : keys_(keys), urls_(urls) {
-    out.reserve(size);
-  }
+  MaskingWriter(const std::set<std::string>& keys, const std::set<std::string>& urls) : keys_(keys), urls_(urls) {}
 
   std::string out;
   bool changed = false;  // something was masked
@@ -286,11 +283,15 @@ std::string maskRaw(std::string_view body, const RecordType& type) {
   std::set<std::string> keys, urls;
   keysWith(type, Sensitive, keys);
   keysWith(type, UrlUserinfo, urls);
-  MaskingWriter writer(keys, urls, body.size());
   bool parsed = false;
-  try {
-    parsed = JsonEvents::json::sax_parse(body.begin(), body.end(), &writer);
-  } catch (const std::exception&) {
+  MaskingWriter writer(keys, urls);
+  // A token the library would copy at length: the body is not read as JSON.
+  if (costlyToken(body).at == std::string_view::npos) {
+    writer.out.reserve(body.size());
+    try {
+      parsed = JsonEvents::json::sax_parse(body.begin(), body.end(), &writer);
+    } catch (const std::exception&) {
+    }
   }
   if (!parsed || writer.failed) {
     // Not JSON (or nested beyond the bound): a body that may hold a secret
@@ -308,6 +309,7 @@ std::string maskRaw(std::string_view body, const RecordType& type) {
 }
 
 std::string replyMessage(std::string_view body, const RecordType& type) {
+  if (costlyToken(body).at != std::string_view::npos) return {};  // not a document the library reads
   std::string shown = maskRaw(body, type);
   MessageFinder finder;
   try {

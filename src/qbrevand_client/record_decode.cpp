@@ -248,6 +248,11 @@ class RecordReader : public JsonEvents {
 
 Decoded decode(std::string_view body, const RecordType& type) {
   Decoded d{false, Rec(type), {}};
+  if (CostlyToken t = costlyToken(body); t.at != std::string_view::npos) {
+    d.error = std::string("json: the reply body holds ") + t.what + " of more than " + std::to_string(kMaxNumberChars) +
+              " bytes at byte " + std::to_string(t.at);
+    return d;
+  }
   RecordReader reader(d.rec, body);
   bool parsed = false;
   try {

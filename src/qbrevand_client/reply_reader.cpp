@@ -6,6 +6,8 @@
 #include <map>
 #include <string_view>
 
+#include "qbrevand_client/reply_memory.h"
+
 namespace qbrevand_client::https {
 namespace {
 
@@ -25,7 +27,8 @@ std::string trim(std::string_view s) {
 
 class Reader {
  public:
-  Reader(ByteSource& in, const ReplyLimits& limits, std::string& error) : in_(in), limits_(limits), error_(error) {}
+  Reader(ByteSource& in, const ReplyLimits& limits, Reply& out, std::string& error)
+      : in_(in), limits_(limits), out_(out), error_(error) {}
 
   // The first failure's text is the one reported: a later step that fails
   // because of it does not overwrite it.
@@ -37,6 +40,18 @@ class Reader {
   bool tooLarge() {
     return fail("the reply is larger than " + std::to_string(limits_.maxReply) +
                 " bytes, the limit for one reply; set QBREVAND_MAX_REPLY_BYTES to allow more");
+  }
+
+  // A body that grows beyond the free size first takes `claim` bytes of the
+  // process's reply memory (all that it may become when its length is not
+  // known), so the wait happens before the bytes are held.
+  bool admit(size_t upTo, size_t claim) {
+    if (out_.held || upTo <= kFreeReplyBytes) return true;
+    out_.held = holdReplyMemory(claim, limits_.until);
+    if (out_.held) return true;
+    return fail(
+        "the request's time limit (QBREVAND_REQUEST_TIMEOUT) passed while the reply waited for memory that "
+        "other large replies held");
   }
 
   // One line without its CR LF (a bare LF is accepted, as lenient clients
@@ -65,6 +80,7 @@ class Reader {
   // Exactly n more body bytes into body.
   bool exact(size_t n, std::string& body) {
     if (n > limits_.maxReply || body.size() + n > limits_.maxReply) return tooLarge();
+    if (!admit(body.size() + n, limits_.maxReply)) return false;
     for (;;) {
       const size_t have = std::min(n, buf_.size() - pos_);
       body.append(buf_, pos_, have);
@@ -81,6 +97,7 @@ class Reader {
       body.append(buf_, pos_, std::string::npos);
       pos_ = buf_.size();
       if (body.size() > limits_.maxReply) return tooLarge();
+      if (!admit(body.size(), limits_.maxReply)) return false;
       if (!more()) return eof_;
     }
   }
@@ -132,6 +149,7 @@ class Reader {
 
   ByteSource& in_;
   const ReplyLimits& limits_;
+  Reply& out_;
   std::string& error_;
   std::string buf_;
   size_t pos_ = 0;
@@ -143,7 +161,8 @@ class Reader {
 
 bool readReply(ByteSource& in, bool head, const ReplyLimits& limits, Reply& out, std::string* location,
                std::string& error) {
-  Reader r(in, limits, error);
+  out.held.reset();
+  Reader r(in, limits, out, error);
   const std::string longHead = "the reply's header is larger than " + std::to_string(limits.maxHead) + " bytes";
   size_t headBudget = limits.maxHead;  // shared by every interim reply too
   std::map<std::string, std::string> fields;
@@ -184,6 +203,8 @@ bool readReply(ByteSource& in, bool head, const ReplyLimits& limits, Reply& out,
     if (ec == std::errc::result_out_of_range || (ec == std::errc() && n > limits.maxReply)) return r.tooLarge();
     if (ec != std::errc() || p != v.data() + v.size() || v.empty())
       return r.fail("malformed reply: bad Content-Length");
+    if (!r.admit(n, n)) return false;
+    out.body.reserve(n);  // read in pieces, grown by doubling it would take up to twice its size
     return r.exact(static_cast<size_t>(n), out.body);
   }
   return r.rest(out.body);

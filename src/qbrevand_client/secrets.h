@@ -16,6 +16,11 @@ void rememberLogin(std::string_view signature, std::string_view password);
 // The password of a signature, or "" when none is known.
 std::string loginPassword(std::string_view signature);
 
+// A value as it was sent and in each form a JSON writer may give it inside a
+// string: a reply that quotes the request back re-serialised shows one of
+// these, never necessarily the bytes that were sent.
+std::vector<std::string> writtenForms(std::string_view value);
+
 // The secret values of the request being sent (its sensitive members, the
 // user information of its URLs, its signature and login password), in force
 // on this thread while the scope lives.

@@ -29,8 +29,9 @@
 // functions, or its own copy of the PEM parser), or a build that links gRPC
 // as a shared library, never reaches these functions. Nothing breaks: gRPC
 // then parses the PEM text as it always did and the tickets are issued. The
-// kit logs which case a launch is in ("host TLS: ..." at DEBUG, after the
-// server is built), and bench/run.sh prints it.
+// kit logs which case a launch is in when QBREVAND_LOG_HOST_TLS is set
+// ("host TLS: ..." at DEBUG, after the server is built), as bench/run.sh does
+// to print it.
 #include "tfkit/host_tls.h"
 
 #include <openssl/bio.h>

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <random>
 #include <string>
@@ -69,6 +70,24 @@ std::string handshakeLine(const std::string& network, const std::string& address
 }
 
 namespace {
+
+// A line of the plug-in's standard log, dated as every line there is.
+void stdLog(const std::string& message) {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S ", &tm);
+  std::string line = stamp + message + "\n";
+  if (::write(STDERR_FILENO, line.data(), line.size()) < 0) return;  // a closed stream drops it
+}
+
+// How the host's TLS objects were set up is a detail for the benchmarks, not
+// for every launch's log.
+bool logHostTls() {
+  const char* v = std::getenv("QBREVAND_LOG_HOST_TLS");
+  return v && *v && std::strcmp(v, "0") != 0;
+}
 
 // Whatever the process writes to standard output after the handshake travels
 // to the host through the stdio stream, which the host logs; it can never
@@ -324,7 +343,7 @@ class Acceptor {
           std::this_thread::sleep_for(std::chrono::milliseconds(10));
           continue;
         }
-        std::fprintf(stderr, "[ERROR] accepting a connection: %s\n", std::strerror(errno));
+        stdLog(std::string("[ERROR] accepting a connection: ") + std::strerror(errno));
         return;
       }
       grpc::experimental::ExternalConnectionAcceptor::NewConnectionParameters p;
@@ -429,13 +448,13 @@ int Serve(std::function<Provider()> providerFunc) {
   if (tls) {
     cert = makeServerCert();
     if (!cert.error.empty()) {
-      std::fprintf(stderr, "[ERROR] %s\n", cert.error.c_str());
+      stdLog("[ERROR] " + cert.error);
       return 1;
     }
   }
   Listener listener = listenUnix();
   if (!listener.fd) {
-    std::fprintf(stderr, "[ERROR] %s\n", listener.error.c_str());
+    stdLog("[ERROR] " + listener.error);
     return 1;
   }
   std::memcpy(gSocketPath, listener.path.c_str(), listener.path.size() + 1);
@@ -455,7 +474,7 @@ int Serve(std::function<Provider()> providerFunc) {
     // OpenSSL's providers loads its configuration, which the host need not
     // wait for.
     std::string offered = offerHostTlsObjects(cert, clientCert);
-    if (!offered.empty()) std::fprintf(stderr, "[DEBUG] %s; gRPC reads the PEM text instead\n", offered.c_str());
+    if (!offered.empty() && logHostTls()) stdLog("[DEBUG] " + offered + "; gRPC reads the PEM text instead");
     grpc::SslServerCredentialsOptions opts(GRPC_SSL_REQUEST_AND_REQUIRE_CLIENT_CERTIFICATE_AND_VERIFY);
     opts.pem_root_certs = clientCert;
     opts.pem_key_cert_pairs.push_back({cert.keyPem, cert.certPem});
@@ -486,11 +505,11 @@ int Serve(std::function<Provider()> providerFunc) {
   builder.RegisterService(&health);
   std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
   if (!server) {
-    std::fprintf(stderr, "[ERROR] cannot start the gRPC server on %s\n", listener.path.c_str());
+    stdLog("[ERROR] cannot start the gRPC server on " + listener.path);
     unlink(listener.path.c_str());
     return 1;
   }
-  if (tls) std::fprintf(stderr, "[DEBUG] %s\n", describeHostTlsUse(hostTlsUse()).c_str());
+  if (tls && logHostTls()) stdLog("[DEBUG] " + describeHostTlsUse(hostTlsUse()));
   Acceptor acceptor(listener.fd.get(), std::move(external));
   std::thread warm([&service] { service.warmUp(); });
 

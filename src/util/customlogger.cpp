@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <ctime>
 
 #include "util/utf8.h"
@@ -40,13 +41,38 @@ std::string bounded(std::string_view text) {
   return out;
 }
 
+// Why an open file is not one the log may empty and write: it must be a
+// regular file of this user's with no other name, or emptying it would
+// empty someone else's file; empty when it is ours.
+std::string notOurs(int fd) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return "it cannot be examined";
+  if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+  if (st.st_uid != geteuid()) return "it belongs to another user";
+  if (st.st_nlink != 1) return "it is a hard link to a file of another name";
+  return {};
+}
+
 }  // namespace
 
 logger::logger(std::string filename) : filename_(std::move(filename)) {
   // Private to the user, never through a symbolic link, emptied for this
-  // run, and appended to so that two processes never overwrite each other.
-  fd_ = open(filename_.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd_ >= 0) fchmod(fd_, 0600);  // a file left by an older run may be readable by others
+  // run only once it is known to be ours, and appended to so that two
+  // processes never overwrite each other. Opened without waiting, as a FIFO
+  // or a device in its place may make an open wait.
+  int fd = open(filename_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+  std::string why = fd < 0 && errno == ELOOP ? "it is a symbolic link" : fd < 0 ? std::string() : notOurs(fd);
+  if (!why.empty()) {
+    if (fd >= 0) close(fd);
+    StdLog("[WARN] " + filename_ + " is not written: " + why + "; remove it, or run in another directory");
+    return;
+  }
+  if (fd < 0) return;  // a directory that cannot be written: the log is dropped
+  if (ftruncate(fd, 0) != 0 || fchmod(fd, 0600) != 0 || fcntl(fd, F_SETFL, O_APPEND) != 0) {
+    close(fd);
+    return;
+  }
+  fd_ = fd;
 }
 
 void logger::Print(const Msg& m) {

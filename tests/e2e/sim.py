@@ -204,7 +204,8 @@ class Simulator:
         """Replace the fault rules. Each rule matches on "method" and "path_prefix" (both optional),
         applies "times" times (default: always) and then: "status" and "body" replace the reply,
         "location" adds a Location header, "drop" closes the connection unanswered, "delay_ms" waits
-        first, "pad_bytes" sends that many blanks after the body (a huge reply, streamed), and
+        first, "pad_bytes" sends that many blanks after the body (a huge reply, streamed; "pad_with" names
+        another byte to send instead), "reason" replaces the status line's reason phrase, and
         "trickle_ms" sends the reply one byte per that many milliseconds."""
         self._control("POST", "faults", list(rules))
 

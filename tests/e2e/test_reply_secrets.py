@@ -42,6 +42,27 @@ resource "qbrevand_import" "cfg" {{
 
 TRACE = {"TF_LOG": "trace", "TF_LOG_PATH": "trace.log"}
 
+# A passphrase whose JSON forms differ from its bytes: a quote, a backslash,
+# a tab, a slash, a non-ASCII letter and "<"; "7301" marks any piece of it.
+ESCAPED = 'Q"u\\o\tt/\u00e9<-7301'
+ESCAPED_HCL = HEADER + """
+resource "qbrevand_slb_template_client_ssh" "refused" {
+  name       = "ssh-escaped"
+  passphrase = "Q\\"u\\\\o\\tt/\u00e9<-7301"
+}
+"""
+
+
+def json_forms(value):
+    """The value inside a JSON string as writers write it: with its non-ASCII
+    letter as it is or escaped in either case of hex, "/" as it is or as
+    "\\/", the tab as "\\t" or "\\u0009", "<" as it is or as "\\u003c"."""
+    base = json.dumps(value)[1:-1]  # \" \\ \t \u00e9
+    raw = json.dumps(value, ensure_ascii=False)[1:-1]
+    forms = {value, base, raw, base.replace("/", "\\/"), base.replace("\\u00e9", "\\u00E9"),
+             raw.replace("\\t", "\\u0009"), base.replace("<", "\\u003c").replace("/", "\\/")}
+    return sorted(forms)
+
 
 def instances(state):
     return {r["type"]: r["instances"][0] for r in state["resources"]} if state else {}
@@ -113,6 +134,26 @@ class ReplySecrets(unittest.TestCase):
             # the configured secrets are kept only under their own attributes
             for secret in (SSH_PASSPHRASE, SYNC_PWD, SYNC_KEY):
                 self.assertEqual(state.count(secret), 1, secret)
+
+    def test_a_secret_quoted_back_in_any_json_form_is_masked(self):
+        forms = json_forms(ESCAPED)
+        self.assertEqual(len(forms), 7)
+        quoted = " | ".join('{"passphrase":"' + f + '"}' for f in forms)
+        with Workspace(files={"main.tf": ESCAPED_HCL}, env=TRACE) as ws:
+            ws.sim.faults([{"method": "POST", "path_prefix": V3 + "slb/template/client-ssh", "status": 400,
+                            "times": 1, "reason": "Refused " + quoted,
+                            "body": json.dumps({"response": {"status": "fail", "err": {"msg": "bad " + quoted}}})}])
+            p = ws.apply(check=False)
+            self.assertNotEqual(p.returncode, 0)
+            err = flat(p.stderr)
+            masked = " | ".join(['{"passphrase":"********"}'] * len(forms))
+            self.assertIn(f"failed: status 400 Refused {masked}: bad {masked}", err)
+            self.assertIn(f"[INFO] status -400 Refused {masked}", ws.log_lines())
+            seen = self.seen(ws, p) + self.kept(ws)
+            for text in seen:
+                self.assertNotIn("7301", text)
+            state = (ws.dir / "terraform.tfstate").read_text()
+            self.assertEqual(state.count("7301"), 1, "kept only under its own attribute")
 
     def test_a_urls_user_information_is_masked_whatever_it_holds(self):
         with Workspace(files={"main.tf": IMPORT_HCL}, env=TRACE) as ws:

@@ -6,8 +6,10 @@ needs neither 64 MiB nor 15 minutes. An answer the transport refuses (the
 appliance's certificate, a reply over the cap) says why and what to do, and
 never that no reply came."""
 
+import http.server
 import os
 import sys
+import threading
 import time
 import unittest
 
@@ -103,6 +105,52 @@ class RefusedAnswers(unittest.TestCase):
                               f'POST "https://{ws.sim.address}{login}": ', err)
                 self.assertIn(says, err)
                 self.assertNotIn("no reply", err)
+                self.assertEqual(ws.sim.requests(exclude_login=True), [])
+
+
+class PlainHttp(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        self.send_error(400)
+
+    def log_message(self, *args):
+        pass
+
+
+class ErrorsNameCauseAndRemedy(unittest.TestCase):
+    """Each failure of the login through the real host, in the words that
+    say what went wrong and what to change; none claims "no reply" where
+    nothing was sent or a reply came."""
+
+    def test_each_failure_in_its_words(self):
+        plain = http.server.HTTPServer(("127.0.0.1", 0), PlainHttp)
+        threading.Thread(target=plain.serve_forever, daemon=True).start()
+        self.addCleanup(plain.shutdown)
+        cases = [  # what, environment, the words the error holds
+            ("a missing SSL_CERT_FILE", {"SSL_CERT_FILE": "/nonexistent/ca.pem"},
+             ["cannot read the certificates in /nonexistent/ca.pem (named by SSL_CERT_FILE): "
+              "No such file or directory", "nothing was sent"]),
+            ("a port that answers plain HTTP", {"QBREVAND_HOST": f"127.0.0.1:{plain.server_port}"},
+             [f"127.0.0.1:{plain.server_port} answered without TLS (plain HTTP?); check that the address names "
+              "the appliance's HTTPS port", "nothing was sent"]),
+            ("a refused login", {"QBREVAND_PASSWORD": "not-the-password"},
+             ['the appliance refused the login of the user "admin" with status 403 Forbidden: '
+              "Authentication failed", "provider block (username, password)", "QBREVAND_USER and QBREVAND_PASSWORD"]),
+            ("a time-out", {"QBREVAND_REQUEST_TIMEOUT": "1"},
+             ["no complete reply within 1 s, the time limit of one request (QBREVAND_REQUEST_TIMEOUT, in seconds)"]),
+        ]
+        for what, env, words in cases:
+            with self.subTest(what), Workspace(files={"main.tf": servers("a")}, env=env) as ws:
+                if "QBREVAND_REQUEST_TIMEOUT" in env:
+                    ws.sim.faults([{"method": "POST", "path_prefix": "/zelto/v3/auth", "trickle_ms": 300}])
+                p = ws.run("plan", check=False)
+                self.assertEqual(p.returncode, 1, p.stdout)
+                err = flat(p.stderr)
+                self.assertIn("Cannot configure the QBREVAND provider", err)
+                for w in words:
+                    self.assertIn(w, err)
+                self.assertNotIn("no reply", err)
+                self.assertNotIn("wrong version number", err)
+                self.assertNotIn("not-the-password", err + ws.log_text())
                 self.assertEqual(ws.sim.requests(exclude_login=True), [])
 
 

@@ -66,8 +66,9 @@ def of(reqs, *paths):
 
 
 class Workspace:
-    def __init__(self, files=None, env=None, sim=None):
+    def __init__(self, files=None, env=None, sim=None, provider_dir=None):
         self.files = dict(files or {})
+        self.provider_dir = provider_dir or BUILD
         self.extra_env = dict(env or {})
         self.sim = sim or Simulator()
         self.dir = None
@@ -79,7 +80,7 @@ class Workspace:
         self.sim.start(self.dir / "sim")
         (self.dir / "dev.tfrc").write_text(
             "provider_installation {\n"
-            f'  dev_overrides {{\n    "{SOURCE}" = "{BUILD}"\n  }}\n'
+            f'  dev_overrides {{\n    "{SOURCE}" = "{self.provider_dir}"\n  }}\n'
             "  direct {}\n}\n")
         for name, text in self.files.items():
             self.write(name, text)

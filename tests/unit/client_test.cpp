@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "fake_appliance.h"
-#include "qbrevand_client/Http.h"
 #include "qbrevand_client/client.h"
+#include "qbrevand_client/do_http.h"
 #include "qbrevand_client/object_client.h"
 #include "qbrevand_client/record.h"
 #include "qbrevand_client/secrets.h"
@@ -250,7 +250,7 @@ const std::string kNetError = "POST \"https://127.0.0.1/zelto/v3/x\": connection
 class ClientCall : public ::testing::Test {
  protected:
   static HttpResult replyWith(int status, std::string statusText, std::string body) {
-    return {Reply{status, std::move(statusText), std::move(body)}, {}};
+    return HttpResult::replied({status, std::move(statusText), std::move(body)});
   }
 
   // Runs the call and keeps its lines and standard output.
@@ -564,7 +564,7 @@ TEST_F(ClientCall, KeyedOperationsNameThemselvesAndEscapeTheKey) {
   EXPECT_TRUE(std::regex_match(raw[1], std::regex("My app Name client\\.cpp:[0-9]+: \\[INFO\\] input payload bytes - "
                                                   "\\{\"server\":\\{\"name\":\"web\"\\}\\}")))
       << raw[1];
-  EXPECT_TRUE(std::regex_match(raw[2], std::regex("My app Name Http\\.cpp:[0-9]+: \\[INFO\\] inside do http")))
+  EXPECT_TRUE(std::regex_match(raw[2], std::regex("My app Name do_http\\.cpp:[0-9]+: \\[INFO\\] inside do http")))
       << raw[2];
   EXPECT_EQ(out, "response Body: {}\n");
 }

@@ -10,7 +10,7 @@
 #include "fake_appliance.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/qbrevand.h"
-#include "qbrevand_client/Http.h"
+#include "qbrevand_client/do_http.h"
 #include "support.h"
 #include "tfkit/schema.h"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "qbrevand_client/Http.h"
+#include "qbrevand_client/do_http.h"
 
 namespace unit {
 
@@ -26,11 +26,11 @@ class FakeAppliance {
   // alone unless given.
   static qbrevand_client::HttpResult reply(int status, std::string body, std::string statusText = {}) {
     if (statusText.empty()) statusText = std::to_string(status);
-    return {qbrevand_client::Reply{status, std::move(statusText), std::move(body)}, {}};
+    return qbrevand_client::HttpResult::replied({status, std::move(statusText), std::move(body)});
   }
   // No reply at all, the transport's error instead.
   static qbrevand_client::HttpResult noReply(std::string error = "connection refused") {
-    return {std::nullopt, std::move(error)};
+    return qbrevand_client::HttpResult::noReply(std::move(error));
   }
 
   FakeAppliance() : FakeAppliance(reply(200, "{}")) {}

@@ -10,7 +10,7 @@
 #include "fake_appliance.h"
 #include "qbrevand/qbrevand.h"
 #include "qbrevand/registry.h"
-#include "qbrevand_client/Http.h"
+#include "qbrevand_client/do_http.h"
 #include "support.h"
 #include "tfkit/resource_data.h"
 #include "tfkit/schema.h"
@@ -59,8 +59,7 @@ namespace {
 // request never left: then the diagnostic must not say it may have acted.
 TEST(Firewall, ActionUnansweredSaysWhetherTheApplianceMayHaveActed) {
   const tfkit::Meta handle = qbrevand::qBrevand{.Host = "h:1", .Token = "QZ7 signature"};
-  qbrevand_client::HttpResult neverLeft = unit::FakeAppliance::noReply("connection refused");
-  neverLeft.unsent = true;
+  const qbrevand_client::HttpResult neverLeft = qbrevand_client::HttpResult::notSent("connection refused");
   const std::vector<std::pair<qbrevand_client::HttpResult, bool>> cases = {
       {unit::FakeAppliance::noReply("the connection closed in the middle of the reply"), true},
       {neverLeft, false},

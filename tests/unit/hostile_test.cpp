@@ -15,7 +15,7 @@
 #include "qbrevand/config.h"
 #include "qbrevand/engine.h"
 #include "qbrevand/qbrevand.h"
-#include "qbrevand_client/Http.h"
+#include "qbrevand_client/do_http.h"
 #include "tfkit/provider_service.h"
 #include "tfkit/wire.h"
 #include "util/customlogger.h"

@@ -15,8 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "qbrevand_client/Http.h"
+#include "qbrevand_client/do_http.h"
 #include "qbrevand_client/https.h"
+#include "qbrevand_client/reply_memory.h"
 #include "qbrevand_client/reply_reader.h"
 #include "util/owned.h"
 
@@ -186,7 +187,7 @@ TEST(Https, ARefusedCertificateSaysWhyAndWhatToDo) {
     HttpResult r = DoHttp("GET", c.url, std::nullopt, {});
     unsetenv("SSL_CERT_FILE");
     EXPECT_FALSE(r.reply) << c.name;
-    EXPECT_TRUE(r.answered) << c.name;
+    EXPECT_EQ(r.delivery, Delivery::NotSent) << c.name;
     EXPECT_NE(r.error.find("the certificate of "), std::string::npos) << r.error;
     EXPECT_NE(r.error.find(c.why), std::string::npos) << r.error;
   }
@@ -259,6 +260,52 @@ TEST(Https, FramingBoundsAndTheFirstErrorsText) {
       }
     }
   }
+}
+
+// Replies beyond the free size share the process's reply memory: one waits,
+// holding none of its body, while others hold it, and gives up at its
+// deadline; small ones never wait, and one larger than the whole budget is
+// read once it is alone.
+TEST(Https, LargeRepliesShareOneBudget) {
+  using Clock = std::chrono::steady_clock;
+  const size_t large = kFreeReplyBytes + 1;
+  const std::string body(large, 'b');
+  auto read = [&](const std::string& head, const std::string& b, Clock::time_point until, Reply& r) {
+    Pieces in(head + b, 1 << 20);
+    https::ReplyLimits limits;
+    limits.maxReply = 2 * kSharedReplyBytes;
+    limits.until = until;
+    std::string error;
+    const bool ok = https::readReply(in, false, limits, r, nullptr, error);
+    return ok ? std::string() : error;
+  };
+  const std::string sized = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(large) + "\r\n\r\n";
+  const std::string unsized = "HTTP/1.1 200 OK\r\n\r\n";
+
+  Reply first;  // of unknown length, it claims all it may become: more than the whole budget
+  ASSERT_EQ(read(unsized, body, Clock::time_point::max(), first), "");
+  ASSERT_TRUE(first.held);
+  const std::string waited =
+      "the request's time limit (QBREVAND_REQUEST_TIMEOUT) passed while the reply waited for memory that other "
+      "large replies held";
+  for (const std::string& head : {sized, unsized}) {
+    Reply r;
+    EXPECT_EQ(read(head, body, Clock::now() + std::chrono::milliseconds(20), r), waited);
+    EXPECT_LE(r.body.size(), kFreeReplyBytes + (1 << 20));
+  }
+  Reply small;
+  EXPECT_EQ(read(unsized, std::string(kFreeReplyBytes, 's'), Clock::now(), small), "");
+  EXPECT_FALSE(small.held);
+
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    first = Reply{};
+  });
+  Reply whole;
+  const std::string beyond(kSharedReplyBytes + 1, 'w');
+  EXPECT_EQ(read(unsized, beyond, Clock::now() + std::chrono::seconds(30), whole), "");
+  EXPECT_EQ(whole.body.size(), beyond.size());
+  release.join();
 }
 
 TEST(Https, Urls) {

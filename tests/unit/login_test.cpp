@@ -14,7 +14,7 @@
 
 #include "fake_appliance.h"
 #include "qbrevand/qbrevand.h"
-#include "qbrevand_client/Http.h"
+#include "qbrevand_client/do_http.h"
 #include "support.h"
 
 using namespace qbrevand_client;
@@ -24,13 +24,10 @@ namespace {
 
 const std::string kUri = "/zelto/v3/auth";
 
-void clearCache() {
-  std::lock_guard<std::mutex> lock(qbrevand::global_token_mu);
-  qbrevand::global_token.clear();
-}
+void clearCache() { qbrevand::clearTokenCache(); }
 
 HttpResult replyWith(int status, std::string statusText, std::string body) {
-  return {Reply{status, std::move(statusText), std::move(body)}, {}};
+  return HttpResult::replied({status, std::move(statusText), std::move(body)});
 }
 HttpResult signed200(const std::string& signature) {
   return replyWith(200, "200 OK", R"({"authresponse":{"signature":")" + signature + R"(","description":"ok"}})");
@@ -242,8 +239,6 @@ TEST_F(Login, NewTokenSessionHandsOutTheHandleAndReportsAFailedLogin) {
   EXPECT_EQ(session.second, "");
   EXPECT_EQ(session.first.Host, "127.0.0.1");
   EXPECT_EQ(session.first.Token, "QZ7 SIGok");
-  EXPECT_EQ(session.first.User, "");
-  EXPECT_EQ(session.first.Password, "");
 
   reply = replyWith(500, "500 Internal Server Error", "{}");
   unit::captureFd(2, [&] { session = qbrevand::NewTokenSession("127.0.0.9", "u", "Pa55-u"); });
@@ -292,8 +287,7 @@ TEST_F(Login, TheCacheUnderConcurrentConfigureSteps) {
   const int afterBurst = logins.load();
   for (int a = 0; a < 4; ++a) getAuthHeader("127.0.1." + std::to_string(a), "u", "p", kUri);
   EXPECT_EQ(logins.load(), afterBurst);
-  std::lock_guard<std::mutex> lock(qbrevand::global_token_mu);
-  EXPECT_EQ(qbrevand::global_token.size(), 5u);
+  EXPECT_EQ(qbrevand::tokenCacheSize(), 5u);
 }
 
 }  // namespace

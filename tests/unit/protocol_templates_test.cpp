@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fake_appliance.h"
-#include "qbrevand_client/Http.h"
+#include "qbrevand_client/do_http.h"
 #include "support.h"
 
 namespace {

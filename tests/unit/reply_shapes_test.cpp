@@ -96,6 +96,13 @@ std::vector<Shape> worstShapes(size_t n) {
          return b + "}";
        }()},
       {"one long string", vs + R"({"name":")" + std::string(n, 'x') + "\"}}"},
+      // The library copies a number token whole (and again when it overflows
+      // a double) and a malformed string into its error three times more.
+      {"one integer literal alone", "1" + std::string(n, '9')},
+      {"a long number in a member", vs + R"({"port":-)" + std::string(n, '1') + "e5}}"},
+      {"a string that never ends", vs + R"({"name":")" + std::string(n, 'x')},
+      {"a long string with a raw control character", vs + R"({"name":")" + std::string(n, 'x') + "\x01\"}}"},
+      {"a long key with a bad escape", vs + "{\"" + std::string(n, 'k') + "\\q\":1}}"},
       {"many long strings under a secret's key",
        vs + "{" + repeated(R"("password":")" + std::string(4096, 'p') + "\",", n) + "}}"},
   };
@@ -140,6 +147,39 @@ TEST(ReplyShapes, EveryReaderStaysWithinEightBytesOfHeapPerByteOfReply) {
         {&kSmallList, R"({"l":[)" + repeated("{}, ", n) + "]}"}}) {
     EXPECT_LE(peakHeapOf([&] { decode(body, *type); }), static_cast<long long>(kDecodeBytesPerByte * body.size()));
   }
+}
+
+// Tokens the library would copy at length are refused before it reads the
+// reply, with an error that quotes none of it; the same tokens at the bound,
+// and long strings that are well formed, decode as ever.
+TEST(ReplyShapes, CostlyTokensAreRefusedUnreadAndTheirKinAtTheBoundAreNot) {
+  const std::string vs = R"({"virtual-server":)";
+  const std::string bound = std::to_string(kMaxNumberChars);
+  const std::vector<std::pair<std::string, std::string>> refused = {
+      {"7" + std::string(kMaxNumberChars, '1'),
+       "json: the reply body holds a number of more than " + bound + " bytes at byte 0"},
+      {vs + R"({"port":0.)" + std::string(kMaxNumberChars, '5') + "}}",
+       "json: the reply body holds a number of more than " + bound + " bytes at byte 26"},
+      {vs + R"({"name":")" + std::string(kMaxNumberChars, 'x') + "\x01\"}}",
+       "json: the reply body holds a malformed string of more than " + bound + " bytes at byte 26"},
+      {vs + R"({"name":")" + std::string(kMaxNumberChars, 'x') + "\xff\"}}",
+       "json: the reply body holds a malformed string of more than " + bound + " bytes at byte 26"},
+  };
+  for (const auto& [body, error] : refused) {
+    Decoded d = decode(body, kVirtualServer);
+    EXPECT_FALSE(d.ok);
+    EXPECT_EQ(d.error, error);
+    EXPECT_EQ(replyMessage(body, kVirtualServer), "");
+  }
+  const std::string digits(kMaxNumberChars - 2, '0');
+  Decoded d =
+      decode(vs + R"({"port":-1)" + digits + R"(,"name":")" + std::string(1 << 20, 'y') + R"(\"é"}})", kVirtualServer);
+  EXPECT_FALSE(d.ok);  // the number is far beyond 64 bits, and said so by the library's own path
+  EXPECT_EQ(d.error.find("holds a number"), std::string::npos) << d.error;
+  d = decode(vs + R"({"name":")" + std::string(1 << 20, 'y') + R"(\"é","port":1)" + std::string(20, ' ') + "}}",
+             kVirtualServer);
+  ASSERT_TRUE(d.ok) << d.error;
+  EXPECT_EQ(d.rec.slots[0].items.at(0).text("name"), std::string(1 << 20, 'y') + "\"é");
 }
 
 TEST(ReplyShapes, ARecordTooLargeForItsReplyIsRefusedAndARealOneIsNot) {

@@ -12,7 +12,7 @@
 #include "fake_appliance.h"
 #include "qbrevand/qbrevand.h"
 #include "qbrevand/registry.h"
-#include "qbrevand_client/Http.h"
+#include "qbrevand_client/do_http.h"
 #include "support.h"
 #include "tfkit/resource_data.h"
 #include "tfkit/schema.h"

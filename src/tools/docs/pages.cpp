@@ -386,10 +386,11 @@ std::string indexPage(const std::vector<Setting>& settings, const Limits& limits
       "- Each request to the appliance has a connection of its own (TLS sessions are resumed): " +
       durationText(limits.connectSeconds) + " to connect, at most " + durationText(limits.idleSeconds) +
       " without a byte moving, and " + durationText(limits.requestSeconds) +
-      " for the whole request, redirects included (`QBREVAND_REQUEST_TIMEOUT`, in seconds).\n"
+      " for the whole request, redirects included (`QBREVAND_REQUEST_TIMEOUT`, in seconds, 1 to 86400).\n"
       "- A reply body may hold at most " +
       sizeText(limits.replyBytes) +
-      " (`QBREVAND_MAX_REPLY_BYTES`, in bytes); a larger one ends the request with an error.\n"
+      " (`QBREVAND_MAX_REPLY_BYTES`, in bytes, 1 to 1073741824); a larger one ends the request with an error.\n"
+      "- A value of either setting that is not a whole number in its range fails the configuration, naming it.\n"
       "- Redirects are followed only over https to the same host and port.\n"
       "- The configuration, plan or stored state of one resource may hold at most " +
       sizeText(limits.valueBytes) +

@@ -1,6 +1,7 @@
-#include "qbrevand_client/Http.h"
+#include "qbrevand_client/do_http.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "qbrevand_client/https.h"
 #include "qbrevand_client/secrets.h"
 #include "util/customlogger.h"
+#include "util/utf8.h"
 
 namespace qbrevand_client {
 namespace {
@@ -17,20 +19,35 @@ Transport& testTransport() {
   return t;
 }
 
-// A positive whole number from the environment, else the default.
-long long envLimit(const char* name, long long fallback) {
-  const char* v = std::getenv(name);
-  if (!v || !*v) return fallback;
-  char* end = nullptr;
-  long long n = std::strtoll(v, &end, 10);
-  return *end == '\0' && n > 0 ? n : fallback;
+// The bounds that the environment may set. Far above any real object record
+// or appliance call; the end-to-end tests lower them to show the errors.
+struct Setting {
+  const char* name;
+  long long fallback, max;
+  const char* range;  // as the refusal states it
+};
+constexpr Setting kMaxReplySetting{"QBREVAND_MAX_REPLY_BYTES", 64LL << 20, 1LL << 30,
+                                   "a whole number of bytes from 1 to 1073741824 (1 GiB)"};
+constexpr Setting kTimeoutSetting{"QBREVAND_REQUEST_TIMEOUT", 15 * 60, 24 * 60 * 60,
+                                  "a whole number of seconds from 1 to 86400 (a day)"};
+
+// The setting's value (its default when unset or empty), or why it is refused.
+std::pair<long long, std::string> read(const Setting& s) {
+  const char* v = std::getenv(s.name);
+  if (!v || !*v) return {s.fallback, {}};
+  const std::string_view text(v);
+  unsigned long long n = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec == std::errc() && end == text.data() + text.size() && n >= 1 && n <= static_cast<unsigned long long>(s.max))
+    return {static_cast<long long>(n), {}};
+  const std::string shown = util::printable(text.substr(0, util::utf8Prefix(text, 40)));
+  return {s.fallback, std::string(s.name) + " must be " + s.range + "; \"" + shown +
+                          (text.size() > 40 ? "...\"" : "\"") + " is not"};
 }
 
-// Far above any real object record or appliance call; the environment may
-// lower them (the end-to-end tests do, to show the errors).
 https::Bounds bounds() {
-  static const long long maxReply = envLimit("QBREVAND_MAX_REPLY_BYTES", 64LL << 20);
-  static const long long total = envLimit("QBREVAND_REQUEST_TIMEOUT", 15 * 60);
+  static const long long maxReply = read(kMaxReplySetting).first;
+  static const long long total = read(kTimeoutSetting).first;
   https::Bounds b;
   b.maxReply = static_cast<size_t>(maxReply);
   b.total = std::chrono::seconds(total);
@@ -65,7 +82,7 @@ HttpResult send(std::string method, std::string url, const https::Url& first, st
       return r;
     }
     if (hop == 9)
-      return {std::nullopt, method + " \"" + location + "\": the redirect was refused: it was the 10th in a row", true};
+      return HttpResult::refused(method + " \"" + location + "\": the redirect was refused: it was the 10th in a row");
     if (r.reply->status != 307 && r.reply->status != 308) {
       if (method != "GET" && method != "HEAD") method = "GET";
       body.reset();
@@ -76,6 +93,12 @@ HttpResult send(std::string method, std::string url, const https::Url& first, st
 }
 
 }  // namespace
+
+std::string settingsError() {
+  for (const Setting* s : {&kMaxReplySetting, &kTimeoutSetting})
+    if (std::string why = read(*s).second; !why.empty()) return why;
+  return {};
+}
 
 std::string canonicalHeaderKey(const std::string& name) {
   std::string out = name;
@@ -111,8 +134,10 @@ HttpResult DoHttp(const std::string& method, const std::string& url, const std::
     // hold control characters.
     r.reply->statusText = shownText(r.reply->statusText);
     log.Print("[INFO] status -" + r.reply->statusText);
-  } else
+  } else {
     log.Print("[INFO] error ");
+  }
+  if (r.delivery == Delivery::NotSent) r.error += "; nothing was sent";
   return r;
 }
 

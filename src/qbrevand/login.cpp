@@ -1,24 +1,37 @@
+#include <map>
+#include <mutex>
 #include <optional>
 
 #include "qbrevand/qbrevand.h"
-#include "qbrevand_client/Http.h"
+#include "qbrevand_client/do_http.h"
+#include "qbrevand_client/raw_reply.h"
 #include "qbrevand_client/record.h"
 #include "qbrevand_client/secrets.h"
 #include "util/customlogger.h"
 
 namespace qbrevand {
-
-std::map<std::string, Token> global_token;
-std::mutex global_token_mu;
-
 namespace {
 
 using namespace qbrevand_client;
+
+// The session-token cache: one entry per appliance address.
+std::mutex& cacheMu() {
+  static std::mutex mu;
+  return mu;
+}
+std::map<std::string, Token>& cache() {
+  static std::map<std::string, Token> entries;
+  return entries;
+}
 
 constexpr Record kCredentials({{"username", Text}, {"password", Text, nullptr, Sensitive}}, true);
 constexpr Record kPayload({BlockOf("credentials", kCredentials)}, true);
 constexpr Record kAuth({{"signature", Text, nullptr, Sensitive}, {"description", Text}});
 constexpr Record kRes({BlockOf("authresponse", kAuth)});
+
+constexpr const char* kWhereCredentials =
+    "the user name and password come from the provider block (username, password) or, where it leaves them "
+    "out, from QBREVAND_USER and QBREVAND_PASSWORD";
 
 bool headerSafe(const std::string& s) {
   for (unsigned char c : s)
@@ -28,13 +41,23 @@ bool headerSafe(const std::string& s) {
 
 }  // namespace
 
+void clearTokenCache() {
+  std::lock_guard<std::mutex> lock(cacheMu());
+  cache().clear();
+}
+
+size_t tokenCacheSize() {
+  std::lock_guard<std::mutex> lock(cacheMu());
+  return cache().size();
+}
+
 LoginResult getAuthHeader(const std::string& address, const std::string& user, const std::string& password,
                           const std::string& uri) {
   util::logger& log = util::GetLoggerInstance();
   {
-    std::lock_guard<std::mutex> lock(global_token_mu);
-    auto it = global_token.find(address);
-    if (it != global_token.end() && !it->second.token.empty() && it->second.credentials.Username == user &&
+    std::lock_guard<std::mutex> lock(cacheMu());
+    auto it = cache().find(address);
+    if (it != cache().end() && !it->second.token.empty() && it->second.credentials.Username == user &&
         it->second.credentials.Password == password) {
       log.Print("Using existing token.");
       return {"QZ7 " + it->second.token, {}};
@@ -58,9 +81,9 @@ LoginResult getAuthHeader(const std::string& address, const std::string& user, c
   if (!r.reply) {
     util::StdOut("The HTTP request failed with error " + r.error + "\n");
     log.Print("[INFO] IThe HTTP request failed with error ");
-    // An answer that was refused (its certificate, a reply beyond the
-    // bounds) says so itself.
-    return {"QZ7 ", r.answered ? r.error : "no reply from the appliance: " + r.error};
+    // The transport's error says how far the request got: never left
+    // ("nothing was sent"), no complete reply, or a reply that was refused.
+    return {"QZ7 ", r.error};
   }
   if (!r.error.empty())  // a redirect that was not followed
     return {"QZ7 ", "the login got status " + r.reply->statusText + ": " + r.error};
@@ -68,18 +91,22 @@ LoginResult getAuthHeader(const std::string& address, const std::string& user, c
   if (!d.ok) {
     util::StdOut("Unmarshal error " + d.error + "\n");
     log.Print("[INFO] Unmarshal error ");
-    return {"QZ7 ", "the login reply could not be read (status " + r.reply->statusText + "): " + d.error};
   }
-  const Rec::Slot* auth = d.rec.slot("authresponse");
+  const Rec::Slot* auth = d.ok ? d.rec.slot("authresponse") : nullptr;
   std::string signature = auth && !auth->items.empty() ? auth->items[0].text("signature") : std::string();
+  if (r.reply->status < 200 || r.reply->status > 299) {
+    RequestSecrets alsoSignature({signature});  // a refusal that hands one out anyway
+    std::string said = replyMessage(r.reply->body, kRes);
+    return {"QZ7 ", "the appliance refused the login of the user \"" + shownText(user) + "\" with status " +
+                        r.reply->statusText + (said.empty() ? "" : ": " + said) + "; " + kWhereCredentials};
+  }
+  if (!d.ok) return {"QZ7 ", "the login reply could not be read (status " + r.reply->statusText + "): " + d.error};
   rememberLogin(signature, password);
-  if (r.reply->status < 200 || r.reply->status > 299)
-    return {"QZ7 ", "the appliance refused the login with status " + r.reply->statusText};
   if (signature.empty()) return {"QZ7 ", "the login reply holds no signature"};
   if (!headerSafe(signature)) return {"QZ7 ", "the login reply holds a signature that cannot stand in a header"};
   {
-    std::lock_guard<std::mutex> lock(global_token_mu);
-    global_token[address] = Token{signature, Credentials{user, password}};
+    std::lock_guard<std::mutex> lock(cacheMu());
+    cache()[address] = Token{signature, Credentials{user, password}};
   }
   return {"QZ7 " + signature, {}};
 }

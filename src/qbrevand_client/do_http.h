@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,23 +14,34 @@ struct Reply {
   int status = 0;
   std::string statusText;  // "404 Not Found"
   std::string body;
+  // A large reply's share of the process's reply memory, held while the
+  // reply is read and decoded and given back with its last copy.
+  std::shared_ptr<const void> held;
+};
+
+// How far a request got.
+enum class Delivery {
+  // It never left (no connection, a refused certificate, a request that
+  // could not be made): the appliance cannot have acted on it.
+  NotSent,
+  // It left, in part or whole, and no reply came.
+  NoReply,
+  // A reply came: the reply, or, without one, the reason it was refused (a
+  // reply beyond the bounds, a malformed one, a redirect chain too long).
+  Replied,
 };
 
 struct HttpResult {
-  std::optional<Reply> reply;  // absent when no reply came or the one that came was refused
+  std::optional<Reply> reply;
   // Without a reply, the transport or construction error; with one, why a
   // redirect it asked for was not followed.
   std::string error;
-  // Without a reply: the appliance did answer (with its certificate, or a
-  // reply beyond the bounds), and the answer was refused.
-  bool answered = false;
-  // Without a reply: the request never left (no connection, a refused
-  // certificate, a request that could not be made), so the appliance cannot
-  // have acted on it.
-  bool unsent = false;
+  Delivery delivery = Delivery::NoReply;
 
-  // A request that failed before anything of it left the process.
-  static HttpResult notSent(std::string why) { return {std::nullopt, std::move(why), false, true}; }
+  static HttpResult replied(Reply r) { return {std::move(r), {}, Delivery::Replied}; }
+  static HttpResult refused(std::string why) { return {std::nullopt, std::move(why), Delivery::Replied}; }
+  static HttpResult noReply(std::string why) { return {std::nullopt, std::move(why), Delivery::NoReply}; }
+  static HttpResult notSent(std::string why) { return {std::nullopt, std::move(why), Delivery::NotSent}; }
 };
 
 using Headers = std::map<std::string, std::string>;
@@ -44,6 +56,11 @@ HttpResult DoHttp(const std::string& method, const std::string& url, const std::
 using Transport = std::function<HttpResult(const std::string& method, const std::string& url,
                                            const std::optional<std::string>& body, const Headers& headers)>;
 Transport setTransportForTesting(Transport t);
+
+// Why a bound that the environment sets (QBREVAND_MAX_REPLY_BYTES,
+// QBREVAND_REQUEST_TIMEOUT) is refused, naming it and its accepted range;
+// empty when every one is fine or unset.
+std::string settingsError();
 
 // "Content-Type" from "content-type": each hyphen-separated word capitalised.
 std::string canonicalHeaderKey(const std::string& name);
