@@ -12,7 +12,7 @@ jobs=$(nproc)
 "$root/scripts/check-format.sh"
 
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQBREVAND_SANITIZE=ON -DQBREVAND_WERROR=ON >/dev/null
-ninja -C "$root/build-asan" unit_tests terraform-provider-qbrevand qbrevand-sim
+ninja -C "$root/build-asan" unit_tests terraform-provider-qbrevand qbrevand-sim qbrevand-docs
 "$root/build-asan/unit_tests" --gtest_brief=1
 
 # Each fuzz target for about a minute.

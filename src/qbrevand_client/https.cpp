@@ -29,7 +29,18 @@
 namespace qbrevand_client::https {
 namespace {
 
+// Where the system keeps its roots. Debian and its kin, Alpine and Arch keep
+// a folder of hashed links, looked up on demand, beside one bundle of them
+// all; Fedora, RHEL and their kin, and SUSE, keep a bundle elsewhere, read
+// whole where no Debian-style bundle stands. A static release runs on all.
 constexpr const char* kSystemRoots = "/etc/ssl/certs";
+constexpr const char* kHashedRootsBundle = "/etc/ssl/certs/ca-certificates.crt";
+constexpr const char* kOtherBundles[] = {
+    "/etc/pki/tls/certs/ca-bundle.crt",                   // Fedora, RHEL, CentOS, Amazon Linux
+    "/etc/pki/ca-trust/extracted/pem/tls-ca-bundle.pem",  // the same, where the link above is missing
+    "/etc/ssl/ca-bundle.pem",                             // SUSE
+    "/etc/ssl/cert.pem",                                  // Alpine without ca-certificates, and others
+};
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -52,14 +63,16 @@ using Session = util::Owned<SSL_SESSION, SSL_SESSION_free>;
 // context is rebuilt only when these change.
 struct TrustKey {
   std::string certFile;
+  const char* bundle = nullptr;  // the system's bundle, where its roots stand in no hashed folder
   struct stat file {
-  }, dir{};
+  }, dir{}, bundled{};
   bool operator==(const TrustKey& o) const {
     auto same = [](const struct stat& a, const struct stat& b) {
       return a.st_ino == b.st_ino && a.st_dev == b.st_dev && a.st_size == b.st_size &&
              a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
     };
-    return certFile == o.certFile && same(file, o.file) && same(dir, o.dir);
+    return certFile == o.certFile && bundle == o.bundle && same(file, o.file) && same(dir, o.dir) &&
+           same(bundled, o.bundled);
   }
 };
 
@@ -70,6 +83,15 @@ TrustKey currentTrust() {
     stat(f, &k.file);
   }
   stat(kSystemRoots, &k.dir);
+  struct stat mark {};
+  if (stat(kHashedRootsBundle, &mark) != 0) {
+    for (const char* bundle : kOtherBundles) {
+      if (stat(bundle, &k.bundled) == 0) {
+        k.bundle = bundle;
+        break;
+      }
+    }
+  }
   return k;
 }
 
@@ -126,7 +148,7 @@ class Context {
     // costs more on every connection for no gain in strength that matters.
     SSL_CTX_set_ciphersuites(c.get(), "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256");
     // The system roots are looked up by hash on demand; the file that
-    // SSL_CERT_FILE names is read once here.
+    // SSL_CERT_FILE names, and a system bundle, are read once here.
     const char* file = key_.certFile.empty() ? nullptr : key_.certFile.c_str();
     if (SSL_CTX_load_verify_locations(c.get(), file, kSystemRoots) != 1 && file) {
       ERR_clear_error();
@@ -136,6 +158,9 @@ class Context {
       error_ = "cannot read the certificates in " + key_.certFile + " (named by SSL_CERT_FILE): " + why;
       return;
     }
+    // A system bundle that does not read only leaves its roots out, as a
+    // missing hashed folder does.
+    if (key_.bundle) SSL_CTX_load_verify_locations(c.get(), key_.bundle, nullptr);
     ERR_clear_error();
     SSL_CTX_set_session_cache_mode(c.get(), SSL_SESS_CACHE_CLIENT | SSL_SESS_CACHE_NO_INTERNAL_STORE);
     SSL_CTX_set_app_data(c.get(), this);

@@ -142,7 +142,8 @@ class Release(unittest.TestCase):
     def test_init_apply_destroy_in_an_empty_root(self):
         """Nothing but the host binary, the mirror, a CA file, a CLI configuration and /etc/hosts (and the
         working folder): no C library, no name-service modules, no system certificates, no /dev. The
-        appliance's address is a host name, which only /etc/hosts answers."""
+        appliance's address is a host name, which only /etc/hosts answers. Then the CA as the one root
+        of a system that keeps its roots in a bundle rather than in a hashed folder."""
         if subprocess.run(["readelf", "-l", HOST], capture_output=True, text=True).stdout.count("INTERP"):
             self.skipTest(f"{HOST} is not a static binary")
         config = example("quickstart").replace('source = "qbrevand/qbrevand"', f'source = "{SOURCE}"')
@@ -188,6 +189,16 @@ class Release(unittest.TestCase):
             run("destroy", "-auto-approve", "-input=false")
             self.assertEqual([(m, p) for m, p, _ in ws.requests(mark)],
                              [("GET", "slb/server/web1"), ("DELETE", "slb/server/web1")])
+
+            # Fedora's and RHEL's way: no hashed folder, the roots in one bundle of the system's.
+            bundle = root / "etc" / "pki" / "tls" / "certs"
+            bundle.mkdir(parents=True)
+            shutil.copy(ws.sim.ca_file, bundle / "ca-bundle.crt")
+            del env["SSL_CERT_FILE"]
+            mark = ws.mark()
+            run("apply", "-auto-approve", "-input=false")
+            self.assertEqual([(m, p) for m, p, _ in ws.requests(mark)],
+                             [("POST", "slb/server"), ("GET", "slb/server/web1")])
 
     def test_arm64_binary_serves_the_host_under_qemu(self):
         qemu = shutil.which("qemu-aarch64-static") or shutil.which("qemu-aarch64")

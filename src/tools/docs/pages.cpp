@@ -369,7 +369,8 @@ std::string indexPage(const std::vector<Setting>& settings, const Limits& limits
   out +=
       "\n## Trusting the appliance's certificate\n\n"
       "The provider verifies the appliance's certificate, and that it names the host of `address`, against "
-      "the system's trusted roots and the certificates in the PEM file that the environment variable "
+      "the system's trusted roots (in `/etc/ssl/certs`, or in the bundle of a system that keeps them so, such as "
+      "Fedora's, RHEL's and SUSE's) and the certificates in the PEM file that the environment variable "
       "`SSL_CERT_FILE` names. An appliance whose certificate is self-signed or issued by a private CA is "
       "trusted by putting that CA's certificate (or the self-signed certificate) in a file and naming it:\n\n"
       "```sh\nexport SSL_CERT_FILE=$PWD/appliance-ca.pem\nterraform apply\n```\n\n"
