@@ -1,6 +1,4 @@
 // qbrevand_interface_ethernet: an Ethernet port, keyed by its number.
-//
-// An Ethernet port: record and client operations (log-only style).
 #include "qbrevand/interfaces/interface_blocks.h"
 #include "qbrevand/interfaces/interface_trace.h"
 #include "qbrevand/object.h"

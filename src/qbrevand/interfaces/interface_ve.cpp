@@ -1,8 +1,7 @@
 // qbrevand_interface_ve: a VE interface, keyed by its number.
 //
-// A VE interface: record and client operations (log-only style). It carries
-// the Ethernet port's blocks but none of the port's own fields and blocks,
-// and orders its top level and its "ip" block its own way.
+// It carries the Ethernet port's blocks but none of the port's own fields and
+// blocks, and orders its top level and its "ip" block its own way.
 #include "qbrevand/interfaces/interface_blocks.h"
 #include "qbrevand/interfaces/interface_trace.h"
 #include "qbrevand/object.h"

@@ -1,6 +1,4 @@
 // qbrevand_ip_address: the appliance's IPv4 address, a settings object.
-//
-// The appliance's own IPv4 address: record and client operations (log-only style).
 #include "qbrevand/network_system/network_system.h"
 #include "qbrevand/object.h"
 

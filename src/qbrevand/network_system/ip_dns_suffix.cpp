@@ -1,6 +1,4 @@
 // qbrevand_ip_dns_suffix: the DNS domain suffix, a settings object.
-//
-// The DNS domain suffix: record and client operations (log-only style).
 #include "qbrevand/network_system/network_system.h"
 #include "qbrevand/object.h"
 

@@ -1,6 +1,4 @@
 // qbrevand_ip_frag: IPv4 fragment handling, a settings object.
-//
-// IPv4 fragment handling: record and client operations (log-only style).
 #include "qbrevand/network_system/network_system.h"
 #include "qbrevand/object.h"
 #include "qbrevand/slb_core/sampling_enable.h"

@@ -1,7 +1,6 @@
 // qbrevand_slb_template_csv: a CSV template, keyed by its csv_name.
 //
-// The CSV template: records and client operations (log-only style). It is
-// named by `csv_name`; it has no `name`.
+// It is named by `csv_name`; it has no `name`.
 #include "qbrevand/object.h"
 
 namespace qbrevand {

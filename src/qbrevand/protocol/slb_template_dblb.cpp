@@ -1,6 +1,4 @@
 // qbrevand_slb_template_dblb: a database load-balancing template, keyed by its name.
-//
-// The database load-balancing template: records and client operations (log-only style).
 #include "qbrevand/object.h"
 
 namespace qbrevand {

@@ -1,6 +1,4 @@
 // qbrevand_slb_template_diameter: a Diameter template, keyed by its name.
-//
-// The Diameter template: records and client operations (log-only style).
 #include "qbrevand/object.h"
 
 namespace qbrevand {

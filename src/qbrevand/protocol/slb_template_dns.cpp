@@ -1,7 +1,5 @@
 // qbrevand_slb_template_dns: a DNS template, keyed by its name.
 //
-// The DNS template: records and client operations (log-only style).
-//
 // The appliance assigns the `uuid`s; only the response-rate-limiting block
 // passes its own on.
 #include "qbrevand/object.h"

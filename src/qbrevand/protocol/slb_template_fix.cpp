@@ -1,7 +1,7 @@
 // qbrevand_slb_template_fix: a FIX template, keyed by its name.
 //
-// The FIX template: records and client operations (log-only style). Its
-// record is its own, apart from the FIX statistics object's under "slb/fix".
+// Its record is its own, apart from the FIX statistics object's under
+// "slb/fix".
 #include "qbrevand/object.h"
 
 namespace qbrevand {

@@ -1,6 +1,4 @@
 // qbrevand_slb_template_logging: a logging template, keyed by its name.
-//
-// The logging template: record and client operations (echoing style).
 #include "qbrevand/object.h"
 
 namespace qbrevand {

@@ -1,6 +1,4 @@
 // qbrevand_slb_template_mqtt: an MQTT template, keyed by its name.
-//
-// The MQTT template: record and client operations (echoing style).
 #include "qbrevand/object.h"
 
 namespace qbrevand {

@@ -1,7 +1,6 @@
 // qbrevand_slb_template_sip: a SIP template, keyed by its name.
 //
-// The SIP template: records and client operations (log-only style). The four
-// header records hold like fields, each in an order of its own.
+// The four header records hold like fields, each in an order of its own.
 #include "qbrevand/object.h"
 
 namespace qbrevand {

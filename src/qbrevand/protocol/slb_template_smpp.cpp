@@ -1,7 +1,6 @@
 // qbrevand_slb_template_smpp: an SMPP template, keyed by its name.
 //
-// The SMPP template: record and client operations (echoing style). The
-// password is masked in everything printed or logged, raw replies included.
+// The password is masked in everything printed or logged, raw replies included.
 #include "qbrevand/object.h"
 
 namespace qbrevand {

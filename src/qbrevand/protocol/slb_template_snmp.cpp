@@ -1,8 +1,7 @@
 // qbrevand_slb_template_snmp: an SNMP template, keyed by its snmp_name.
 //
-// The SNMP template: record and client operations (log-only style). The
-// community and the version-3 keys travel in clear, since the appliance needs
-// them, and are masked wherever a body or record is logged.
+// The community and the version-3 keys travel in clear, since the appliance
+// needs them, and are masked wherever a body or record is logged.
 #include "qbrevand/object.h"
 
 namespace qbrevand {

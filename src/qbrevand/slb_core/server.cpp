@@ -1,6 +1,4 @@
 // qbrevand_server: a real server, keyed by its name.
-//
-// The real server: records and client operations (echoing style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_core/sampling_enable.h"
 

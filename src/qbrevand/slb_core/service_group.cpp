@@ -1,6 +1,4 @@
 // qbrevand_service_group: a service group, keyed by its name.
-//
-// The service group: records and client operations (echoing style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_core/sampling_enable.h"
 #include "util/customlogger.h"

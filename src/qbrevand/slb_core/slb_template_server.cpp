@@ -1,7 +1,5 @@
 // qbrevand_slb_template_server: a server template, keyed by its name.
 //
-// The server template: record and client operations (log-only style).
-//
 // The appliance assigns the `uuid`; it is accepted in the configuration but
 // never sent. The tag goes out only when the configuration gives one, so a
 // configuration without it sends exactly the members the template manages.

@@ -1,6 +1,4 @@
 // qbrevand_slb_template_tcp: a TCP template, keyed by its name.
-//
-// The TCP template: record and client operations (echoing style).
 #include "qbrevand/object.h"
 
 namespace qbrevand {

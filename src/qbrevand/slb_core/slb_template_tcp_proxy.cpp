@@ -1,7 +1,5 @@
 // qbrevand_slb_template_tcp_proxy: a TCP-proxy template, keyed by its name.
 //
-// The TCP-proxy template: record and client operations (log-only style).
-//
 // The appliance assigns the `uuid`; it is accepted in the configuration but
 // never sent.
 #include "qbrevand/object.h"

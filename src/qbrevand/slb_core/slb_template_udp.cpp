@@ -1,6 +1,4 @@
 // qbrevand_slb_template_udp: a UDP template, keyed by its name.
-//
-// The UDP template: record and client operations (echoing style).
 #include "qbrevand/object.h"
 
 namespace qbrevand {

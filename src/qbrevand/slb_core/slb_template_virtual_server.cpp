@@ -1,7 +1,5 @@
 // qbrevand_slb_template_virtual_server: a virtual-server template, keyed by its name.
 //
-// The virtual-server template: record and client operations (log-only style).
-//
 // The appliance assigns the `uuid`; it is accepted in the configuration but
 // never sent.
 #include "qbrevand/object.h"

@@ -1,16 +1,14 @@
 // qbrevand_virtual_server: a virtual server with its ports, keyed by its name.
 //
-// The virtual server and its ports: records and client operations (echoing style).
-//
 // Most of the port's attributes are accepted without being part of what the
 // provider manages: they carry WhenSet, so a configuration that leaves them
 // alone sends exactly the managed members, and one that sets them gets them
 // through. The `uuid`s of a port and of the migration block never travel.
-// Attributes that the record has no member for (the three policy-template
-// names at the top, the migration block's floating template policy and the
-// port's `ipv6_acl`) stand after the record's own members, sent only when set.
-// A reply never fills the members marked NotDecoded: they stay empty in its
-// logged text form.
+// Attributes that the record has no member for (the three policy-template names
+// at the top, the migration block's floating template policy and the port's
+// `ipv6_acl`) stand after the record's own members, sent only when set. A reply
+// never fills the members marked NotDecoded: they stay empty in its logged text
+// form.
 #include "qbrevand/object.h"
 #include "qbrevand/slb_core/sampling_enable.h"
 

@@ -1,6 +1,4 @@
 // qbrevand_slb_connection_reuse: which counter groups the appliance samples for connection_reuse.
-//
-// The connection_reuse statistics object: its sampling list (echoing style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

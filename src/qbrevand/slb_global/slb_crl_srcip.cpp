@@ -1,6 +1,4 @@
 // qbrevand_slb_crl_srcip: which counter groups the appliance samples for crl_srcip.
-//
-// The crl_srcip statistics object: its sampling list (echoing style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

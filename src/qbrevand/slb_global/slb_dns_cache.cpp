@@ -1,6 +1,4 @@
 // qbrevand_slb_dns_cache: which counter groups the appliance samples for dns_cache.
-//
-// The dns_cache statistics object: its sampling list (echoing style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

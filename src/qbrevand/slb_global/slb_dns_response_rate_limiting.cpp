@@ -1,6 +1,4 @@
 // qbrevand_slb_dns_response_rate_limiting: which counter groups the appliance samples for dns_response_rate_limiting.
-//
-// The dns_response_rate_limiting statistics object: its sampling list (echoing style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

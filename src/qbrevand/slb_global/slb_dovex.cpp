@@ -1,6 +1,4 @@
 // qbrevand_slb_dovex: which counter groups the appliance samples for dovex.
-//
-// The dovex statistics object: its sampling list (echoing style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

@@ -1,6 +1,4 @@
 // qbrevand_slb_fast_http_proxy: which counter groups the appliance samples for fast_http_proxy.
-//
-// The fast_http_proxy statistics object: its sampling list, two counter groups an entry (echoing style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

@@ -1,6 +1,4 @@
 // qbrevand_slb_ftp_ctl: which counter groups the appliance samples for ftp_ctl.
-//
-// The ftp_ctl statistics object: its sampling list (echoing style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

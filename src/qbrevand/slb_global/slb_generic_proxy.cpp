@@ -1,6 +1,4 @@
 // qbrevand_slb_generic_proxy: which counter groups the appliance samples for generic_proxy.
-//
-// The generic_proxy statistics object: its sampling list (echoing style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

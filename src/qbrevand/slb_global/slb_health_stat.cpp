@@ -1,6 +1,4 @@
 // qbrevand_slb_health_stat: which counter groups the appliance samples for health_stat.
-//
-// The health_stat statistics object: its sampling list (echoing style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

@@ -1,6 +1,4 @@
 // qbrevand_slb_http2: which counter groups the appliance samples for http2.
-//
-// The http2 statistics object: its sampling list (echoing style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

@@ -1,6 +1,4 @@
 // qbrevand_slb_hw_compress: which counter groups the appliance samples for hw_compress.
-//
-// The hw_compress statistics object: its sampling list (echoing style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

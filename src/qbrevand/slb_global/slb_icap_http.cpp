@@ -1,6 +1,4 @@
 // qbrevand_slb_icap_http: which counter groups the appliance samples for icap_http.
-//
-// The icap_http statistics object: its sampling list (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

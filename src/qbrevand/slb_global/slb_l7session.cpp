@@ -1,6 +1,4 @@
 // qbrevand_slb_l7session: which counter groups the appliance samples for l7session.
-//
-// The l7session statistics object: its sampling list (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

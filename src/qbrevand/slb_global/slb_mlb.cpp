@@ -1,6 +1,4 @@
 // qbrevand_slb_mlb: which counter groups the appliance samples for mlb.
-//
-// The mlb statistics object: its sampling list (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

@@ -1,6 +1,4 @@
 // qbrevand_slb_perf: which counter groups the appliance samples for perf.
-//
-// The perf statistics object: its sampling list (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

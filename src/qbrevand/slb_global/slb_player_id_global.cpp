@@ -1,6 +1,4 @@
 // qbrevand_slb_player_id_global: the player-id settings, once per appliance.
-//
-// The player-id settings: record and client operations (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_core/sampling_enable.h"
 #include "qbrevand/slb_global/slb_global.h"

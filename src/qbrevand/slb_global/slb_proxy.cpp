@@ -1,6 +1,4 @@
 // qbrevand_slb_proxy: which counter groups the appliance samples for proxy.
-//
-// The proxy statistics object: its sampling list (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

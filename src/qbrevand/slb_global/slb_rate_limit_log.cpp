@@ -1,6 +1,4 @@
 // qbrevand_slb_rate_limit_log: which counter groups the appliance samples for rate_limit_log.
-//
-// The rate_limit_log statistics object: its sampling list (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

@@ -1,6 +1,4 @@
 // qbrevand_slb_rc_cache_global: which counter groups the appliance samples for rc_cache_global.
-//
-// The rc_cache_global statistics object: its sampling list (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

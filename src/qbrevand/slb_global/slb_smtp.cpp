@@ -1,6 +1,4 @@
 // qbrevand_slb_smtp: which counter groups the appliance samples for smtp.
-//
-// The smtp statistics object: its sampling list (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

@@ -1,6 +1,4 @@
 // qbrevand_slb_spdy_proxy: which counter groups the appliance samples for spdy_proxy.
-//
-// The spdy_proxy statistics object: its sampling list (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

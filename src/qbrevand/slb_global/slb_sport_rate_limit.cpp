@@ -1,6 +1,4 @@
 // qbrevand_slb_sport_rate_limit: which counter groups the appliance samples for sport_rate_limit.
-//
-// The sport_rate_limit statistics object: its sampling list (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

@@ -1,6 +1,4 @@
 // qbrevand_slb_ssl_cert_revoke: which counter groups the appliance samples for ssl_cert_revoke.
-//
-// The ssl_cert_revoke statistics object: its sampling list (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

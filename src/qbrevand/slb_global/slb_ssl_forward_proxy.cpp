@@ -1,6 +1,4 @@
 // qbrevand_slb_ssl_forward_proxy: which counter groups the appliance samples for ssl_forward_proxy.
-//
-// The ssl_forward_proxy statistics object: its sampling list (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

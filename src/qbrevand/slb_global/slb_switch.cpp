@@ -1,6 +1,4 @@
 // qbrevand_slb_switch: which counter groups the appliance samples for switch.
-//
-// The switch statistics object: its sampling list (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_global/slb_global.h"
 #include "qbrevand/slb_global/slb_statistics.h"

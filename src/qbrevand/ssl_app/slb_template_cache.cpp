@@ -1,6 +1,4 @@
 // qbrevand_slb_template_cache: a cache template, keyed by its name.
-//
-// The cache template: record and client operations (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_core/sampling_enable.h"
 #include "qbrevand/ssl_app/template_trace.h"

@@ -1,7 +1,6 @@
 // qbrevand_slb_template_cipher: a cipher template, keyed by its name.
 //
-// The cipher template: record and client operations (log-only style). Its
-// envelope key is capitalised, unlike every other template's; replies are
+// Its envelope key is capitalised, unlike every other template's; replies are
 // matched without regard to case, so either spelling reads back.
 #include "qbrevand/object.h"
 #include "qbrevand/ssl_app/template_trace.h"

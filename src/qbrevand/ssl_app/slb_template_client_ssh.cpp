@@ -1,6 +1,4 @@
 // qbrevand_slb_template_client_ssh: a client-side SSH template, keyed by its name.
-//
-// The client-side SSH template: record and client operations (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/ssl_app/template_trace.h"
 

@@ -1,16 +1,13 @@
 // qbrevand_slb_template_client_ssl: a client-side SSL template, keyed by its name.
 //
-// The client-SSL template: record and client operations (log-only style).
-//
 // The record is the largest of the templates: its members go out in the
 // appliance's order, which interleaves the certificate, client-certificate,
-// forward-proxy, matching-list and web-category settings. The four
-// forward-proxy actions that take numbers stand beside text actions of
-// similar names, and "kvte-logging" (a number) beside "kvtelogging" (a text):
-// each keeps the kind the appliance gives it. The web-category block goes out
-// in every body, as {} when no category is set. Pass phrases, plain and
-// encrypted, are masked wherever the record is logged, the four of each
-// server-name entry included.
+// forward-proxy, matching-list and web-category settings. The four forward-
+// proxy actions that take numbers stand beside text actions of similar names,
+// and "kvte-logging" (a number) beside "kvtelogging" (a text): each keeps the
+// kind the appliance gives it. The web-category block goes out in every body,
+// as {} when no category is set. Pass phrases, plain and encrypted, are masked
+// wherever the record is logged, the four of each server-name entry included.
 #include "qbrevand/object.h"
 #include "qbrevand/slb_core/sampling_enable.h"
 

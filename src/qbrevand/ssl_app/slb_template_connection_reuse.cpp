@@ -1,6 +1,4 @@
 // qbrevand_slb_template_connection_reuse: a connection-reuse template, keyed by its name.
-//
-// The connection-reuse template: record and client operations (log-only style).
 #include "qbrevand/object.h"
 
 namespace qbrevand {

@@ -1,6 +1,4 @@
 // qbrevand_slb_template_dynamic_service: a dynamic-service template, keyed by its name.
-//
-// The dynamic-service template: record and client operations (log-only style).
 #include "qbrevand/object.h"
 
 namespace qbrevand {

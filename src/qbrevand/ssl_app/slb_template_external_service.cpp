@@ -1,6 +1,4 @@
 // qbrevand_slb_template_external_service: an external-service template, keyed by its name.
-//
-// The external-service template: record and client operations (log-only style).
 #include "qbrevand/object.h"
 
 namespace qbrevand {

@@ -1,6 +1,4 @@
 // qbrevand_slb_template_ftp: an FTP template, keyed by its name.
-//
-// The FTP template: record and client operations (log-only style).
 #include "qbrevand/object.h"
 
 namespace qbrevand {

@@ -1,8 +1,7 @@
 // qbrevand_slb_template_http: an HTTP template, keyed by its name.
 //
-// The HTTP template: record and client operations (log-only style). Its two
-// single blocks ("redirect-rewrite" and "template") go out in every body, as
-// {} when nothing in them is set.
+// Its two single blocks ("redirect-rewrite" and "template") go out in every
+// body, as {} when nothing in them is set.
 #include "qbrevand/object.h"
 
 namespace qbrevand {

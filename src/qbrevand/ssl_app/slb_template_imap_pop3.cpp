@@ -1,6 +1,4 @@
 // qbrevand_slb_template_imap_pop3: an IMAP/POP3 template, keyed by its name.
-//
-// The IMAP/POP3 template: record and client operations (log-only style).
 #include "qbrevand/object.h"
 
 namespace qbrevand {

@@ -1,6 +1,4 @@
 // qbrevand_slb_template_kvte: a kvte template, keyed by its name.
-//
-// The kvte template: record and client operations (log-only style).
 #include "qbrevand/object.h"
 
 namespace qbrevand {

@@ -1,13 +1,11 @@
 // qbrevand_slb_template_policy: a policy template, keyed by its name.
 //
-// The policy template: record and client operations (log-only style).
-//
-// The deepest record of the templates: the forward policy's source rules hold
-// a destination block whose rules hold their own counter sampling, five
-// containers down. Its five single blocks ("forward-policy", "class-list",
-// each source rule's "destination", each destination's "any" and each
-// limit entry's "dns64") go out in every body that holds them, as {} when
-// nothing in them is set. No "uuid" at any level is ever sent.
+// The deepest record of the templates: the forward policy's source rules hold a
+// destination block whose rules hold their own counter sampling, five
+// containers down. Its five single blocks ("forward-policy", "class-list", each
+// source rule's "destination", each destination's "any" and each limit entry's
+// "dns64") go out in every body that holds them, as {} when nothing in them is
+// set. No "uuid" at any level is ever sent.
 #include "qbrevand/object.h"
 #include "qbrevand/slb_core/sampling_enable.h"
 

@@ -1,6 +1,4 @@
 // qbrevand_slb_template_server_ssh: a server-side SSH template, keyed by its name.
-//
-// The server-side SSH template: record and client operations (log-only style).
 #include "qbrevand/object.h"
 #include "qbrevand/slb_core/sampling_enable.h"
 

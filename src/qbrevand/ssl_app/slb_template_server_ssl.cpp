@@ -1,6 +1,4 @@
 // qbrevand_slb_template_server_ssl: a server-side SSL template, keyed by its name.
-//
-// The server-SSL template: record and client operations (log-only style).
 // "kvtelogging" (a text) and "kvte-logging" (a number) are two members of
 // their own.
 #include "qbrevand/object.h"

@@ -1,7 +1,7 @@
 // qbrevand_slb_template_smtp: an SMTP template, keyed by its name.
 //
-// The SMTP template: record and client operations (log-only style). Its
-// "template" block goes out in every body, as {} when no logging template is named.
+// Its "template" block goes out in every body, as {} when no logging template
+// is named.
 #include "qbrevand/object.h"
 
 namespace qbrevand {
