@@ -137,17 +137,6 @@ void interfaceListWithoutItems();
 
 namespace checks {
 
-// Whether a record field is the attribute of that name (see attributeName).
-constexpr bool isAttribute(const qbrevand_client::Field& f, std::string_view attr) {
-  if (!f.attr.empty()) return f.attr == attr;
-  if (f.key == "id") return attr == "id2";
-  if (f.key == "provider") return attr == "provider2";
-  if (f.key.size() != attr.size()) return false;
-  for (std::size_t i = 0; i < attr.size(); ++i)
-    if ((f.key[i] == '-' ? '_' : f.key[i]) != attr[i]) return false;
-  return true;
-}
-
 // A URL template names key parts only, and a keyed object's names every
 // part; parts joined with nothing between stand together, in order.
 consteval void checkTemplate(std::string_view t, const ObjectKey& key, bool keyless, bool needsEveryPart) {
@@ -195,14 +184,14 @@ consteval Object checked(Object o) {
     for (const Field& f : record.fields) {
       if (!(f.flags & Key)) continue;
       bool isPart = false;
-      for (std::string_view part : o.key.attributes()) isPart = isPart || checks::isAttribute(f, part);
+      for (std::string_view part : o.key.attributes()) isPart = isPart || attributeName(f) == part;
       if (!isPart) refused::keyFlagOnAFieldOutsideTheKey();
     }
     // The interface list's items keep their place when their key changes.
     for (std::string_view part : o.key.attributes()) {
       if (o.role == Role::InterfaceList) break;
       bool flagged = false;
-      for (const Field& f : record.fields) flagged = flagged || ((f.flags & Key) && checks::isAttribute(f, part));
+      for (const Field& f : record.fields) flagged = flagged || ((f.flags & Key) && attributeName(f) == part);
       if (!flagged) refused::keyPartWithoutKeyFlag();
     }
   }

@@ -190,16 +190,6 @@ std::vector<std::string> secretValues(const Rec& r) {
   return out;
 }
 
-std::string attributeName(const Field& f) {
-  if (!f.attr.empty()) return std::string(f.attr);
-  if (f.key == "id") return "id2";
-  if (f.key == "provider") return "provider2";
-  std::string a(f.key);
-  for (char& c : a)
-    if (c == '-') c = '_';
-  return a;
-}
-
 Encoded encode(const Rec& r, bool mask) {
   Encoded e;
   if (!encodeInto(r, mask, e.json, e.error)) e.json.clear();

@@ -145,8 +145,17 @@ struct Rec {
 };
 
 // The attribute name of a field: its own, else the JSON key with "-" as "_",
-// "id" as "id2" and "provider" as "provider2".
-std::string attributeName(const Field& f);
+// "id" as "id2" and "provider" as "provider2". Constant, so that the
+// compiler's check of a descriptor names attributes by the same rule.
+constexpr std::string attributeName(const Field& f) {
+  if (!f.attr.empty()) return std::string(f.attr);
+  if (f.key == "id") return "id2";
+  if (f.key == "provider") return "provider2";
+  std::string a(f.key);
+  for (char& c : a)
+    if (c == '-') c = '_';
+  return a;
+}
 
 struct Encoded {
   std::string json;
