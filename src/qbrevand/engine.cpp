@@ -54,7 +54,7 @@ std::string pathOf(const std::string& url) {
 }
 
 std::string outcome(const Result& r) {
-  if (!r.replied) return r.error.empty() ? "no reply" : r.error;
+  if (!r.replied()) return r.error.empty() ? "no reply" : r.error;
   std::string s = "status " + r.statusText;
   if (!r.message.empty()) s += ": " + r.message;
   return s;
@@ -218,9 +218,9 @@ Diagnostics fetch(const Object& o, ResourceData& d, const Meta& m, Result& r) {
   if (r.ok()) return {};  // there, whether or not the body said more
   // An error reply that decoded brought a record back, for which the read
   // writes no not-found line.
-  bool decodedError = r.envelope && !(r.replied && r.status == 404);
+  bool decodedError = r.envelope && !(r.replied() && r.status == 404);
   if (o.missing != Missing::ClearSilently && !decodedError) trace(o.trace.notFound, d, o);
-  if (r.replied && r.status == 404) {
+  if (r.replied() && r.status == 404) {
     if (o.missing != Missing::Keep) d.SetId("");
     return {};
   }
@@ -238,7 +238,7 @@ Diagnostics readBack(const Object& o, ResourceData& d, const Meta& m, bool creat
   std::string id = d.Id();
   Result r;
   Diagnostics diags = fetch(o, d, m, r);
-  if (!r.replied || r.status != 404 || o.missing == Missing::Keep) return diags;
+  if (!r.replied() || r.status != 404 || o.missing == Missing::Keep) return diags;
   d.SetId(id);
   return errorDiag(std::string(creating ? "Cannot create " : "Cannot update ") + std::string(o.type),
                    "The appliance took the request, but the read that follows found nothing: GET " + pathOf(r.url) +
@@ -282,7 +282,7 @@ Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta
     // in state, so that the next apply asks again. One left unanswered may
     // have happened, which the error says.
     const bool refusedAction = creating && o.role == Role::Action;
-    if (refusedAction && r.sent && !r.replied)
+    if (refusedAction && r.sent() && !r.replied())
       failed[0].detail +=
           ". The appliance may have acted on the request before the connection failed; the next apply sends it again.";
     return readAfterFailure(o, d, m, std::move(failed), refusedAction);
@@ -364,7 +364,7 @@ Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
     return {};
   }
   Result r = o.client->del(h->Token, o.key, id, h->Host);
-  if (r.replied && (r.ok() || r.status == 404)) {
+  if (r.replied() && (r.ok() || r.status == 404)) {
     d.SetId("");
     return {};
   }

@@ -81,8 +81,8 @@ Result call(const Call& c) {
   for (const std::string& line : c.after) log.Print(line);
 
   HttpResult h = DoHttp(c.method, c.url, body, headers);
-  res.sent = h.delivery != Delivery::NotSent;
   if (!h.reply) {
+    res.delivery = h.delivery == Delivery::NotSent ? Delivery::NotSent : Delivery::NoReply;
     res.error = shownText(h.error);  // it may quote a Location the appliance sent
     if (echo) {
       util::StdOut("The HTTP request failed with error " + res.error + "\n");
@@ -92,7 +92,7 @@ Result call(const Call& c) {
     }
     return res;
   }
-  res.replied = true;
+  res.delivery = Delivery::Replied;
   res.status = h.reply->status;
   res.statusText = shownText(h.reply->statusText);
   res.message = replyMessage(h.reply->body, *c.envelope);

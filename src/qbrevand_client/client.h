@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qbrevand_client/delivery.h"
 #include "qbrevand_client/record.h"
 
 namespace qbrevand_client {
@@ -32,16 +33,19 @@ struct Call {
 };
 
 struct Result {
-  std::string url;       // where the request went
-  bool sent = false;     // the request may have reached the appliance
-  bool replied = false;  // a reply came back
+  std::string url;  // where the request went
+  // NotSent, NoReply, or Replied with a reply in hand; a reply refused by
+  // the transport (beyond the bounds, malformed) counts as none.
+  Delivery delivery = Delivery::NotSent;
   int status = 0;
   std::string statusText;
   std::string error;            // transport or encoding error
   std::optional<Rec> envelope;  // the decoded reply
   std::string message;          // what the appliance said, for diagnostics (masked)
 
-  bool ok() const { return replied && status >= 200 && status < 300; }
+  bool sent() const { return delivery != Delivery::NotSent; }  // it may have reached the appliance
+  bool replied() const { return delivery == Delivery::Replied; }
+  bool ok() const { return replied() && status >= 200 && status < 300; }
 };
 
 Result call(const Call& c);

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "qbrevand_client/delivery.h"
+
 namespace qbrevand_client {
 
 struct Reply {
@@ -17,18 +19,6 @@ struct Reply {
   // A large reply's share of the process's reply memory, held while the
   // reply is read and decoded and given back with its last copy.
   std::shared_ptr<const void> held;
-};
-
-// How far a request got.
-enum class Delivery {
-  // It never left (no connection, a refused certificate, a request that
-  // could not be made): the appliance cannot have acted on it.
-  NotSent,
-  // It left, in part or whole, and no reply came.
-  NoReply,
-  // A reply came: the reply, or, without one, the reason it was refused (a
-  // reply beyond the bounds, a malformed one, a redirect chain too long).
-  Replied,
 };
 
 struct HttpResult {

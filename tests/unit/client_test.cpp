@@ -414,7 +414,7 @@ TEST_F(ClientCall, BothStylesWriteExactlyTheirLines) {
     else
       EXPECT_FALSE(sent[0].body);
 
-    EXPECT_EQ(r.replied, c.reply.reply.has_value());
+    EXPECT_EQ(r.replied(), c.reply.reply.has_value());
     EXPECT_EQ(r.error, c.reply.reply ? "" : kNetError);
     EXPECT_EQ(r.envelope.has_value(), c.envelope);
   }
@@ -423,7 +423,7 @@ TEST_F(ClientCall, BothStylesWriteExactlyTheirLines) {
 TEST_F(ClientCall, ResultCarriesTheStatusAndTheAppliancesMaskedMessage) {
   reply = replyWith(401, "401 Unauthorized", R"({"response":{"secret":"pw-123","msg":"bad token"}})");
   Result r = run({.op = "GetThing", .method = "GET", .url = "https://h/x", .token = kToken, .envelope = &kThingEnv});
-  EXPECT_TRUE(r.replied);
+  EXPECT_TRUE(r.replied());
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(r.status, 401);
   EXPECT_EQ(r.statusText, "401 Unauthorized");
@@ -502,8 +502,8 @@ TEST_F(ClientCall, AnEncodingFailureSendsNothing) {
                     .envelope = &kThingEnv,
                     .body = &body});
     EXPECT_TRUE(sent.empty());
-    EXPECT_FALSE(r.replied);
-    EXPECT_FALSE(r.sent);
+    EXPECT_FALSE(r.replied());
+    EXPECT_FALSE(r.sent());
     EXPECT_EQ(r.error, err);
     EXPECT_EQ(out, "");
     expectNoSecrets();

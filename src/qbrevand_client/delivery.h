@@ -1,0 +1,19 @@
+// How far one appliance request got: what the transport reports and what a
+// client operation's result carries on.
+#pragma once
+
+namespace qbrevand_client {
+
+// How far a request got.
+enum class Delivery {
+  // It never left (no connection, a refused certificate, a request that
+  // could not be made): the appliance cannot have acted on it.
+  NotSent,
+  // It left, in part or whole, and no reply came.
+  NoReply,
+  // A reply came: the reply, or, without one, the reason it was refused (a
+  // reply beyond the bounds, a malformed one, a redirect chain too long).
+  Replied,
+};
+
+}  // namespace qbrevand_client
