@@ -44,9 +44,7 @@ std::pair<tfkit::Meta, tfkit::Diagnostics> providerConfigure(tfkit::ResourceData
 
 void mapEntity(const std::map<std::string, tfkit::Datum>& item, Rec& record) {
   for (const auto& [key, value] : item) {
-    std::string json = key;
-    for (char& c : json)
-      if (c == '_') c = '-';
+    const std::string json = qbrevand_client::mappedKey(key);
     Rec::Slot* slot = record.slot(json);
     if (!slot) {
       util::StdLog("[WARN] You probably weren't expecting " + key + " to be an invalid field");

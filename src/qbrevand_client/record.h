@@ -157,6 +157,15 @@ constexpr std::string attributeName(const Field& f) {
   return a;
 }
 
+// The JSON key that an attribute of a list item read whole (as a map of its
+// attributes) is taken for: its name with "_" as "-".
+constexpr std::string mappedKey(std::string_view attr) {
+  std::string key(attr);
+  for (char& c : key)
+    if (c == '_') c = '-';
+  return key;
+}
+
 struct Encoded {
   std::string json;
   std::string error;  // set when the record cannot be encoded (then json is empty)

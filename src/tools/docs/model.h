@@ -1,12 +1,15 @@
 // What the documentation pages say of a resource type, in terms of their
-// own: the tool's one adapter (tables.cpp) fills it from the record tables,
-// the descriptors and the schema, and the pages are written from it alone.
-// `qbrevand-docs model` prints it, for tests that hold its claims against
-// what the appliance receives.
+// own but for the object's role, which is the descriptor's: the tool's one
+// adapter (tables.cpp) fills it from the record tables, the descriptors and
+// the schema, and the pages are written from it alone. `qbrevand-docs model`
+// prints it, for tests that hold its claims against what the appliance
+// receives.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "qbrevand/object.h"
 
 namespace docs {
 
@@ -28,15 +31,8 @@ struct Attr {
   std::vector<Attr> nested;    // List and Block
 };
 
-enum class Kind {
-  Keyed,          // POST to the collection, PUT and DELETE on the item
-  CreateOnly,     // POST on create and on every change, never deleted
-  SubObject,      // a block below an interface, POSTed on create and on every change
-  Settings,       // once per appliance, POSTed on create and on every change
-  Status,         // once per appliance, POSTed once when created
-  Action,         // once per appliance, POSTed once when created; a refusal leaves no resource
-  InterfaceList,  // one PUT per item of its list, on create and on every change
-};
+// What the object is to the appliance, as its descriptor states it.
+using Kind = qbrevand::Role;
 
 // One request of a step, its path after the host with the key parts as <attribute>.
 struct Request {

@@ -165,7 +165,7 @@ std::string keys(const Type& t) {
   } else if (!t.keys.empty()) {
     const bool many = t.keys.size() > 1;
     out += (many ? "The key is " + listOf(t.keys) + " together" : "The key is " + listOf(t.keys)) +
-           (t.constantId.empty() && (t.kind == Kind::Settings || t.kind == Kind::Status || t.kind == Kind::Action)
+           (t.constantId.empty() && qbrevand::keyless(t.kind)
                 ? ": it names the object in the identifier only, not in any URL, and the identifier keeps the "
                   "value it had when the resource was created. "
                 : ". ");
@@ -176,7 +176,7 @@ std::string keys(const Type& t) {
            ": otherwise the apply stops with an error before anything is sent. ";
     if (t.keyInUrl)
       out += std::string(many ? "Each part goes" : "It goes") + " into the URL escaped as one path segment. ";
-    if (t.kind != Kind::Settings && t.kind != Kind::Status && t.kind != Kind::Action)
+    if (!qbrevand::keyless(t.kind))
       out += std::string("A change of ") + (many ? "any part" : "it") + " replaces the object. ";
   } else {
     out += "There is one such object per appliance, and it has no key. ";

@@ -36,13 +36,6 @@ Attr::Type typeOf(const tfkit::Attribute& a) {
 // only from a configured one; or nothing, below a member never filled.
 enum class Reader { Converter, Mapper, None };
 
-std::string jsonKeyOf(const std::string& attr) {
-  std::string key = attr;
-  for (char& c : key)
-    if (c == '_') c = '-';
-  return key;
-}
-
 const qc::Field* fieldByKey(const qc::RecordType& record, std::string_view key) {
   for (const qc::Field& f : record.fields)
     if (f.key == key) return &f;
@@ -83,7 +76,7 @@ std::vector<Attr> attrsOf(const qc::RecordType& record, const tfkit::Block& sche
     // The field that the attribute's value lands in, if any.
     const qc::Field* target = nullptr;
     if (reader == Reader::Converter && !(f.flags & qc::Unread)) target = &f;
-    if (reader == Reader::Mapper) target = fieldByKey(record, jsonKeyOf(name));
+    if (reader == Reader::Mapper) target = fieldByKey(record, qc::mappedKey(name));
     if (target && target != &f && target->nested)
       throw std::runtime_error("a mapped item's attribute " + name + " lands in another field's list");
     if (target) {
@@ -119,19 +112,6 @@ std::vector<Attr> attrsOf(const qc::RecordType& record, const tfkit::Block& sche
   return out;
 }
 
-Kind kindOf(const Object& o) {
-  switch (o.role) {
-    case qbrevand::Role::Keyed: return Kind::Keyed;
-    case qbrevand::Role::CreateOnly: return Kind::CreateOnly;
-    case qbrevand::Role::SubObject: return Kind::SubObject;
-    case qbrevand::Role::Settings: return Kind::Settings;
-    case qbrevand::Role::Status: return Kind::Status;
-    case qbrevand::Role::Action: return Kind::Action;
-    case qbrevand::Role::InterfaceList: break;
-  }
-  return Kind::InterfaceList;
-}
-
 std::string placeholder(std::string_view attr) { return "<" + std::string(attr) + ">"; }
 
 // The URL paths as the client resolves them, with the key parts shown as placeholders.
@@ -153,7 +133,7 @@ void pathsOf(const Object& o, Type& t) {
 Type typeOf(const Object& o, const tfkit::Block& schema) {
   Type t;
   t.name = str(o.type);
-  t.kind = kindOf(o);
+  t.kind = o.role;
   for (std::string_view part : o.key.attributes()) t.keys.push_back(str(part));
   t.keySeparator = str(o.key.separator);
   if (qbrevand::keyless(o.role) && o.key.empty()) t.constantId = str(o.constantId);
