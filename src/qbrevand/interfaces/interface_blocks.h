@@ -138,22 +138,17 @@ inline constexpr Record EthernetAuthentication3({
 
 inline constexpr Record EthernetDomainList({{"domain-name", Text}, {"bind-type", Text}, {"uuid", Text, Unread}});
 
-inline constexpr Record EthernetIntervalCfgTable({{"interval", Int}, {"min-rx", Int}, {"multiplier", Int}});
-inline constexpr RecordType EthernetIntervalCfg = EthernetIntervalCfgTable;
-inline constexpr Record EthernetAuthentication2Table({
+inline constexpr Record EthernetIntervalCfg({{"interval", Int}, {"min-rx", Int}, {"multiplier", Int}});
+inline constexpr Record EthernetAuthentication2({
     {"encrypted", Text, Sensitive},
     {"password", Text, Sensitive},
     {"method", Text},
     {"key-id", Int},
 });
-inline constexpr RecordType EthernetAuthentication2 = EthernetAuthentication2Table;
-inline constexpr Record EthernetTxDot1CfgTable({{"link-aggregation", Int}, {"vlan", Int}, {"tx-dot1-tlvs", Int}});
-inline constexpr RecordType EthernetTxDot1Cfg = EthernetTxDot1CfgTable;
-inline constexpr Record EthernetNotificationCfgTable({{"notification", Int}, {"notif-enable", Int}});
-inline constexpr RecordType EthernetNotificationCfg = EthernetNotificationCfgTable;
-inline constexpr Record EthernetEnableCfgTable({{"rx", Int}, {"tx", Int}, {"rt-enable", Int}});
-inline constexpr RecordType EthernetEnableCfg = EthernetEnableCfgTable;
-inline constexpr Record EthernetTxTlvsCfgTable({
+inline constexpr Record EthernetTxDot1Cfg({{"link-aggregation", Int}, {"vlan", Int}, {"tx-dot1-tlvs", Int}});
+inline constexpr Record EthernetNotificationCfg({{"notification", Int}, {"notif-enable", Int}});
+inline constexpr Record EthernetEnableCfg({{"rx", Int}, {"tx", Int}, {"rt-enable", Int}});
+inline constexpr Record EthernetTxTlvsCfg({
     {"system-capabilities", Int},
     {"system-description", Int},
     {"management-address", Int},
@@ -162,15 +157,11 @@ inline constexpr Record EthernetTxTlvsCfgTable({
     {"port-description", Int},
     {"system-name", Int},
 });
-inline constexpr RecordType EthernetTxTlvsCfg = EthernetTxTlvsCfgTable;
-inline constexpr Record EthernetUdldTimeoutCfgTable({{"slow", Int}, {"fast", Int}});
-inline constexpr RecordType EthernetUdldTimeoutCfg = EthernetUdldTimeoutCfgTable;
+inline constexpr Record EthernetUdldTimeoutCfg({{"slow", Int}, {"fast", Int}});
 
-inline constexpr Record EthernetAddressListTable({{"address-type", Text}, {"ipv6-addr", Text}});
-inline constexpr RecordType EthernetAddressList = EthernetAddressListTable;
-inline constexpr Record EthernetHelperAddressListTable({{"helper-address", Text}});
-inline constexpr RecordType EthernetHelperAddressList = EthernetHelperAddressListTable;
-inline constexpr Record EthernetStatefulFirewallIdTable({
+inline constexpr Record EthernetAddressList({{"address-type", Text}, {"ipv6-addr", Text}});
+inline constexpr Record EthernetHelperAddressList({{"helper-address", Text}});
+inline constexpr Record EthernetStatefulFirewallId({
     {"uuid", Text, Unread},
     {"class-list", Text},
     {"inside", Int},
@@ -178,10 +169,8 @@ inline constexpr Record EthernetStatefulFirewallIdTable({
     {"acl-id", Int},
     {"access-list", Int},
 });
-inline constexpr RecordType EthernetStatefulFirewallId = EthernetStatefulFirewallIdTable;
-inline constexpr Record EthernetSplitHorizonCfgTable({{"state", Text}});
-inline constexpr RecordType EthernetSplitHorizonCfg = EthernetSplitHorizonCfgTable;
-inline constexpr Record EthernetRipTable({
+inline constexpr Record EthernetSplitHorizonCfg({{"state", Text}});
+inline constexpr Record EthernetRip({
     BlockOf("receive-cfg", EthernetReceiveCfg),
     {"uuid", Text, Unread},
     {"receive-packet", Int},
@@ -190,21 +179,15 @@ inline constexpr Record EthernetRipTable({
     BlockOf("send-cfg", EthernetSendCfg),
     {"send-packet", Int},
 });
-inline constexpr RecordType EthernetRip = EthernetRipTable;
-inline constexpr Record EthernetIsisTable({{"tag", Text}, {"uuid", Text, Unread}});
-inline constexpr RecordType EthernetIsis = EthernetIsisTable;
-inline constexpr Record EthernetRouterTable({BlockOf("isis", EthernetIsis)});
-inline constexpr RecordType EthernetRouter = EthernetRouterTable;
-inline constexpr Record EthernetOspfTable({
+inline constexpr Record EthernetIsis({{"tag", Text}, {"uuid", Text, Unread}});
+inline constexpr Record EthernetRouter({BlockOf("isis", EthernetIsis)});
+inline constexpr Record EthernetOspf({
     ListOf("ospf-ip-list", EthernetOspfIPList),
     BlockOf("ospf-global", EthernetOspfGlobal),
 });
-inline constexpr RecordType EthernetOspf = EthernetOspfTable;
 
-inline constexpr Record EthernetRip2Table({BlockOf("split-horizon-cfg", EthernetSplitHorizonCfg),
-                                           {"uuid", Text, Unread}});
-inline constexpr RecordType EthernetRip2 = EthernetRip2Table;
-inline constexpr Record EthernetStatefulFirewallTable({
+inline constexpr Record EthernetRip2({BlockOf("split-horizon-cfg", EthernetSplitHorizonCfg), {"uuid", Text, Unread}});
+inline constexpr Record EthernetStatefulFirewall({
     {"uuid", Text, Unread},
     {"class-list", Text},
     {"acl-name", Text},
@@ -212,16 +195,13 @@ inline constexpr Record EthernetStatefulFirewallTable({
     {"outside", Int},
     {"access-list", Int},
 });
-inline constexpr RecordType EthernetStatefulFirewall = EthernetStatefulFirewallTable;
-inline constexpr Record EthernetRouter2Table({
+inline constexpr Record EthernetRouter2({
     BlockOf("ripng", EthernetRipng),
     BlockOf("ospf", EthernetOspf2),
     BlockOf("isis", EthernetIsis),
 });
-inline constexpr RecordType EthernetRouter2 = EthernetRouter2Table;
-inline constexpr Record EthernetAccessListCfgTable({{"inbound", Int}, {"v6-acl-name", Text}});
-inline constexpr RecordType EthernetAccessListCfg = EthernetAccessListCfgTable;
-inline constexpr Record EthernetOspf3Table({
+inline constexpr Record EthernetAccessListCfg({{"inbound", Int}, {"v6-acl-name", Text}});
+inline constexpr Record EthernetOspf3({
     {"uuid", Text, Unread},
     {"bfd", Int},
     ListOf("cost-cfg", EthernetCostCfg),
@@ -235,8 +215,7 @@ inline constexpr Record EthernetOspf3Table({
     ListOf("network-list", EthernetNetworkList),
     ListOf("dead-interval-cfg", EthernetDeadIntervalCfg),
 });
-inline constexpr RecordType EthernetOspf3 = EthernetOspf3Table;
-inline constexpr Record EthernetRouterAdverTable({
+inline constexpr Record EthernetRouterAdver({
     {"max-interval", Int},
     {"default-lifetime", Int},
     {"reachable-time", Int},
@@ -257,9 +236,8 @@ inline constexpr Record EthernetRouterAdverTable({
     {"hop-limit", Int},
     {"use-floating-ip", Int},
 });
-inline constexpr RecordType EthernetRouterAdver = EthernetRouterAdverTable;
 
-inline constexpr Record EthernetIsis2Table({
+inline constexpr Record EthernetIsis2({
     ListOf("priority-list", EthernetPriorityList),
     {"padding", Int},
     ListOf("hello-interval-minimal-list", EthernetHelloIntervalMinimalList),
@@ -278,49 +256,36 @@ inline constexpr Record EthernetIsis2Table({
     {"lsp-interval", Int},
     {"uuid", Text, Unread},
 });
-inline constexpr RecordType EthernetIsis2 = EthernetIsis2Table;
-inline constexpr Record EthernetBfdTable({
+inline constexpr Record EthernetBfd({
     BlockOf("interval-cfg", EthernetIntervalCfg),
     BlockOf("authentication", EthernetAuthentication2),
     {"echo", Int},
     {"uuid", Text, Unread},
     {"demand", Int},
 });
-inline constexpr RecordType EthernetBfd = EthernetBfdTable;
-inline constexpr Record EthernetDdosTable({{"outside", Int}, {"inside", Int}, {"uuid", Text, Unread}});
-inline constexpr RecordType EthernetDdos = EthernetDdosTable;
-inline constexpr Record EthernetMapTable({
+inline constexpr Record EthernetDdos({{"outside", Int}, {"inside", Int}, {"uuid", Text, Unread}});
+inline constexpr Record EthernetMap({
     {"inside", Int},
     {"map-t-inside", Int},
     {"uuid", Text, Unread},
     {"map-t-outside", Int},
     {"outside", Int},
 });
-inline constexpr RecordType EthernetMap = EthernetMapTable;
-inline constexpr Record EthernetNptv6Table({ListOf("domain-list", EthernetDomainList)});
-inline constexpr RecordType EthernetNptv6 = EthernetNptv6Table;
-inline constexpr Record EthernetLw4O6Table({{"outside", Int}, {"inside", Int}, {"uuid", Text, Unread}});
-inline constexpr RecordType EthernetLw4O6 = EthernetLw4O6Table;
-inline constexpr Record EthernetAccessListTable({{"acl-name", Text}, {"acl-id", Int}});
-inline constexpr RecordType EthernetAccessList = EthernetAccessListTable;
-inline constexpr Record EthernetIcmpRateLimitTable({{"lockup", Int}, {"lockup-period", Int}, {"normal", Int}});
-inline constexpr RecordType EthernetIcmpRateLimit = EthernetIcmpRateLimitTable;
-inline constexpr Record EthernetIcmpv6RateLimitTable({{"lockup-period-v6", Int},
-                                                      {"normal-v6", Int},
-                                                      {"lockup-v6", Int}});
-inline constexpr RecordType EthernetIcmpv6RateLimit = EthernetIcmpv6RateLimitTable;
+inline constexpr Record EthernetNptv6({ListOf("domain-list", EthernetDomainList)});
+inline constexpr Record EthernetLw4O6({{"outside", Int}, {"inside", Int}, {"uuid", Text, Unread}});
+inline constexpr Record EthernetAccessList({{"acl-name", Text}, {"acl-id", Int}});
+inline constexpr Record EthernetIcmpRateLimit({{"lockup", Int}, {"lockup-period", Int}, {"normal", Int}});
+inline constexpr Record EthernetIcmpv6RateLimit({{"lockup-period-v6", Int}, {"normal-v6", Int}, {"lockup-v6", Int}});
 
-inline constexpr Record EthernetLldpTable({
+inline constexpr Record EthernetLldp({
     BlockOf("tx-dot1-cfg", EthernetTxDot1Cfg),
     BlockOf("notification-cfg", EthernetNotificationCfg),
     BlockOf("enable-cfg", EthernetEnableCfg),
     BlockOf("tx-tlvs-cfg", EthernetTxTlvsCfg),
     {"uuid", Text, Unread},
 });
-inline constexpr RecordType EthernetLldp = EthernetLldpTable;
-inline constexpr Record EthernetMonitorListTable({{"monitor-vlan", Int}, {"monitor", Text}, {"mirror-index", Int}});
-inline constexpr RecordType EthernetMonitorList = EthernetMonitorListTable;
-inline constexpr Record EthernetTrunkGroupListTable({
+inline constexpr Record EthernetMonitorList({{"monitor-vlan", Int}, {"monitor", Text}, {"mirror-index", Int}});
+inline constexpr Record EthernetTrunkGroupList({
     {"uuid", Text, Unread},
     {"trunk-number", Int},
     {"user-tag", Text},
@@ -331,11 +296,10 @@ inline constexpr Record EthernetTrunkGroupListTable({
     {"admin-key", Int},
     {"port-priority", Int},
 });
-inline constexpr RecordType EthernetTrunkGroupList = EthernetTrunkGroupListTable;
 
 // The "ip" block of an Ethernet port, and of a VE interface, which lacks
 // "cache-spoofing-port" and orders its members its own way.
-inline constexpr Record EthernetIPTable({
+inline constexpr Record EthernetIP({
     {"uuid", Text, Unread},
     ListOf("address-list", EthernetAddressList),
     {"generate-membership-query", Int},
@@ -356,9 +320,8 @@ inline constexpr Record EthernetIPTable({
     BlockOf("ospf", EthernetOspf),
     {"slb-partition-redirect", Int},
 });
-inline constexpr RecordType EthernetIP = EthernetIPTable;
 
-inline constexpr Record VeIP1Table({
+inline constexpr Record VeIP1({
     {"uuid", Text, Unread},
     {"generate-membership-query", Int},
     ListOf("address-list", EthernetAddressList),
@@ -378,10 +341,9 @@ inline constexpr Record VeIP1Table({
     BlockOf("ospf", EthernetOspf),
     {"slb-partition-redirect", Int},
 });
-inline constexpr RecordType VeIP1 = VeIP1Table;
 
 // Its access-list binding sits in a block of its own, unlike the VE form's.
-inline constexpr Record EthernetIpv6Table({
+inline constexpr Record EthernetIpv6({
     {"uuid", Text, Unread},
     ListOf("address-list", EthernetAddressList),
     {"inside", Int},
@@ -395,10 +357,9 @@ inline constexpr Record EthernetIpv6Table({
     BlockOf("ospf", EthernetOspf3),
     BlockOf("router-adver", EthernetRouterAdver),
 });
-inline constexpr RecordType EthernetIpv6 = EthernetIpv6Table;
 
 // The access-list binding stands directly in the block.
-inline constexpr Record VeIpv61Table({
+inline constexpr Record VeIpv61({
     {"uuid", Text, Unread},
     {"inbound", Int},
     ListOf("address-list", EthernetAddressList),
@@ -413,7 +374,6 @@ inline constexpr Record VeIpv61Table({
     BlockOf("ospf", EthernetOspf3),
     BlockOf("router-adver", EthernetRouterAdver),
 });
-inline constexpr RecordType VeIpv61 = VeIpv61Table;
 
 // A block sent as an object of its own below its interface: the block's
 // members, some of them in another form, and `ifnum` first, which names the
@@ -434,14 +394,14 @@ constexpr std::array<Field, N + 1> belowInterface(const Record<N>& block, std::s
 // The VE IP sub-object's addresses are IPv4 addresses with their netmasks.
 inline constexpr Record VeIPAddressList({{"ipv4-address", Text}, {"ipv4-netmask", Text}});
 
-inline constexpr auto BFDInstanceTable = belowInterface(EthernetBfdTable);
-inline constexpr auto EthernetLLDPInstanceTable = belowInterface(EthernetLldpTable);
-inline constexpr auto EthernetIPv6InstanceTable = belowInterface(EthernetIpv6Table);
-inline constexpr auto VeIPv6InstanceTable = belowInterface(VeIpv61Table);
+inline constexpr auto BFDInstanceTable = belowInterface(EthernetBfd);
+inline constexpr auto EthernetLLDPInstanceTable = belowInterface(EthernetLldp);
+inline constexpr auto EthernetIPv6InstanceTable = belowInterface(EthernetIpv6);
+inline constexpr auto VeIPv6InstanceTable = belowInterface(VeIpv61);
 inline constexpr Field kVeIPAddresses[]{ListOf("address-list", VeIPAddressList)};
-inline constexpr auto VeIPInstanceTable = belowInterface(VeIP1Table, kVeIPAddresses);
+inline constexpr auto VeIPInstanceTable = belowInterface(VeIP1, kVeIPAddresses);
 inline constexpr Field kTrunkNumber[]{{"trunk-number", Int, Key}};
-inline constexpr auto EthernetTrunkGroupInstanceTable = belowInterface(EthernetTrunkGroupListTable, kTrunkNumber);
+inline constexpr auto EthernetTrunkGroupInstanceTable = belowInterface(EthernetTrunkGroupList, kTrunkNumber);
 
 inline constexpr RecordType BFDInstance{BFDInstanceTable};
 inline constexpr RecordType EthernetLLDPInstance{EthernetLLDPInstanceTable};
