@@ -133,6 +133,7 @@ void keyFlagOnAFieldOutsideTheKey();
 void keyPartWithoutKeyFlag();
 void itemsOutsideTheInterfaceList();
 void interfaceListWithoutItems();
+void updateOrDeleteLineOutsideKeyed();
 }  // namespace refused
 
 namespace checks {
@@ -178,6 +179,11 @@ consteval Object checked(Object o) {
   checks::checkTemplate(urls.read, o.key, noKeyInUrl, !urls.read.empty() && !noKeyInUrl);
   if (o.role == Role::InterfaceList && o.items.empty()) refused::interfaceListWithoutItems();
   if (o.role != Role::InterfaceList && !o.items.empty()) refused::itemsOutsideTheInterfaceList();
+  // Only a keyed object's Update and Delete are callbacks of their own: the
+  // others re-send or only read, with the client's and Read's lines alone.
+  if (o.role != Role::Keyed &&
+      !(o.trace.update.text.empty() && o.trace.updateConverted.text.empty() && o.trace.del.text.empty()))
+    refused::updateOrDeleteLineOutsideKeyed();
   // Outside settings, the record's Key fields are the key's parts, each of them.
   if (!noKeyInUrl) {
     const RecordType& record = *o.client->envelope->fields[0].nested;
