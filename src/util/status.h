@@ -49,7 +49,7 @@ class [[nodiscard]] Status {
 template <class T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : v_(std::move(value)) {}  // NOLINT: a value converts to its result
+  Result(T value) : v_(std::move(value)) {}          // NOLINT: a value converts to its result
   Result(Status failure) : v_(std::move(failure)) {  // NOLINT: so does a failure
     assert(!std::get<Status>(v_).ok());
   }
