@@ -185,7 +185,7 @@ TEST(SharedLog, ItemsAndStandardLogFormat) {
 // ---- the request sender ---------------------------------------------------------
 
 TEST(DoHttp, RequestsThatCannotBeBuiltOrGetNoReply) {
-  setTransportForTesting(nullptr);
+  unit::RealTransport real;
   struct Case {
     std::string url;
     const char* lastLine;
