@@ -75,6 +75,33 @@ Diagnostics callFailed(const Object& o, const char* action, const char* method, 
 
 }  // namespace
 
+void mapEntity(const std::map<std::string, tfkit::Datum>& item, Rec& record) {
+  for (const auto& [key, value] : item) {
+    const std::string json = qbrevand_client::mappedKey(key);
+    Rec::Slot* slot = record.slot(json);
+    if (!slot) {
+      util::StdLog("[WARN] You probably weren't expecting " + key + " to be an invalid field");
+      continue;
+    }
+    const Field* f = nullptr;
+    for (const Field& x : record.type->fields)
+      if (x.key == json) f = &x;
+    switch (f->kind) {
+      case qbrevand_client::Int: slot->i = value.integer; break;
+      case qbrevand_client::Text: slot->s = value.text; break;
+      case qbrevand_client::List:
+      case qbrevand_client::Block:
+        slot->items.clear();
+        for (const tfkit::Datum& x : value.list) {
+          Rec nested(*f->nested);
+          mapEntity(x.map, nested);
+          slot->items.push_back(std::move(nested));
+        }
+        break;
+    }
+  }
+}
+
 void fill(Rec& r, const ResourceData& d, const std::string& prefix) {
   using namespace qbrevand_client;
   for (size_t i = 0; i < r.type->fields.size(); ++i) {
