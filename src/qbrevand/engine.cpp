@@ -8,6 +8,7 @@ namespace qbrevand {
 namespace {
 
 using qbrevand_client::Field;
+using qbrevand_client::Target;
 using tfkit::errorDiag;
 
 const Rec* instance(const Rec* envelope) {
@@ -295,7 +296,7 @@ Diagnostics readAfterFailure(const Object& o, ResourceData& d, const Meta& m, Di
 
 // The request that Create sends; settings, create-only objects and their
 // kin send it again on Update so that a changed configuration arrives.
-Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta& m, Change change) {
+Diagnostics send(const Object& o, ResourceData& d, const Target& at, const Meta& m, Change change) {
   const bool creating = change == Change::Create;
   const bool put = !creating && o.role == Role::Keyed;
   std::string key = keyless(o) && o.key.empty() ? std::string(o.constantId) : keyText(o, d);
@@ -312,7 +313,6 @@ Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta
   // A settings object keeps its identifier through a change of the attribute it came from.
   const bool setsId = creating || !keyless(o);
   if (setsId && !o.idAfterPost) d.SetId(key);
-  const qbrevand_client::Target at = h.target();
   Result r = put ? calls(o).put(at, key, env) : calls(o).post(at, key, env);
   if (!r.ok()) {
     Diagnostics failed = callFailed(o, creating ? "create" : "update", put ? "PUT" : "POST", r);
@@ -332,7 +332,7 @@ Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta
 // The interface list: one PUT per distinct item key, in ascending key order
 // so that runs repeat; a later item of the same key replaces an earlier one.
 // A failed PUT does not keep the others from being sent.
-Diagnostics sendItems(const Object& o, ResourceData& d, const qBrevand& h, const Meta& m, Change change) {
+Diagnostics sendItems(const Object& o, ResourceData& d, const Target& at, const Meta& m, Change change) {
   const bool creating = change == Change::Create;
   if (creating) trace(o.trace.create, d, o);
   const std::string items(o.items), key(o.key.parts[0]);
@@ -351,7 +351,6 @@ Diagnostics sendItems(const Object& o, ResourceData& d, const qBrevand& h, const
   d.SetId(id);
   if (creating) trace(o.trace.createConverted, d, o);
   Diagnostics failed;
-  const qbrevand_client::Target at = h.target();
   for (const auto& [key, env] : byKey) {
     Result r = calls(o).put(at, std::to_string(key), env);
     if (!r.ok())
@@ -375,8 +374,8 @@ Diagnostics create(const Object& o, ResourceData& d, const Meta& m) {
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);
   if (h->Host.empty()) return {};
-  if (o.role == Role::InterfaceList) return sendItems(o, d, *h, m, Change::Create);
-  return send(o, d, *h, m, Change::Create);
+  if (o.role == Role::InterfaceList) return sendItems(o, d, h->target(), m, Change::Create);
+  return send(o, d, h->target(), m, Change::Create);
 }
 
 Diagnostics update(const Object& o, ResourceData& d, const Meta& m) {
@@ -384,8 +383,8 @@ Diagnostics update(const Object& o, ResourceData& d, const Meta& m) {
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);
   if (h->Host.empty()) return {};
-  if (o.role == Role::InterfaceList) return sendItems(o, d, *h, m, Change::Update);
-  return send(o, d, *h, m, Change::Update);
+  if (o.role == Role::InterfaceList) return sendItems(o, d, h->target(), m, Change::Update);
+  return send(o, d, h->target(), m, Change::Update);
 }
 
 Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
