@@ -34,10 +34,14 @@ constexpr ObjectClient kEchoingSettings{
 // A resource definition and an object's operations keep the address of the
 // descriptor or client they are made from: a temporary one is refused.
 template <class O>
-constexpr bool resourceOfTemporary = requires { resource(O{}); };
+constexpr bool resourceOfTemporary = requires {
+  resource(O{});
+};
 static_assert(!resourceOfTemporary<Object>);
 template <class C>
-constexpr bool callsOnTemporary = requires { ObjectCalls(C{}, ObjectKey{}); };
+constexpr bool callsOnTemporary = requires {
+  ObjectCalls(C{}, ObjectKey{});
+};
 static_assert(!callsOnTemporary<ObjectClient>);
 
 // Every request answered with the thing, unless a test scripts otherwise.
