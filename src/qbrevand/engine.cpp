@@ -8,6 +8,7 @@ namespace qbrevand {
 namespace {
 
 using qbrevand_client::Field;
+using qbrevand_client::Target;
 using tfkit::errorDiag;
 
 const Rec* instance(const Rec* envelope) {
@@ -41,6 +42,14 @@ void trace(const Line& line, const ResourceData& d, const Object& o, const Rec* 
 
 const qBrevand* handle(const Meta& m) { return std::any_cast<qBrevand>(&m); }
 
+qbrevand_client::ObjectCalls calls(const Object& o) { return {*o.client, o.key}; }
+
+// Which callback a write serves: Create, or the Update that sends again.
+enum class Change { Create, Update };
+// What a write that failed leaves of the resource: its identifier as it
+// stood, or nothing.
+enum class Leaves { Identifier, Nothing };
+
 Diagnostics notConfigured(const Object& o) {
   return errorDiag("Provider not configured", "The resource " + std::string(o.type) +
                                                   " was called without the provider's client handle; "
@@ -66,6 +75,33 @@ Diagnostics callFailed(const Object& o, const char* action, const char* method, 
 }
 
 }  // namespace
+
+void mapEntity(const std::map<std::string, tfkit::Datum>& item, Rec& record) {
+  for (const auto& [key, value] : item) {
+    const std::string json = qbrevand_client::mappedKey(key);
+    Rec::Slot* slot = record.slot(json);
+    if (!slot) {
+      util::StdLog("[WARN] You probably weren't expecting " + key + " to be an invalid field");
+      continue;
+    }
+    const Field* f = nullptr;
+    for (const Field& x : record.type->fields)
+      if (x.key == json) f = &x;
+    switch (f->kind) {
+      case qbrevand_client::Int: slot->i = value.integer; break;
+      case qbrevand_client::Text: slot->s = value.text; break;
+      case qbrevand_client::List:
+      case qbrevand_client::Block:
+        slot->items.clear();
+        for (const tfkit::Datum& x : value.list) {
+          Rec nested(*f->nested);
+          mapEntity(x.map, nested);
+          slot->items.push_back(std::move(nested));
+        }
+        break;
+    }
+  }
+}
 
 void fill(Rec& r, const ResourceData& d, const std::string& prefix) {
   using namespace qbrevand_client;
@@ -214,7 +250,7 @@ Diagnostics fetch(const Object& o, ResourceData& d, const Meta& m, Result& r) {
     d.SetId("");  // an identifier that cannot name an item names nothing
     return {};
   }
-  r = o.client->get(h->Token, o.key, id, h->Host);
+  r = calls(o).get(h->target(), id);
   if (r.ok()) return {};  // there, whether or not the body said more
   // An error reply that decoded brought a record back, for which the read
   // writes no not-found line.
@@ -234,7 +270,8 @@ Diagnostics fetch(const Object& o, ResourceData& d, const Meta& m, Result& r) {
 // there (and the host takes an object gone after its apply for a provider
 // fault): the identifier stays with an error, so that a create is tainted and
 // made again, and an update keeps the prior state for the next refresh to judge.
-Diagnostics readBack(const Object& o, ResourceData& d, const Meta& m, bool creating) {
+Diagnostics readBack(const Object& o, ResourceData& d, const Meta& m, Change change) {
+  const bool creating = change == Change::Create;
   std::string id = d.Id();
   Result r;
   Diagnostics diags = fetch(o, d, m, r);
@@ -249,17 +286,18 @@ Diagnostics readBack(const Object& o, ResourceData& d, const Meta& m, bool creat
 // A write that failed is still followed by its Read, lines and request alike;
 // whatever the Read finds, the write's error is what the host hears, with the
 // identifier as it stood (a refused action leaves none).
-Diagnostics readAfterFailure(const Object& o, ResourceData& d, const Meta& m, Diagnostics failed, bool leavesNothing) {
+Diagnostics readAfterFailure(const Object& o, ResourceData& d, const Meta& m, Diagnostics failed, Leaves leaves) {
   std::string id = d.Id();
   Result ignored;
   fetch(o, d, m, ignored);
-  d.SetId(leavesNothing ? "" : id);
+  d.SetId(leaves == Leaves::Nothing ? "" : id);
   return failed;
 }
 
 // The request that Create sends; settings, create-only objects and their
 // kin send it again on Update so that a changed configuration arrives.
-Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta& m, bool creating) {
+Diagnostics send(const Object& o, ResourceData& d, const Target& at, const Meta& m, Change change) {
+  const bool creating = change == Change::Create;
   const bool put = !creating && o.role == Role::Keyed;
   std::string key = keyless(o) && o.key.empty() ? std::string(o.constantId) : keyText(o, d);
   if (Diagnostics bad = refusedKeys(o, d); !bad.empty()) return bad;
@@ -275,7 +313,7 @@ Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta
   // A settings object keeps its identifier through a change of the attribute it came from.
   const bool setsId = creating || !keyless(o);
   if (setsId && !o.idAfterPost) d.SetId(key);
-  Result r = put ? o.client->put(h.Token, o.key, key, env, h.Host) : o.client->post(h.Token, o.key, key, env, h.Host);
+  Result r = put ? calls(o).put(at, key, env) : calls(o).post(at, key, env);
   if (!r.ok()) {
     Diagnostics failed = callFailed(o, creating ? "create" : "update", put ? "PUT" : "POST", r);
     // An action the appliance refused did not happen: it leaves no resource
@@ -285,16 +323,17 @@ Diagnostics send(const Object& o, ResourceData& d, const qBrevand& h, const Meta
     if (refusedAction && r.sent() && !r.replied())
       failed[0].detail +=
           ". The appliance may have acted on the request before the connection failed; the next apply sends it again.";
-    return readAfterFailure(o, d, m, std::move(failed), refusedAction);
+    return readAfterFailure(o, d, m, std::move(failed), refusedAction ? Leaves::Nothing : Leaves::Identifier);
   }
   if (setsId && o.idAfterPost) d.SetId(key);
-  return readBack(o, d, m, creating);
+  return readBack(o, d, m, change);
 }
 
 // The interface list: one PUT per distinct item key, in ascending key order
 // so that runs repeat; a later item of the same key replaces an earlier one.
 // A failed PUT does not keep the others from being sent.
-Diagnostics sendItems(const Object& o, ResourceData& d, const qBrevand& h, const Meta& m, bool creating) {
+Diagnostics sendItems(const Object& o, ResourceData& d, const Target& at, const Meta& m, Change change) {
+  const bool creating = change == Change::Create;
   if (creating) trace(o.trace.create, d, o);
   const std::string items(o.items), key(o.key.parts[0]);
   std::string id = std::to_string(d.getInt(items + ".0." + key));
@@ -313,13 +352,13 @@ Diagnostics sendItems(const Object& o, ResourceData& d, const qBrevand& h, const
   if (creating) trace(o.trace.createConverted, d, o);
   Diagnostics failed;
   for (const auto& [key, env] : byKey) {
-    Result r = o.client->put(h.Token, o.key, std::to_string(key), env, h.Host);
+    Result r = calls(o).put(at, std::to_string(key), env);
     if (!r.ok())
       for (tfkit::Diagnostic& x : callFailed(o, creating ? "create" : "update", "PUT", r))
         failed.push_back(std::move(x));
   }
-  if (!failed.empty()) return readAfterFailure(o, d, m, std::move(failed), false);
-  return readBack(o, d, m, creating);
+  if (!failed.empty()) return readAfterFailure(o, d, m, std::move(failed), Leaves::Identifier);
+  return readBack(o, d, m, change);
 }
 
 }  // namespace
@@ -335,8 +374,8 @@ Diagnostics create(const Object& o, ResourceData& d, const Meta& m) {
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);
   if (h->Host.empty()) return {};
-  if (o.role == Role::InterfaceList) return sendItems(o, d, *h, m, true);
-  return send(o, d, *h, m, true);
+  if (o.role == Role::InterfaceList) return sendItems(o, d, h->target(), m, Change::Create);
+  return send(o, d, h->target(), m, Change::Create);
 }
 
 Diagnostics update(const Object& o, ResourceData& d, const Meta& m) {
@@ -344,8 +383,8 @@ Diagnostics update(const Object& o, ResourceData& d, const Meta& m) {
   const qBrevand* h = handle(m);
   if (!h) return notConfigured(o);
   if (h->Host.empty()) return {};
-  if (o.role == Role::InterfaceList) return sendItems(o, d, *h, m, false);
-  return send(o, d, *h, m, false);
+  if (o.role == Role::InterfaceList) return sendItems(o, d, h->target(), m, Change::Update);
+  return send(o, d, h->target(), m, Change::Update);
 }
 
 Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
@@ -363,7 +402,7 @@ Diagnostics remove(const Object& o, ResourceData& d, const Meta& m) {
     d.SetId("");
     return {};
   }
-  Result r = o.client->del(h->Token, o.key, id, h->Host);
+  Result r = calls(o).del(h->target(), id);
   if (r.replied() && (r.ok() || r.status == 404)) {
     d.SetId("");
     return {};

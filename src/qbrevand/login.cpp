@@ -24,9 +24,9 @@ std::map<std::string, Token>& cache() {
   return entries;
 }
 
-constexpr Record kCredentials({{"username", Text}, {"password", Text, nullptr, Sensitive}}, true);
+constexpr Record kCredentials({{"username", Text}, {"password", Text, Sensitive}}, true);
 constexpr Record kPayload({BlockOf("credentials", kCredentials)}, true);
-constexpr Record kAuth({{"signature", Text, nullptr, Sensitive}, {"description", Text}});
+constexpr Record kAuth({{"signature", Text, Sensitive}, {"description", Text}});
 constexpr Record kRes({BlockOf("authresponse", kAuth)});
 
 constexpr const char* kWhereCredentials =

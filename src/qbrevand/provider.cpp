@@ -4,11 +4,8 @@
 #include "qbrevand/engine.h"
 #include "qbrevand/registry.h"
 #include "tfkit/resource_data.h"
-#include "util/customlogger.h"
 
 namespace qbrevand {
-
-using qbrevand_client::Field;
 
 tfkit::Provider Provider() {
   tfkit::Provider p;
@@ -40,33 +37,6 @@ std::pair<tfkit::Meta, tfkit::Diagnostics> providerConfigure(tfkit::ResourceData
   auto [handle, err] = c.Client();
   if (!err.empty()) return {tfkit::Meta{}, tfkit::errorDiag("Cannot configure the QBREVAND provider", err)};
   return {tfkit::Meta(handle), {}};
-}
-
-void mapEntity(const std::map<std::string, tfkit::Datum>& item, Rec& record) {
-  for (const auto& [key, value] : item) {
-    const std::string json = qbrevand_client::mappedKey(key);
-    Rec::Slot* slot = record.slot(json);
-    if (!slot) {
-      util::StdLog("[WARN] You probably weren't expecting " + key + " to be an invalid field");
-      continue;
-    }
-    const Field* f = nullptr;
-    for (const Field& x : record.type->fields)
-      if (x.key == json) f = &x;
-    switch (f->kind) {
-      case qbrevand_client::Int: slot->i = value.integer; break;
-      case qbrevand_client::Text: slot->s = value.text; break;
-      case qbrevand_client::List:
-      case qbrevand_client::Block:
-        slot->items.clear();
-        for (const tfkit::Datum& x : value.list) {
-          Rec nested(*f->nested);
-          mapEntity(x.map, nested);
-          slot->items.push_back(std::move(nested));
-        }
-        break;
-    }
-  }
 }
 
 }  // namespace qbrevand

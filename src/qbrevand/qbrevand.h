@@ -6,11 +6,16 @@
 #include <string>
 #include <utility>
 
+#include "qbrevand_client/target.h"
+
 namespace qbrevand {
 
 struct qBrevand {
   std::string Host;   // the appliance address, as configured
   std::string Token;  // the whole Authorization value: "QZ7 " + signature
+
+  // Where a call goes and what it carries, as the client's operations take them.
+  qbrevand_client::Target target() const { return {.host = Host, .token = Token}; }
 };
 
 struct Credentials {

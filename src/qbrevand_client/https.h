@@ -1,6 +1,6 @@
-// One HTTPS exchange on a connection of its own, on the OpenSSL the provider
-// already links (a second HTTP library brought a second OpenSSL and thirty
-// shared libraries into every launch that talks to the appliance).
+// One HTTPS exchange on a connection of its own, on the OpenSSL that the
+// provider links for the host's TLS already: talking to the appliance brings
+// no library of its own into a launch.
 #pragma once
 
 #include <chrono>

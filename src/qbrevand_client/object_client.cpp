@@ -40,12 +40,6 @@ std::string ObjectClient::path(Op op, const ObjectKey& key, const std::vector<st
   return fillUrl(urlTemplate(op), key, parts);
 }
 
-std::string ObjectClient::url(Op op, const ObjectKey& key, const std::string& host, const std::string& id) const {
-  std::vector<std::string> parts = key.split(id);
-  for (std::string& part : parts) part = escapeSegment(part);  // each part a path segment of its own
-  return collectionUrl(host, path(op, key, parts));
-}
-
 namespace {
 
 template <class Arg>
@@ -58,60 +52,64 @@ const RecordType* replyType(const ObjectClient& c) { return c.bareReply ? c.enve
 
 }  // namespace
 
-Result ObjectClient::get(const std::string& token, const ObjectKey& key, const std::string& id,
-                         const std::string& host) const {
-  return call({.style = style,
-               .op = "Get" + std::string(name),
-               .method = "GET",
-               .url = url(Op::Get, key, host, id),
-               .token = token,
-               .envelope = replyType(*this),
-               .rawTitle = std::string(lines.readRawTitle),
-               .undecodedLine = std::string(lines.readUndecoded)});
+std::string ObjectCalls::url(Op op, const Target& at, const std::string& id) const {
+  std::vector<std::string> parts = key_.split(id);
+  for (std::string& part : parts) part = escapeSegment(part);  // each part a path segment of its own
+  return collectionUrl(at.host, client_.path(op, key_, parts));
 }
 
-Result ObjectClient::post(const std::string& token, const ObjectKey& key, const std::string& id, const Rec& env,
-                          const std::string& host) const {
-  std::string at = url(Op::Post, key, host, id);
-  return call({.style = style,
-               .op = "Post" + std::string(name),
+Result ObjectCalls::get(const Target& at, const std::string& id) const {
+  return call({.style = client_.style,
+               .op = "Get" + std::string(client_.name),
+               .method = "GET",
+               .url = url(Op::Get, at, id),
+               .token = at.token,
+               .envelope = replyType(client_),
+               .rawTitle = std::string(client_.lines.readRawTitle),
+               .undecodedLine = std::string(client_.lines.readUndecoded)});
+}
+
+Result ObjectCalls::post(const Target& at, const std::string& id, const Rec& env) const {
+  const ClientLines& lines = client_.lines;
+  std::string where = url(Op::Post, at, id);
+  return call({.style = client_.style,
+               .op = "Post" + std::string(client_.name),
                .method = "POST",
-               .url = at,
-               .token = token,
-               .envelope = replyType(*this),
+               .url = where,
+               .token = at.token,
+               .envelope = replyType(client_),
                .body = &env,
                .before = lineOf(lines.beforePost, env),
-               .after = lineOf(lines.afterPostPayload, at),
+               .after = lineOf(lines.afterPostPayload, where),
                .payload = std::string(lines.payload)});
 }
 
-Result ObjectClient::put(const std::string& token, const ObjectKey& key, const std::string& id, const Rec& env,
-                         const std::string& host) const {
-  std::string at = url(Op::Put, key, host, id);
+Result ObjectCalls::put(const Target& at, const std::string& id, const Rec& env) const {
+  const ClientLines& lines = client_.lines;
+  std::string where = url(Op::Put, at, id);
   std::vector<std::string> before = lineOf(lines.beforePut, env);
   if (lines.beforePutKey)
     for (std::string& line : lines.beforePutKey(id)) before.push_back(std::move(line));
-  return call({.style = style,
-               .op = "Put" + std::string(name),
+  return call({.style = client_.style,
+               .op = "Put" + std::string(client_.name),
                .method = "PUT",
-               .url = at,
-               .token = token,
-               .envelope = lines.putRawMask ? lines.putRawMask : replyType(*this),
+               .url = where,
+               .token = at.token,
+               .envelope = lines.putRawMask ? lines.putRawMask : replyType(client_),
                .body = &env,
                .before = std::move(before),
-               .after = lineOf(lines.afterPutPayload, at),
+               .after = lineOf(lines.afterPutPayload, where),
                .payload = std::string(lines.payload),
                .rawReply = std::string(lines.putRawReply)});
 }
 
-Result ObjectClient::del(const std::string& token, const ObjectKey& key, const std::string& id,
-                         const std::string& host) const {
-  return call({.style = style,
-               .op = "Delete" + std::string(name),
+Result ObjectCalls::del(const Target& at, const std::string& id) const {
+  return call({.style = client_.style,
+               .op = "Delete" + std::string(client_.name),
                .method = "DELETE",
-               .url = url(Op::Delete, key, host, id),
-               .token = token,
-               .envelope = replyType(*this)});
+               .url = url(Op::Delete, at, id),
+               .token = at.token,
+               .envelope = replyType(client_)});
 }
 
 }  // namespace qbrevand_client

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qbrevand_client/client.h"
+#include "qbrevand_client/target.h"
 
 namespace qbrevand_client {
 
@@ -87,18 +88,30 @@ struct ObjectClient {
   // The template of an operation's URL.
   std::string_view urlTemplate(Op op) const;
   // The path of an operation below "zelto/v3/", each key part standing as
-  // given; the URLs of the operations below are made by it alone.
+  // given; the URLs of the operations are made by it alone.
   std::string path(Op op, const ObjectKey& key, const std::vector<std::string>& parts) const;
+};
+
+// The operations on one type of object: its client together with the key
+// that its identifiers are made of, as the object's descriptor states them.
+// It keeps the client's address: the clients are constant data.
+class ObjectCalls {
+ public:
+  ObjectCalls(const ObjectClient& client, const ObjectKey& key) : client_(client), key_(key) {}
+  ObjectCalls(const ObjectClient&&, const ObjectKey&) = delete;
+
   // The URL of an operation on the object of an identifier.
-  std::string url(Op op, const ObjectKey& key, const std::string& host, const std::string& id) const;
+  std::string url(Op op, const Target& at, const std::string& id) const;
 
   // The identifier matters only where the operation's URL holds the key.
-  Result get(const std::string& token, const ObjectKey& key, const std::string& id, const std::string& host) const;
-  Result post(const std::string& token, const ObjectKey& key, const std::string& id, const Rec& envelope,
-              const std::string& host) const;
-  Result put(const std::string& token, const ObjectKey& key, const std::string& id, const Rec& envelope,
-             const std::string& host) const;
-  Result del(const std::string& token, const ObjectKey& key, const std::string& id, const std::string& host) const;
+  Result get(const Target& at, const std::string& id) const;
+  Result post(const Target& at, const std::string& id, const Rec& envelope) const;
+  Result put(const Target& at, const std::string& id, const Rec& envelope) const;
+  Result del(const Target& at, const std::string& id) const;
+
+ private:
+  const ObjectClient& client_;
+  ObjectKey key_;
 };
 
 // A URL template filled in from the key's parts as they are to stand in it;

@@ -74,10 +74,17 @@ struct Field {
   FieldKind kind = Text;
   unsigned flags = 0;
 
+  // A row of an Int or Text field, as tables write it: {"name", Text, Key}.
   constexpr Field(std::string_view k, FieldKind kd, unsigned fl = 0, std::string_view a = {})
       : key(k), attr(a), kind(kd), flags(fl) {}
-  constexpr Field(std::string_view k, FieldKind kd, const RecordType* n, unsigned fl = 0, std::string_view a = {})
-      : key(k), nested(n), attr(a), kind(kd), flags(fl) {}
+  // A row of a List or Block field, with the table of its items; tables
+  // write it as ListOf or BlockOf.
+  static constexpr Field nesting(std::string_view k, FieldKind kd, const RecordType& n, unsigned fl = 0,
+                                 std::string_view a = {}) {
+    Field f(k, kd, fl, a);
+    f.nested = &n;
+    return f;
+  }
 };
 static_assert(sizeof(Field) == 48);
 
@@ -120,10 +127,10 @@ constexpr std::array<Field, N - 1> withoutField(const Field (&f)[N], std::string
 
 // Shorthands for tables.
 constexpr Field ListOf(std::string_view key, const RecordType& r, unsigned flags = 0, std::string_view attr = {}) {
-  return Field{key, List, &r, flags, attr};
+  return Field::nesting(key, List, r, flags, attr);
 }
 constexpr Field BlockOf(std::string_view key, const RecordType& r, unsigned flags = 0, std::string_view attr = {}) {
-  return Field{key, Block, &r, flags, attr};
+  return Field::nesting(key, Block, r, flags, attr);
 }
 
 // A filled record. Block fields hold zero or one item in `items`.

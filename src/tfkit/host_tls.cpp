@@ -13,8 +13,7 @@
 //     PEM_read_bio_X509_AUX;
 // each from a read-only memory BIO over its own copy of the text. It leaves
 // OpenSSL's default of two TLS 1.3 session tickets per handshake, which the
-// host never uses. A launch spent about 9 M instructions on those reads and
-// tickets.
+// host never uses. Those reads and tickets cost a launch about 9 M instructions.
 //
 // The provider binary links gRPC and OpenSSL statically and the kit asks
 // the linker to route these four calls through the functions below

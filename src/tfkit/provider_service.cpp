@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "tfkit/lifecycle.h"
 #include "tfkit/resource_data.h"
 #include "tfkit/wire.h"
 
@@ -26,22 +27,6 @@ Value normalizeBlocks(const Block& block, Value v) {
     } else if (item->kind() == Value::List) {
       for (Value& x : item->items()) x = normalizeBlocks(*attr.elem, std::move(x));
     }
-  }
-  return v;
-}
-
-// Unknowns cannot be stored: whatever stayed unknown through an apply is null.
-Value knownOnly(const Value& v) {
-  if (v.isUnknown()) return Value::null();
-  if (v.kind() == Value::List) {
-    std::vector<Value> items;
-    for (const Value& x : v.items()) items.push_back(knownOnly(x));
-    return Value::list(std::move(items));
-  }
-  if (v.kind() == Value::Object || v.kind() == Value::Map) {
-    std::map<std::string, Value> attrs;
-    for (const auto& [k, x] : v.attrs()) attrs.emplace(k, knownOnly(x));
-    return v.kind() == Value::Object ? Value::object(std::move(attrs)) : Value::map(std::move(attrs));
   }
   return v;
 }
@@ -73,34 +58,8 @@ Diagnostics requiredCheck(const Block& block, const Value& v) {
 
 // An exception that reached gRPC would become the host's "Unexpected error
 // in RPC handling", and the host would record nothing of what the call had
-// done, an object already created included. Whatever escapes is told as a
-// diagnostic instead; the text never quotes the exception, whose message may
-// hold bytes of an appliance reply.
-Diagnostics internalError(const std::string& during) {
-  return errorDiag("Internal error in the provider",
-                   "An unexpected failure stopped " + during + "; nothing more of it was done.");
-}
-
-Diagnostics invoke(const CrudFunc& f, ResourceData& d, const Meta& m, const std::string& during) {
-  if (!f) return {};
-  try {
-    return f(d, m);
-  } catch (...) {
-    return internalError(during);
-  }
-}
-
-// Values that a callback read but that do not fit their kind are errors even
-// when the callback kept quiet about them.
-void addReadErrors(Diagnostics& diags, const ResourceData& d) {
-  for (const Diagnostic& e : d.readErrors()) {
-    bool told = false;
-    for (const Diagnostic& x : diags) told = told || (x.summary == e.summary && x.path == e.path);
-    if (!told) diags.push_back(e);
-  }
-}
-
-// keep() puts back what the host must not lose when the call fails midway.
+// done: whatever escapes the kit is told as a diagnostic instead. keep() puts
+// back what the host must not lose when the call fails midway.
 template <class Resp, class Body, class Keep>
 grpc::Status guarded(Resp* resp, const char* rpc, Body&& body, Keep&& keep) {
   try {
@@ -123,32 +82,6 @@ grpc::Status guarded(Resp* resp, const char* rpc, Body&& body) {
 Diagnostics badValue(const std::string& what, const std::string& error) {
   return errorDiag("Invalid " + what, "The " + what + " received from the host could not be read: " + error);
 }
-
-}  // namespace
-
-Diagnostics checkIntegers(const Block& block, const Value& v, std::vector<std::string>& path) {
-  Diagnostics out;
-  if (v.kind() != Value::Object) return out;
-  for (const auto& [name, attr] : block.attrs) {
-    const Value* x = v.get(name);
-    if (!x || !x->isKnown() || x->isNull()) continue;
-    path.push_back(name);
-    if (attr.kind == Attribute::Int && x->kind() == Value::Number && !x->num().asInt64()) {
-      out.push_back(invalidInteger(x->num(), path));
-    } else if (attr.kind == Attribute::List && attr.elem && x->kind() == Value::List) {
-      for (size_t i = 0; i < x->items().size(); ++i) {
-        path.push_back(std::to_string(i));
-        Diagnostics inner = checkIntegers(*attr.elem, x->items()[i], path);
-        out.insert(out.end(), inner.begin(), inner.end());
-        path.pop_back();
-      }
-    }
-    path.pop_back();
-  }
-  return out;
-}
-
-namespace {
 
 template <class Req, class Resp>
 grpc::internal::RpcServiceMethod* unary(const char* name, ProviderService* self,
@@ -297,10 +230,7 @@ grpc::Status ProviderService::ValidateResourceTypeConfig(Ctx*,
       addDiagnostics(badValue("resource configuration", cfg.error), resp->mutable_diagnostics());
       return grpc::Status::OK;
     }
-    std::vector<std::string> path;
-    Diagnostics d = checkIntegers(*e->block, cfg.value, path);
-    if (d.empty() && e->resource->validate) d = e->resource->validate(ResourceData(e->block, cfg.value));
-    addDiagnostics(d, resp->mutable_diagnostics());
+    addDiagnostics(validate(e->definition(req->type_name()), cfg.value), resp->mutable_diagnostics());
     return grpc::Status::OK;
   });
 }
@@ -383,20 +313,12 @@ grpc::Status ProviderService::ReadResource(Ctx*, const tfplugin5::ReadResource::
           addDiagnostics(badValue("current state", cur.error), resp->mutable_diagnostics());
           return grpc::Status::OK;
         }
-        if (cur.value.isNull()) {
-          toDynamic(cur.value, e->type, resp->mutable_new_state());
-          return grpc::Status::OK;
-        }
-        ResourceData d(e->block, cur.value);
-        auto m = meta();
-        Diagnostics diags = invoke(e->resource->read, d, *m, "the read of " + req->type_name());
-        addDiagnostics(diags, resp->mutable_diagnostics());
-        if (hasError(diags)) {
-          // A failed read never drops the resource: the state stays as it was.
+        Outcome read = readResource(e->definition(req->type_name()), cur.value, *meta());
+        addDiagnostics(read.diagnostics, resp->mutable_diagnostics());
+        if (read.state)
+          toDynamic(*read.state, e->type, resp->mutable_new_state());
+        else
           *resp->mutable_new_state() = req->current_state();
-        } else {
-          toDynamic(d.Id().empty() ? Value::null() : d.state(), e->type, resp->mutable_new_state());
-        }
         return grpc::Status::OK;
       },
       [&] { *resp->mutable_new_state() = req->current_state(); });
@@ -417,49 +339,17 @@ grpc::Status ProviderService::PlanResourceChange(Ctx*, const tfplugin5::PlanReso
       }
     }
     resp->set_planned_private(req->prior_private());
-    if (proposed.value.isNull()) {
-      toDynamic(Value::null(), e->type, resp->mutable_planned_state());
-      return grpc::Status::OK;
+    Plan plan = planChange(e->definition(req->type_name()), prior.value, proposed.value, config.value);
+    addDiagnostics(plan.diagnostics, resp->mutable_diagnostics());
+    switch (plan.outcome) {
+      case Plan::Refused: break;
+      case Plan::Unchanged: *resp->mutable_planned_state() = req->prior_state(); break;
+      case Plan::Planned:
+        for (const std::string& name : plan.requiresReplace)
+          resp->add_requires_replace()->add_steps()->set_attribute_name(name);
+        toDynamic(plan.state, e->type, resp->mutable_planned_state());
+        break;
     }
-    std::vector<std::string> path;
-    // What validation could not judge while values were unknown is judged
-    // here, before an apply could act on it (and replace an object by one it must refuse).
-    Diagnostics refused = checkIntegers(*e->block, config.value, path);
-    if (refused.empty() && e->resource->validate) refused = e->resource->validate(ResourceData(e->block, config.value));
-    addDiagnostics(refused, resp->mutable_diagnostics());
-    if (hasError(refused)) return grpc::Status::OK;
-    Value planned = proposed.value;
-    auto markComputedUnknown = [&] {
-      for (const auto& [name, attr] : e->block->attrs) {
-        if (!attr.computed) continue;
-        const Value* c = config.value.get(name);
-        if (!c || c->isNull()) planned.attrs()[name] = Value::unknown();
-      }
-    };
-    if (prior.value.isNull()) {
-      markComputedUnknown();
-    } else if (planned == prior.value) {
-      *resp->mutable_planned_state() = req->prior_state();
-      return grpc::Status::OK;
-    } else {
-      bool replace = false;
-      for (const auto& [name, attr] : e->block->attrs) {
-        if (!attr.forceNew) continue;
-        const Value* a = prior.value.get(name);
-        const Value* b = planned.get(name);
-        if ((a ? *a : Value()) == (b ? *b : Value())) continue;
-        replace = true;
-        resp->add_requires_replace()->add_steps()->set_attribute_name(name);
-      }
-      if (replace) {
-        markComputedUnknown();
-        resp->add_requires_replace()->add_steps()->set_attribute_name("id");
-      } else if (const Resource& r = *e->resource;
-                 r.idChanges && r.idChanges(ResourceData(e->block, prior.value), ResourceData(e->block, planned))) {
-        planned.attrs()["id"] = Value::unknown();
-      }
-    }
-    toDynamic(planned, e->type, resp->mutable_planned_state());
     return grpc::Status::OK;
   });
 }
@@ -480,28 +370,9 @@ grpc::Status ProviderService::ApplyResourceChange(Ctx*, const tfplugin5::ApplyRe
           return grpc::Status::OK;
         }
         resp->set_private_(req->planned_private());
-        auto m = meta();
-        const Resource& r = *e->resource;
-        Diagnostics diags;
-        Value newState;
-        if (planned.value.isNull()) {
-          ResourceData d(e->block, prior.value);
-          diags = invoke(r.del, d, *m, "the delete of " + req->type_name());
-          if (hasError(diags)) newState = prior.value;
-        } else {
-          bool creating = prior.value.isNull();
-          ResourceData d(e->block, knownOnly(planned.value));
-          if (!creating) d.setPrior(prior.value);
-          diags = creating ? invoke(r.create, d, *m, "the create of " + req->type_name())
-                           : invoke(r.update, d, *m, "the update of " + req->type_name());
-          addReadErrors(diags, d);
-          if (!creating && hasError(diags))
-            newState = prior.value;  // a failed update leaves the object as it was
-          else if (!d.Id().empty())
-            newState = d.state();  // a failed create keeps its identifier: the host taints it
-        }
-        addDiagnostics(diags, resp->mutable_diagnostics());
-        toDynamic(newState, e->type, resp->mutable_new_state());
+        Outcome applied = applyChange(e->definition(req->type_name()), prior.value, planned.value, *meta());
+        addDiagnostics(applied.diagnostics, resp->mutable_diagnostics());
+        toDynamic(applied.state.value_or(Value::null()), e->type, resp->mutable_new_state());
         return grpc::Status::OK;
       },
       [&] { *resp->mutable_new_state() = req->prior_state(); });

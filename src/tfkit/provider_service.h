@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "tfkit/lifecycle.h"
 #include "tfkit/schema.h"
 #include "tfplugin5.grpc.pb.h"
 
@@ -51,6 +52,7 @@ class ProviderService final : public grpc::Service {
     const Resource* resource;
     std::shared_ptr<const Block> block;  // with `id`
     TypePtr type;
+    ResourceType definition(const std::string& name) const { return {*resource, block, name}; }
   };
   // A type's block and type are derived on its first use: most launches
   // touch a few of the many types.
@@ -80,8 +82,5 @@ class ProviderService final : public grpc::Service {
 // The GetProviderSchema reply for a provider, encoded; the build makes it
 // once for the provider binary (Provider.encodedSchema).
 std::string encodeSchemaReply(const Provider& p);
-
-// Checks every integer attribute of a configuration against 64 bits.
-Diagnostics checkIntegers(const Block& block, const Value& v, std::vector<std::string>& path);
 
 }  // namespace tfkit

@@ -1,5 +1,6 @@
-// SDK-style schemas, resources and the provider definition that the kit
-// serves. Nothing here knows the wire; serve.cpp converts it once.
+// The schemas, resources and provider definition that the kit serves.
+// Nothing here knows the wire: wire.cpp converts them to the protocol's
+// messages, and the lifecycle rules (lifecycle.h) work on them as they are.
 #pragma once
 
 #include <any>

@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <deque>
 #include <random>
 #include <string>
@@ -30,6 +29,7 @@
 #include "tfkit/host_tls.h"
 #include "tfkit/provider_service.h"
 #include "tfkit/tls.h"
+#include "util/customlogger.h"
 #include "util/leak_check.h"
 #include "util/owned.h"
 
@@ -70,17 +70,6 @@ std::string handshakeLine(const std::string& network, const std::string& address
 }
 
 namespace {
-
-// A line of the plug-in's standard log, dated as every line there is.
-void stdLog(const std::string& message) {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y/%m/%d %H:%M:%S ", &tm);
-  std::string line = stamp + message + "\n";
-  if (::write(STDERR_FILENO, line.data(), line.size()) < 0) return;  // a closed stream drops it
-}
 
 // How the host's TLS objects were set up is a detail for the benchmarks, not
 // for every launch's log.
@@ -343,7 +332,7 @@ class Acceptor {
           std::this_thread::sleep_for(std::chrono::milliseconds(10));
           continue;
         }
-        stdLog(std::string("[ERROR] accepting a connection: ") + std::strerror(errno));
+        util::StdLog(std::string("[ERROR] accepting a connection: ") + std::strerror(errno));
         return;
       }
       grpc::experimental::ExternalConnectionAcceptor::NewConnectionParameters p;
@@ -448,13 +437,13 @@ int Serve(std::function<Provider()> providerFunc) {
   if (tls) {
     cert = makeServerCert();
     if (!cert.error.empty()) {
-      stdLog("[ERROR] " + cert.error);
+      util::StdLog("[ERROR] " + cert.error);
       return 1;
     }
   }
   Listener listener = listenUnix();
   if (!listener.fd) {
-    stdLog("[ERROR] " + listener.error);
+    util::StdLog("[ERROR] " + listener.error);
     return 1;
   }
   std::memcpy(gSocketPath, listener.path.c_str(), listener.path.size() + 1);
@@ -474,7 +463,7 @@ int Serve(std::function<Provider()> providerFunc) {
     // OpenSSL's providers loads its configuration, which the host need not
     // wait for.
     std::string offered = offerHostTlsObjects(cert, clientCert);
-    if (!offered.empty() && logHostTls()) stdLog("[DEBUG] " + offered + "; gRPC reads the PEM text instead");
+    if (!offered.empty() && logHostTls()) util::StdLog("[DEBUG] " + offered + "; gRPC reads the PEM text instead");
     grpc::SslServerCredentialsOptions opts(GRPC_SSL_REQUEST_AND_REQUIRE_CLIENT_CERTIFICATE_AND_VERIFY);
     opts.pem_root_certs = clientCert;
     opts.pem_key_cert_pairs.push_back({cert.keyPem, cert.certPem});
@@ -505,11 +494,11 @@ int Serve(std::function<Provider()> providerFunc) {
   builder.RegisterService(&health);
   std::unique_ptr<grpc::Server> server = builder.BuildAndStart();
   if (!server) {
-    stdLog("[ERROR] cannot start the gRPC server on " + listener.path);
+    util::StdLog("[ERROR] cannot start the gRPC server on " + listener.path);
     unlink(listener.path.c_str());
     return 1;
   }
-  if (tls && logHostTls()) stdLog("[DEBUG] " + describeHostTlsUse(hostTlsUse()));
+  if (tls && logHostTls()) util::StdLog("[DEBUG] " + describeHostTlsUse(hostTlsUse()));
   Acceptor acceptor(listener.fd.get(), std::move(external));
   std::thread warm([&service] { service.warmUp(); });
 

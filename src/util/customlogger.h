@@ -38,7 +38,8 @@ logger* createLogger(const std::string& filename);
 // Items joined by one blank each, as a log line of several values is written.
 std::string items(std::initializer_list<std::string_view> parts);
 
-// The standard log: "2006/01/02 15:04:05 message".
+// The standard log: "2006/01/02 15:04:05 message", a line break added when
+// missing. The kit writes its own lines there through it as well.
 void StdLog(std::string_view message);
 // Standard output, written as given.
 void StdOut(std::string_view text);

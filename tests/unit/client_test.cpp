@@ -185,7 +185,7 @@ TEST(SharedLog, ItemsAndStandardLogFormat) {
 // ---- the request sender ---------------------------------------------------------
 
 TEST(DoHttp, RequestsThatCannotBeBuiltOrGetNoReply) {
-  setTransportForTesting(nullptr);
+  unit::RealTransport real;
   struct Case {
     std::string url;
     const char* lastLine;
@@ -519,7 +519,8 @@ TEST_F(ClientCall, AnEncodingFailureSendsNothing) {
 TEST_F(ClientCall, KeyedOperationsNameThemselvesAndEscapeTheKey) {
   constexpr ObjectClient client{
       Style::LogOnly, {.post = "slb/template/thing", .item = "slb/template/thing/{name}"}, &kThingEnv, "TemplateThing"};
-  constexpr ObjectKey key{"name"};
+  const ObjectCalls calls(client, ObjectKey{"name"});
+  const Target at{.host = "h:1", .token = kToken};
   reply = replyWith(200, "200 OK", "{}");
   const Rec body = thing("a/b c", "", 0);
   struct Case {
@@ -529,13 +530,13 @@ TEST_F(ClientCall, KeyedOperationsNameThemselvesAndEscapeTheKey) {
     const char* url;
   };
   const std::vector<Case> cases = {
-      {[&] { return client.get(kToken, key, "a/b c", "h:1"); }, "[INFO] Inside GetTemplateThing", "GET",
+      {[&] { return calls.get(at, "a/b c"); }, "[INFO] Inside GetTemplateThing", "GET",
        "https://h:1/zelto/v3/slb/template/thing/a%2Fb%20c"},
-      {[&] { return client.post(kToken, key, "", body, "h:1"); }, "[INFO] Inside PostTemplateThing", "POST",
+      {[&] { return calls.post(at, "", body); }, "[INFO] Inside PostTemplateThing", "POST",
        "https://h:1/zelto/v3/slb/template/thing"},
-      {[&] { return client.put(kToken, key, "a/b c", body, "h:1"); }, "[INFO] Inside PutTemplateThing", "PUT",
+      {[&] { return calls.put(at, "a/b c", body); }, "[INFO] Inside PutTemplateThing", "PUT",
        "https://h:1/zelto/v3/slb/template/thing/a%2Fb%20c"},
-      {[&] { return client.del(kToken, key, "a/b c", "h:1"); }, "[INFO] Inside DeleteTemplateThing", "DELETE",
+      {[&] { return calls.del(at, "a/b c"); }, "[INFO] Inside DeleteTemplateThing", "DELETE",
        "https://h:1/zelto/v3/slb/template/thing/a%2Fb%20c"},
   };
   for (const Case& c : cases) {
@@ -556,7 +557,7 @@ TEST_F(ClientCall, KeyedOperationsNameThemselvesAndEscapeTheKey) {
   server.slots[0].items[0].slot("name")->s = "web";
   std::vector<std::string> raw;
   out = captureFd(1, [&] {
-    raw = logDuring([&] { unit::clientOf("qbrevand_server").put(kToken, {"name"}, "web", server, "h"); }, true);
+    raw = logDuring([&] { unit::callsOf("qbrevand_server").put({.host = "h", .token = kToken}, "web", server); }, true);
   });
   ASSERT_GE(raw.size(), 3u);
   EXPECT_TRUE(std::regex_match(raw[0], std::regex("My app Name client\\.cpp:[0-9]+: \\[INFO\\] received V  --web")))

@@ -210,7 +210,7 @@ std::string describe(const char* name, const Object& o) {
       << (rec.sendAll ? ", every field sent" : "") << "\n";
   rows(rec, "    ", out);
 
-  const std::string token = "QZ7 T", host = "HOST";
+  const Target at{.host = "HOST", .token = "QZ7 T"};
   std::string id = "ID";
   if (o.key.composite()) {
     id = "ID1";
@@ -218,25 +218,25 @@ std::string describe(const char* name, const Object& o) {
   }
   if (keyless(o.role) && o.key.empty()) id = std::string(o.constantId);
   Rec env = sample(c);
-  const ObjectKey& key = o.key;
+  const ObjectCalls calls(c, o.key);
   switch (o.role) {
     case Role::Keyed:
-      operation(out, "post", [&] { c.post(token, key, id, env, host); });
-      operation(out, "get", [&] { c.get(token, key, id, host); });
-      operation(out, "put", [&] { c.put(token, key, id, env, host); });
-      operation(out, "delete", [&] { c.del(token, key, id, host); });
+      operation(out, "post", [&] { calls.post(at, id, env); });
+      operation(out, "get", [&] { calls.get(at, id); });
+      operation(out, "put", [&] { calls.put(at, id, env); });
+      operation(out, "delete", [&] { calls.del(at, id); });
       break;
     case Role::CreateOnly:
     case Role::SubObject:
     case Role::Settings:
     case Role::Status:
     case Role::Action:
-      operation(out, "post", [&] { c.post(token, key, id, env, host); });
-      operation(out, "get", [&] { c.get(token, key, id, host); });
+      operation(out, "post", [&] { calls.post(at, id, env); });
+      operation(out, "get", [&] { calls.get(at, id); });
       break;
     case Role::InterfaceList:
-      operation(out, "put", [&] { c.put(token, key, id, env, host); });
-      operation(out, "get", [&] { c.get(token, key, id, host); });
+      operation(out, "put", [&] { calls.put(at, id, env); });
+      operation(out, "get", [&] { calls.get(at, id); });
       break;
   }
 

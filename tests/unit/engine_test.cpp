@@ -31,6 +31,19 @@ constexpr ObjectClient kLogOnlySettings{
 constexpr ObjectClient kEchoingSettings{
     .style = Style::Echoing, .urls = {.post = "a/thing", .read = "a/thing"}, .envelope = &kEnvelope, .name = "Thing"};
 
+// A resource definition and an object's operations keep the address of the
+// descriptor or client they are made from: a temporary one is refused.
+template <class O>
+constexpr bool resourceOfTemporary = requires {
+  resource(O{});
+};
+static_assert(!resourceOfTemporary<Object>);
+template <class C>
+constexpr bool callsOnTemporary = requires {
+  ObjectCalls(C{}, ObjectKey{});
+};
+static_assert(!callsOnTemporary<ObjectClient>);
+
 // Every request answered with the thing, unless a test scripts otherwise.
 struct FakeAppliance : unit::FakeAppliance {
   FakeAppliance() : unit::FakeAppliance(reply(200, R"({"thing":{"name":"t1"}})")) {}

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "qbrevand_client/do_http.h"
@@ -87,6 +88,19 @@ class FakeAppliance {
 
   std::mutex mu_;
   size_t next_ = 0;
+  qbrevand_client::Transport previous_;
+};
+
+// The real transport in place while it lives, whatever was installed
+// before, which it puts back (as FakeAppliance does).
+class RealTransport {
+ public:
+  RealTransport() : previous_(qbrevand_client::setTransportForTesting(nullptr)) {}
+  ~RealTransport() { qbrevand_client::setTransportForTesting(std::move(previous_)); }
+  RealTransport(const RealTransport&) = delete;
+  RealTransport& operator=(const RealTransport&) = delete;
+
+ private:
   qbrevand_client::Transport previous_;
 };
 

@@ -42,7 +42,9 @@ TEST(DnsTemplateClient, LinkLineFollowsThePayloadOfARequestThatLeaves) {
   for (const Case& c : cases) {
     unit::FakeAppliance fake(unit::FakeAppliance::reply(200, "{}", "200 OK"));
     std::vector<std::string> lines = unit::logDuring(
-        [&] { unit::clientOf("qbrevand_slb_template_dns").post("QZ7 sig", {"name"}, "", dnsEnvelope(c.name), "h:1"); },
+        [&] {
+          unit::callsOf("qbrevand_slb_template_dns").post({.host = "h:1", .token = "QZ7 sig"}, "", dnsEnvelope(c.name));
+        },
         false);
     lines.resize(std::min(lines.size(), c.lines.size()));
     EXPECT_EQ(lines, c.lines) << c.name;

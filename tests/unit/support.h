@@ -33,4 +33,11 @@ inline const qbrevand_client::ObjectClient& clientOf(const std::string& type) {
   return *o->client;
 }
 
+// The operations of a registered type, with the key its descriptor states.
+inline qbrevand_client::ObjectCalls callsOf(const std::string& type) {
+  const qbrevand::Object* o = qbrevand::findObject(type);
+  if (!o) throw std::logic_error(type + " is not registered");
+  return {*o->client, o->key};
+}
+
 }  // namespace unit
