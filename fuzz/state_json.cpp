@@ -34,17 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const tfkit::TypePtr& type = fuzz::typeFor(data[0]);
   std::string_view in(reinterpret_cast<const char*>(data) + 1, size - 1);
   tfkit::DecodeResult r = tfkit::decodeJson(in, type);
-  if (!r.ok()) {
-    if (!r.value.isNull()) std::abort();
-    return 0;
-  }
-  if (!storable(r.value)) std::abort();  // JSON holds neither
-  std::string out = tfkit::encodeJson(r.value, type);
+  if (!r.ok()) return 0;
+  if (!storable(r.value())) std::abort();  // JSON holds neither
+  std::string out = tfkit::encodeJson(r.value(), type);
   tfkit::DecodeResult again = tfkit::decodeJson(out, type);
-  if (!again.ok() || !(again.value == r.value)) std::abort();
-  if (tfkit::encodeJson(again.value, type) != out) std::abort();
+  if (!again.ok() || !(again.value() == r.value())) std::abort();
+  if (tfkit::encodeJson(again.value(), type) != out) std::abort();
   // The same value through the host's msgpack form.
-  tfkit::DecodeResult viaMsgpack = tfkit::decodeMsgpack(tfkit::encodeMsgpack(r.value, type), type);
-  if (!viaMsgpack.ok() || !(viaMsgpack.value == r.value)) std::abort();
+  tfkit::DecodeResult viaMsgpack = tfkit::decodeMsgpack(tfkit::encodeMsgpack(r.value(), type), type);
+  if (!viaMsgpack.ok() || !(viaMsgpack.value() == r.value())) std::abort();
   return 0;
 }

@@ -523,19 +523,14 @@ TypePtr Type::fromJson(std::string_view text) {
 }
 
 DecodeResult decodeJson(std::string_view text, const TypePtr& type) {
-  DecodeResult r;
+  if (!type) return util::Status::Error("no type to decode with");
   JNode n;
   JParser p(text);
+  if (!p.document(&n)) return util::Status::Error(p.error);
   JsonDecoder d;
-  if (!type) {
-    r.error = "no type to decode with";
-  } else if (!p.document(&n)) {
-    r.error = p.error;
-  } else if (!d.convert(n, *type, &r.value)) {
-    r.error = d.error;
-  }
-  if (!r.ok()) r.value = Value::null();
-  return r;
+  Value v;
+  if (!d.convert(n, *type, &v)) return util::Status::Error(d.error);
+  return v;
 }
 
 std::string encodeJson(const Value& value, const TypePtr& type) {

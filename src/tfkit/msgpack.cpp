@@ -429,17 +429,12 @@ class Encoder {
 }  // namespace
 
 DecodeResult decodeMsgpack(std::string_view bytes, const TypePtr& type) {
-  DecodeResult r;
+  if (!type) return util::Status::Error("no type to decode with");
   Decoder d(bytes);
-  if (!type) {
-    r.error = "no type to decode with";
-  } else if (!d.decode(*type, 0, &r.value)) {
-    r.error = d.error();
-  } else if (!d.atEnd()) {
-    r.error = std::to_string(d.remaining()) + " unexpected bytes after the value";
-  }
-  if (!r.ok()) r.value = Value::null();
-  return r;
+  Value v;
+  if (!d.decode(*type, 0, &v)) return util::Status::Error(d.error());
+  if (!d.atEnd()) return util::Status::Error(std::to_string(d.remaining()) + " unexpected bytes after the value");
+  return v;
 }
 
 std::string encodeMsgpack(const Value& value, const TypePtr& type) {

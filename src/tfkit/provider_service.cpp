@@ -208,10 +208,10 @@ grpc::Status ProviderService::PrepareProviderConfig(Ctx*, const tfplugin5::Prepa
     const Block& block = *provider().schema;
     DecodeResult cfg = fromDynamic(req->config(), providerType_);
     if (!cfg.ok()) {
-      addDiagnostics(badValue("provider configuration", cfg.error), resp->mutable_diagnostics());
+      addDiagnostics(badValue("provider configuration", cfg.status().message()), resp->mutable_diagnostics());
       return grpc::Status::OK;
     }
-    Value withDefaults = applyEnvDefaults(block, cfg.value);
+    Value withDefaults = applyEnvDefaults(block, cfg.value());
     Diagnostics d = requiredCheck(block, withDefaults);
     addDiagnostics(d, resp->mutable_diagnostics());
     *resp->mutable_prepared_config() = req->config();
@@ -227,10 +227,10 @@ grpc::Status ProviderService::ValidateResourceTypeConfig(Ctx*,
     if (!e) UNKNOWN_TYPE(resp, req->type_name());
     DecodeResult cfg = fromDynamic(req->config(), e->type);
     if (!cfg.ok()) {
-      addDiagnostics(badValue("resource configuration", cfg.error), resp->mutable_diagnostics());
+      addDiagnostics(badValue("resource configuration", cfg.status().message()), resp->mutable_diagnostics());
       return grpc::Status::OK;
     }
-    addDiagnostics(validate(e->definition(req->type_name()), cfg.value), resp->mutable_diagnostics());
+    addDiagnostics(validate(e->definition(req->type_name()), cfg.value()), resp->mutable_diagnostics());
     return grpc::Status::OK;
   });
 }
@@ -256,10 +256,10 @@ grpc::Status ProviderService::UpgradeResourceState(Ctx*, const tfplugin5::Upgrad
     }
     DecodeResult st = decodeJson(req->raw_state().json(), e->type);
     if (!st.ok()) {
-      addDiagnostics(badValue("stored state", st.error), resp->mutable_diagnostics());
+      addDiagnostics(badValue("stored state", st.status().message()), resp->mutable_diagnostics());
       return grpc::Status::OK;
     }
-    toDynamic(normalizeBlocks(*e->block, st.value), e->type, resp->mutable_upgraded_state());
+    toDynamic(normalizeBlocks(*e->block, st.value()), e->type, resp->mutable_upgraded_state());
     return grpc::Status::OK;
   });
 }
@@ -275,10 +275,10 @@ grpc::Status ProviderService::Configure(Ctx*, const tfplugin5::Configure::Reques
     const Provider& p = provider();
     DecodeResult cfg = fromDynamic(req->config(), providerType_);
     if (!cfg.ok()) {
-      addDiagnostics(badValue("provider configuration", cfg.error), resp->mutable_diagnostics());
+      addDiagnostics(badValue("provider configuration", cfg.status().message()), resp->mutable_diagnostics());
       return grpc::Status::OK;
     }
-    Value v = applyEnvDefaults(*p.schema, cfg.value);
+    Value v = applyEnvDefaults(*p.schema, cfg.value());
     Diagnostics d = requiredCheck(*p.schema, v);
     if (!hasError(d) && p.configure) {
       ResourceData data(p.schema, v);
@@ -310,10 +310,10 @@ grpc::Status ProviderService::ReadResource(Ctx*, const tfplugin5::ReadResource::
         resp->set_private_(req->private_());
         DecodeResult cur = fromDynamic(req->current_state(), e->type);
         if (!cur.ok()) {
-          addDiagnostics(badValue("current state", cur.error), resp->mutable_diagnostics());
+          addDiagnostics(badValue("current state", cur.status().message()), resp->mutable_diagnostics());
           return grpc::Status::OK;
         }
-        Outcome read = readResource(e->definition(req->type_name()), cur.value, *meta());
+        Outcome read = readResource(e->definition(req->type_name()), cur.value(), *meta());
         addDiagnostics(read.diagnostics, resp->mutable_diagnostics());
         if (read.state)
           toDynamic(*read.state, e->type, resp->mutable_new_state());
@@ -334,12 +334,12 @@ grpc::Status ProviderService::PlanResourceChange(Ctx*, const tfplugin5::PlanReso
     DecodeResult config = fromDynamic(req->config(), e->type);
     for (const DecodeResult* r : {&prior, &proposed, &config}) {
       if (!r->ok()) {
-        addDiagnostics(badValue("planned change", r->error), resp->mutable_diagnostics());
+        addDiagnostics(badValue("planned change", r->status().message()), resp->mutable_diagnostics());
         return grpc::Status::OK;
       }
     }
     resp->set_planned_private(req->prior_private());
-    Plan plan = planChange(e->definition(req->type_name()), prior.value, proposed.value, config.value);
+    Plan plan = planChange(e->definition(req->type_name()), prior.value(), proposed.value(), config.value());
     addDiagnostics(plan.diagnostics, resp->mutable_diagnostics());
     switch (plan.outcome) {
       case Plan::Refused: break;
@@ -364,13 +364,13 @@ grpc::Status ProviderService::ApplyResourceChange(Ctx*, const tfplugin5::ApplyRe
         DecodeResult prior = fromDynamic(req->prior_state(), e->type);
         DecodeResult planned = fromDynamic(req->planned_state(), e->type);
         if (!prior.ok() || !planned.ok()) {
-          addDiagnostics(badValue("planned change", prior.ok() ? planned.error : prior.error),
+          addDiagnostics(badValue("planned change", prior.ok() ? planned.status().message() : prior.status().message()),
                          resp->mutable_diagnostics());
           *resp->mutable_new_state() = req->prior_state();
           return grpc::Status::OK;
         }
         resp->set_private_(req->planned_private());
-        Outcome applied = applyChange(e->definition(req->type_name()), prior.value, planned.value, *meta());
+        Outcome applied = applyChange(e->definition(req->type_name()), prior.value(), planned.value(), *meta());
         addDiagnostics(applied.diagnostics, resp->mutable_diagnostics());
         toDynamic(applied.state.value_or(Value::null()), e->type, resp->mutable_new_state());
         return grpc::Status::OK;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/status.h"
+
 namespace tfkit {
 
 struct Type;
@@ -164,11 +166,7 @@ TypePtr inferType(const Value& value);
 
 // Codecs. Decoding checks the value against the type and reports the first
 // problem; nothing in the input can crash or wrap.
-struct DecodeResult {
-  Value value;
-  std::string error;  // empty on success
-  bool ok() const { return error.empty(); }
-};
+using DecodeResult = util::Result<Value>;
 
 // Encoding writes every object attribute of the type (absent ones as null)
 // and drops attributes the type lacks. A string, number or bool where another

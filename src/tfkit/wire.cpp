@@ -63,12 +63,11 @@ DecodeResult fromDynamic(const tfplugin5::DynamicValue& dv, const TypePtr& type)
   // Decoding holds every value in memory, up to 16 bytes for each byte that
   // the host sent; a value beyond the limit is refused rather than grown into.
   if (size_t n = std::max(dv.msgpack().size(), dv.json().size()); n > kMaxDynamicValueBytes)
-    return DecodeResult{Value::null(), "it holds " + std::to_string(n) + " bytes, more than the " +
-                                           std::to_string(kMaxDynamicValueBytes >> 20) +
-                                           " MiB that the provider reads"};
+    return util::Status::Error("it holds " + std::to_string(n) + " bytes, more than the " +
+                               std::to_string(kMaxDynamicValueBytes >> 20) + " MiB that the provider reads");
   if (!dv.msgpack().empty()) return decodeMsgpack(dv.msgpack(), type);
   if (!dv.json().empty()) return decodeJson(dv.json(), type);
-  return DecodeResult{Value::null(), {}};
+  return Value::null();
 }
 
 void toDynamic(const Value& v, const TypePtr& type, tfplugin5::DynamicValue* out) {

@@ -175,8 +175,8 @@ TEST(EngineZeros, ChangedToZeroIsSentOnUpdateOnly) {
   auto block = tfkit::withIdAttribute(*resource(o).schema);
   auto value = [&](const std::string& json) {
     tfkit::DecodeResult v = tfkit::decodeJson(json, tfkit::impliedType(*block, true));
-    EXPECT_TRUE(v.ok()) << v.error;
-    return v.value;
+    EXPECT_TRUE(v.ok()) << v.status().message();
+    return v.value();
   };
   const std::string before = R"({"id":"t1","name":"t1","size":4,"opts":[{"level":3,"note":"n"}],)"
                              R"("items":[{"level":0,"note":"a"},{"level":5}]})";

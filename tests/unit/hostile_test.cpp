@@ -145,7 +145,7 @@ TEST(Hostile, DiagnosticsQuotingHostBytesReachTheWireAsUtf8) {
   std::string mp = "\x81\xa5na\xffme\xa1x";
   tfkit::DecodeResult r = tfkit::decodeMsgpack(mp, type);
   ASSERT_FALSE(r.ok());
-  tfkit::Diagnostics diags{{tfkit::Diagnostic::Error, "Invalid \xff value", r.error, {"bad\xfe", "0"}}};
+  tfkit::Diagnostics diags{{tfkit::Diagnostic::Error, "Invalid \xff value", r.status().message(), {"bad\xfe", "0"}}};
   google::protobuf::RepeatedPtrField<tfplugin5::Diagnostic> out;
   tfkit::addDiagnostics(diags, &out);
   ASSERT_EQ(out.size(), 1);

@@ -37,8 +37,8 @@ using unit::FakeAppliance;
 ResourceData dataOf(const tfkit::Resource& r, const std::string& json) {
   auto block = tfkit::withIdAttribute(*r.schema);
   tfkit::DecodeResult v = tfkit::decodeJson(json, tfkit::impliedType(*block, true));
-  EXPECT_TRUE(v.ok()) << v.error;
-  return ResourceData(block, v.value);
+  EXPECT_TRUE(v.ok()) << v.status().message();
+  return ResourceData(block, v.value());
 }
 
 const tfkit::Meta kHandle = qbrevand::qBrevand{.Host = "h:1", .Token = "QZ7 sig"};

@@ -62,8 +62,8 @@ tfplugin5::ApplyResourceChange::Response apply(ProviderService& s, const Value& 
 
 Value stateOf(const tfplugin5::DynamicValue& dv) {
   DecodeResult r = fromDynamic(dv, thingType());
-  EXPECT_TRUE(r.ok()) << r.error;
-  return r.value;
+  EXPECT_TRUE(r.ok()) << r.status().message();
+  return r.value();
 }
 
 bool hasErrorDiag(const google::protobuf::RepeatedPtrField<tfplugin5::Diagnostic>& diags) {
@@ -206,8 +206,8 @@ TEST(KitService, AValueFromTheHostCostsTensOfBytesNotHundreds) {
   size_t before = heapInUse();
   DecodeResult r = decodeMsgpack(mp, type);
   size_t used = heapInUse() - before;
-  ASSERT_TRUE(r.ok()) << r.error;
-  ASSERT_EQ(r.value.items().size(), n);
+  ASSERT_TRUE(r.ok()) << r.status().message();
+  ASSERT_EQ(r.value().items().size(), n);
   if (used == 0) GTEST_SKIP() << "the allocator keeps no figures here (a sanitizer's own)";
   EXPECT_LE(used / n, 20u) << "bytes per null";
 

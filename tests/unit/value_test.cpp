@@ -182,23 +182,23 @@ TEST(Msgpack, DecodesAndWritesBack) {
   for (const WireCase& c : cases) {
     SCOPED_TRACE(c.type->json() + " " + c.in);
     DecodeResult r = decodeMsgpack(bytes(c.in), c.type);
-    ASSERT_TRUE(r.ok()) << r.error;
-    EXPECT_EQ(r.value, c.want) << show(r.value);
-    EXPECT_EQ(hexOf(encodeMsgpack(r.value, c.type)), hexOf(bytes(c.out.empty() ? c.in : c.out)));
+    ASSERT_TRUE(r.ok()) << r.status().message();
+    EXPECT_EQ(r.value(), c.want) << show(r.value());
+    EXPECT_EQ(hexOf(encodeMsgpack(r.value(), c.type)), hexOf(bytes(c.out.empty() ? c.in : c.out)));
   }
 }
 
 TEST(Msgpack, DecimalFormsAndDynamicTypeAreKept) {
   DecodeResult big = decodeMsgpack(bytes("cf ff ff ff ff ff ff ff ff"), N);
   ASSERT_TRUE(big.ok());
-  EXPECT_EQ(big.value.num().form, Number::Decimal);
-  EXPECT_EQ(big.value.num().text(), "18446744073709551615");
-  EXPECT_FALSE(big.value.num().asInt64());
+  EXPECT_EQ(big.value().num().form, Number::Decimal);
+  EXPECT_EQ(big.value().num().text(), "18446744073709551615");
+  EXPECT_FALSE(big.value().num().asInt64());
 
   DecodeResult dyn = decodeMsgpack(bytes("92 c4 11" + hexText("[\"list\",\"string\"]") + "90"), D);
   ASSERT_TRUE(dyn.ok());
-  ASSERT_TRUE(dyn.value.dynamicType());
-  EXPECT_EQ(*dyn.value.dynamicType(), *L(S));
+  ASSERT_TRUE(dyn.value().dynamicType());
+  EXPECT_EQ(*dyn.value().dynamicType(), *L(S));
 }
 
 struct BadCase {
@@ -252,8 +252,8 @@ TEST(Msgpack, RejectsWhatTheHostWouldNot) {
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.in);
     DecodeResult r = decodeMsgpack(bytes(c.in), c.type);
-    EXPECT_FALSE(r.ok()) << show(r.value);
-    EXPECT_NE(r.error.find(c.err), std::string::npos) << r.error;
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.status().message().find(c.err), std::string::npos) << r.status().message();
   }
 }
 
@@ -265,7 +265,7 @@ TEST(Msgpack, DamagedInputNeverCrashes) {
   const std::pair<TypePtr, std::string> samples[] = {{Nested, nestedHex}, {D, dynamicObject}};
   for (const auto& [type, hex] : samples) {
     const std::string good = bytes(hex);
-    ASSERT_TRUE(decodeMsgpack(good, type).ok()) << decodeMsgpack(good, type).error;
+    ASSERT_TRUE(decodeMsgpack(good, type).ok()) << decodeMsgpack(good, type).status().message();
     for (size_t cut = 0; cut < good.size(); ++cut) EXPECT_FALSE(decodeMsgpack(good.substr(0, cut), type).ok()) << cut;
     for (size_t at = 0; at < good.size(); ++at) {
       for (int b = 0; b < 256; ++b) {
@@ -273,9 +273,9 @@ TEST(Msgpack, DamagedInputNeverCrashes) {
         bad[at] = static_cast<char>(b);
         DecodeResult r = decodeMsgpack(bad, type);
         if (!r.ok()) continue;
-        DecodeResult again = decodeMsgpack(encodeMsgpack(r.value, type), type);
-        ASSERT_TRUE(again.ok()) << again.error;
-        EXPECT_EQ(again.value, r.value) << at << " " << b;
+        DecodeResult again = decodeMsgpack(encodeMsgpack(r.value(), type), type);
+        ASSERT_TRUE(again.ok()) << again.status().message();
+        EXPECT_EQ(again.value(), r.value()) << at << " " << b;
       }
     }
   }
@@ -316,14 +316,14 @@ TEST(Msgpack, LengthHeadersAtTheirBoundaries) {
     Value v = str(std::string(n, 'q'));
     std::string out = encodeMsgpack(v, S);
     EXPECT_EQ(hexOf(out.substr(0, bytes(header).size())), hexOf(bytes(header))) << n;
-    EXPECT_EQ(decodeMsgpack(out, S).value, v) << n;
+    EXPECT_EQ(decodeMsgpack(out, S).value(), v) << n;
   }
   const std::pair<size_t, std::string> arrays[] = {{15, "9f"}, {16, "dc 00 10"}, {65536, "dd 00 01 00 00"}};
   for (const auto& [n, header] : arrays) {
     Value v = lst(std::vector<Value>(n, num(1)));
     std::string out = encodeMsgpack(v, L(N));
     EXPECT_EQ(hexOf(out.substr(0, bytes(header).size())), hexOf(bytes(header))) << n;
-    EXPECT_EQ(decodeMsgpack(out, L(N)).value, v) << n;
+    EXPECT_EQ(decodeMsgpack(out, L(N)).value(), v) << n;
   }
   std::map<std::string, Value> entries;
   for (int i = 0; i < 16; ++i) entries.emplace(std::to_string(100 + i), nul);
@@ -371,9 +371,9 @@ TEST(Json, DecodesStoredStateAndWritesItBack) {
   for (const JsonCase& c : cases) {
     SCOPED_TRACE(c.in);
     DecodeResult r = decodeJson(c.in, c.type);
-    ASSERT_TRUE(r.ok()) << r.error;
-    EXPECT_EQ(r.value, c.want) << show(r.value);
-    EXPECT_EQ(encodeJson(r.value, c.type), c.out.empty() ? c.in : c.out);
+    ASSERT_TRUE(r.ok()) << r.status().message();
+    EXPECT_EQ(r.value(), c.want) << show(r.value());
+    EXPECT_EQ(encodeJson(r.value(), c.type), c.out.empty() ? c.in : c.out);
   }
 }
 
@@ -410,7 +410,7 @@ TEST(Json, RejectsMalformedOrMistypedText) {
   };
   for (const auto& [type, text] : cases) {
     DecodeResult r = decodeJson(text, type);
-    EXPECT_FALSE(r.ok()) << text << " -> " << show(r.value);
+    EXPECT_FALSE(r.ok()) << text;
   }
 }
 
