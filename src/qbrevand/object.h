@@ -125,10 +125,12 @@ void typeNameWithoutThePrefix();
 void readUrlNotStated();
 void itemUrlNotStated();
 void templateNamesNoKeyPart();
+void templateBraceNotClosed();
 void keyedTemplateLacksAKeyPart();
 void settingsKeyInAUrl();
 void separatorOnASinglePartKey();
 void partsJoinedByNothingApartInATemplate();
+void keyPartNamesNoField();
 void keyFlagOnAFieldOutsideTheKey();
 void keyPartWithoutKeyFlag();
 void itemsOutsideTheInterfaceList();
@@ -145,7 +147,11 @@ consteval void checkTemplate(std::string_view t, const ObjectKey& key, bool keyl
   std::size_t previous = ObjectKey::kMaxParts, previousEnd = 0;
   for (std::size_t at = 0; (at = t.find('{', at)) != std::string_view::npos;) {
     std::size_t close = t.find('}', at);
-    if (close == std::string_view::npos) break;
+    // The client would send the rest of the template as it stands, brace and all.
+    if (close == std::string_view::npos) {
+      refused::templateBraceNotClosed();
+      return;
+    }
     std::size_t part = key.indexOf(t.substr(at + 1, close - at - 1));
     if (keyless) refused::settingsKeyInAUrl();
     if (part >= key.size()) {
@@ -184,9 +190,16 @@ consteval Object checked(Object o) {
   if (o.role != Role::Keyed &&
       !(o.trace.update.text.empty() && o.trace.updateConverted.text.empty() && o.trace.del.text.empty()))
     refused::updateOrDeleteLineOutsideKeyed();
+  // Whatever the role, the identifier is made of the key parts' values: a
+  // part that names no attribute of the record would leave it empty.
+  const RecordType& record = *o.client->envelope->fields[0].nested;
+  for (std::string_view part : o.key.attributes()) {
+    bool named = false;
+    for (const Field& f : record.fields) named = named || (!(f.flags & NoAttribute) && attributeName(f) == part);
+    if (!named) refused::keyPartNamesNoField();
+  }
   // Outside settings, the record's Key fields are the key's parts, each of them.
   if (!noKeyInUrl) {
-    const RecordType& record = *o.client->envelope->fields[0].nested;
     for (const Field& f : record.fields) {
       if (!(f.flags & Key)) continue;
       bool isPart = false;

@@ -202,6 +202,19 @@ class DeleteFailure(unittest.TestCase):
                 self.assertIn(f"[ERROR] Unable to Delete {subject}  ({key}) (", p.stderr)
                 self.assertEqual(ws.state()["resources"][0]["instances"][0]["attributes"]["id"], key)
 
+    def test_standard_error_reaches_the_hosts_log_at_debug_and_trace_only(self):
+        # The host logs a plug-in's standard-error lines at its DEBUG level,
+        # whatever level the line names, as the index page says.
+        cases = [({"TF_LOG": "trace"}, True), ({"TF_LOG": "debug"}, True), ({"TF_LOG_PROVIDER": "debug"}, True),
+                 ({"TF_LOG": "info"}, False), ({"TF_LOG": "error"}, False), ({}, False)]
+        for env, shown in cases:
+            with self.subTest(env), Workspace(files={"main.tf": SG_MIN.replace("UUID", "u")}, env=env) as ws:
+                ws.apply()
+                ws.sim.faults([{"method": "DELETE", "drop": True}])
+                p = ws.destroy(check=False)
+                self.assertNotEqual(p.returncode, 0)
+                self.assertEqual("[ERROR] Unable to Delete service group  (g1) (" in p.stderr, shown, p.stderr)
+
 
 if __name__ == "__main__":
     main()

@@ -137,12 +137,13 @@ class PeakMemory(unittest.TestCase):
     """2xx read replies of 64 MiB in the shapes that make the JSON library copy
     or keep what it reads (one integer literal, whose token it copies whole
     and again on overflow; a string that never ends; a run of blanks, which
-    it keeps for its error messages): alone each stays within 8 bytes per
+    it keeps for its error messages, after an object or as the whole body): alone each stays within 8 bytes per
     reply byte, and ten at once (the host's default parallelism) keep the
     provider process under 1 GiB. The host starts the provider through a
     wrapper that records its peak resident memory."""
 
-    SHAPES = {"number": ("1", "9"), "string": ('{"server":{"name":"', "a"), "blanks": ("{}", " ")}
+    SHAPES = {"number": ("1", "9"), "string": ('{"server":{"name":"', "a"), "blanks": ("{}", " "),
+              "blanks alone": ("", " ")}
 
     def peak_of_reads(self, count, shape, size=64 * MIB):
         start, pad = self.SHAPES[shape]

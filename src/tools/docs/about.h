@@ -14,6 +14,10 @@ struct About {
   // The example's resource body; where it starts with "resource" it is the
   // whole example (a parent and the object, say).
   std::string_view example;
+  // Where the key's parts are joined with nothing between them: two keys,
+  // each its parts' values in key order, that join to the same identifier,
+  // which the page's warning shows.
+  std::string_view sameIdentifier[2][2] = {};
 };
 
 struct Family {

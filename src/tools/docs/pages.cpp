@@ -1,5 +1,7 @@
 #include "tools/docs/pages.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string_view>
 
 namespace docs {
@@ -72,7 +74,7 @@ std::string requestsText(const Type& t, const std::vector<Request>& requests, bo
     else if (r.body)
       one += " with " + what + (once ? ", once" : "");
     else if (perItem)
-      one += " of the first";
+      one += " for the first item of `" + t.itemsAttr + "` as configured, whatever its port";
     perItem = perItem || r.perItem;
     out += (out.empty() ? "" : ", then ") + one;
   }
@@ -103,7 +105,9 @@ std::string lifecycle(const Type& t) {
   row("Create", requestsText(t, s.create, true, once));
   row("Change", readsOnly(s.change));
   row("Destroy", destroy);
-  row("Refresh", requestsText(t, s.refresh, false, false) + "; " + gone);
+  const std::string whose =
+      t.kind == Kind::InterfaceList ? " for the port of the identifier (the first item's, as last applied)" : "";
+  row("Refresh", requestsText(t, s.refresh, false, false) + whose + "; " + gone);
   out += "\n";
   switch (t.kind) {
     case Kind::Keyed:
@@ -158,7 +162,38 @@ std::string lifecycle(const Type& t) {
   return out + "\n";
 }
 
-std::string keys(const Type& t) {
+// Parts joined with nothing between them cannot be told apart again, so two
+// keys that join to the same text are one object to the provider: the page
+// shows the type's own example of such a pair and what the user does about it.
+std::string sameIdentifierWarning(const Type& t, const About& about) {
+  std::string joined[2], settings[2];
+  for (int k = 0; k < 2; ++k)
+    for (size_t i = 0; i < t.keys.size() && i < 2; ++i) {
+      const std::string_view value = about.sameIdentifier[k][i];
+      joined[k] += value;
+      settings[k] += (i == 0 ? "`" : " with `") + t.keys[i] + " = \"" + std::string(value) + "\"`";
+    }
+  if (t.keys.size() != 2 || joined[0].empty() || joined[0] != joined[1] ||
+      about.sameIdentifier[0][0] == about.sameIdentifier[1][0])
+    throw std::runtime_error(t.name +
+                             " joins its key's parts with nothing between them: its description needs two "
+                             "keys that join to the same identifier");
+  std::string url = t.itemPath;
+  for (size_t i = 0; i < t.keys.size(); ++i) {
+    const std::string mark = "<" + t.keys[i] + ">";
+    url.replace(url.find(mark), mark.size(), i == 0 ? joined[0] : "");
+  }
+  return "~> **Warning:** two keys whose parts join to the same text share one identifier and one URL. " + settings[0] +
+         ", and " + settings[1] + ", both have the identifier " + code(joined[0]) + " and the URL " + code(url) +
+         ": every read, change and delete of either goes to that one URL, and destroying one deletes the object "
+         "that URL names. Do not declare two such resources: before adding one, check that no other resource of "
+         "this type has a " +
+         listOf(t.keys) +
+         " that, written one after the other, spell the same text; where two would, keep only one of them in "
+         "Terraform.\n\n";
+}
+
+std::string keys(const Type& t, const About& about) {
   std::string out = "## Key and identifier\n\n";
   if (t.kind == Kind::InterfaceList) {
     out += "Each item of `" + t.itemsAttr + "` names its port by " + listOf(t.keys) + ". ";
@@ -175,13 +210,16 @@ std::string keys(const Type& t) {
     out += std::string(many ? "Every part" : "It") + " must be set" + (text ? " (a text not empty)" : "") +
            ": otherwise the apply stops with an error before anything is sent. ";
     if (t.keyInUrl)
-      out += std::string(many ? "Each part goes" : "It goes") + " into the URL escaped as one path segment. ";
+      out += !many                    ? "It goes into the URL escaped as one path segment. "
+             : t.keySeparator.empty() ? "The parts go into the URL joined, escaped as one path segment. "
+                                      : "Each part goes into the URL escaped as one path segment. ";
     if (!qbrevand::keyless(t.kind))
       out += std::string("A change of ") + (many ? "any part" : "it") + " replaces the object. ";
   } else {
     out += "There is one such object per appliance, and it has no key. ";
   }
   out += "The identifier (`id`) is " + identifierText(t) + ".\n\n";
+  if (t.keys.size() > 1 && t.keySeparator.empty()) out += sameIdentifierWarning(t, about);
   return out;
 }
 
@@ -251,10 +289,16 @@ std::string attrLine(const Attr& a, const std::string& path, bool inUrl, bool it
 // nested blocks of every depth, each under a heading of its own.
 void attrSections(const std::vector<Attr>& attrs, const std::string& prefix, std::string& out,
                   std::vector<std::pair<std::string, const Attr*>>& nested, const Type* top) {
+  // By name within each group, as the registry's pages list them.
+  std::vector<const Attr*> byName;
+  for (const Attr& a : attrs)
+    if (!a.name.empty()) byName.push_back(&a);
+  std::stable_sort(byName.begin(), byName.end(), [](const Attr* x, const Attr* y) { return x->name < y->name; });
   auto group = [&](std::string_view title, auto pick) {
     bool any = false;
-    for (const Attr& a : attrs) {
-      if (a.name.empty() || !pick(a)) continue;
+    for (const Attr* p : byName) {
+      const Attr& a = *p;
+      if (!pick(a)) continue;
       if (!any) out += "### " + std::string(title) + "\n\n";
       any = true;
       const std::string path = prefix.empty() ? a.name : prefix + "." + a.name;
@@ -311,7 +355,7 @@ std::string typePage(const Type& t, const About& about, const Family& family) {
   std::string out = "---\npage_title: \"" + t.name + " Resource - qbrevand\"\nsubcategory: \"" +
                     std::string(family.title) + "\"\ndescription: |-\n  " + std::string(about.summary) + "\n---\n\n# " +
                     t.name + " (Resource)\n\n" + std::string(about.summary) + " Kind: " + kindWord(t.kind) + ".\n\n";
-  out += keys(t);
+  out += keys(t, about);
   out += lifecycle(t);
   out += example(t, about);
   out += schema(t);
@@ -379,8 +423,11 @@ std::string indexPage(const std::vector<Setting>& settings, const Limits& limits
       "The provider writes its trace to `qbrevand.log` in the directory where Terraform runs: created with mode "
       "0600, never through a symbolic link, and emptied by each launch of the provider that writes to it "
       "(Terraform launches the provider several times in one command, so the file holds the latest launch's "
-      "lines). A few lines, such as a failed delete, go to the provider's standard error instead, which "
-      "Terraform writes to its own log when `TF_LOG` is set. Passwords, the session "
+      "lines). A few lines, such as a failed delete, go to the provider's standard error instead. Terraform "
+      "logs each of them at its own DEBUG level, whatever level the line names, so they reach Terraform's log "
+      "(its standard error, or the file that `TF_LOG_PATH` names) only with `TF_LOG=DEBUG` or `TF_LOG=TRACE` "
+      "(or `TF_LOG_PROVIDER` at one of those levels); at INFO, WARN or ERROR, and without `TF_LOG`, they are not "
+      "shown. Passwords, the session "
       "signature and sensitive attributes are masked in every log line, output and diagnostic, as is the user "
       "and password part of a URL.\n\n"
       "## Limits\n\n"
