@@ -17,6 +17,7 @@ enum class Kind {
   Failed,    // it did not work; the message says why
   Invalid,   // the input is refused before anything is done with it
   NotFound,  // what was asked for is not there
+  TimedOut,  // it did not finish within the time it was given
 };
 
 class [[nodiscard]] Status {
@@ -49,7 +50,7 @@ class [[nodiscard]] Status {
 template <class T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : v_(std::move(value)) {}  // NOLINT: a value converts to its result
+  Result(T value) : v_(std::move(value)) {}          // NOLINT: a value converts to its result
   Result(Status failure) : v_(std::move(failure)) {  // NOLINT: so does a failure
     assert(!std::get<Status>(v_).ok());
   }
@@ -74,8 +75,12 @@ class [[nodiscard]] Result {
   const T* operator->() const { return &value(); }
   T* operator->() { return &value(); }
 
-  // Ok when it holds a value.
-  Status status() const { return ok() ? Status() : std::get<Status>(v_); }
+  // Ok when it holds a value. A reference, so that status().message() of a
+  // result held in a variable outlives the statement.
+  const Status& status() const {
+    static const Status kOk;
+    return ok() ? kOk : std::get<Status>(v_);
+  }
 
  private:
   std::variant<T, Status> v_;
