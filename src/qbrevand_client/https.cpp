@@ -31,11 +31,13 @@ namespace {
 
 // Where the system keeps its roots. Debian and its kin, Alpine and Arch keep
 // a folder of hashed links, looked up on demand, beside one bundle of them
-// all; Fedora, RHEL and their kin, and SUSE, keep a bundle elsewhere, read
-// whole where no Debian-style bundle stands. A static release runs on all.
+// all; Fedora, RHEL and their kin, and SUSE, keep a bundle elsewhere. The
+// folder and the first bundle found are both read: a minimal image may hold
+// Debian's bundle alone, without the links beside it. A static release runs
+// on all.
 constexpr const char* kSystemRoots = "/etc/ssl/certs";
-constexpr const char* kHashedRootsBundle = "/etc/ssl/certs/ca-certificates.crt";
-constexpr const char* kOtherBundles[] = {
+constexpr const char* kBundles[] = {
+    "/etc/ssl/certs/ca-certificates.crt",                 // Debian, Ubuntu, Alpine, Arch
     "/etc/pki/tls/certs/ca-bundle.crt",                   // Fedora, RHEL, CentOS, Amazon Linux
     "/etc/pki/ca-trust/extracted/pem/tls-ca-bundle.pem",  // the same, where the link above is missing
     "/etc/ssl/ca-bundle.pem",                             // SUSE
@@ -63,7 +65,7 @@ using Session = util::Owned<SSL_SESSION, SSL_SESSION_free>;
 // context is rebuilt only when these change.
 struct TrustKey {
   std::string certFile;
-  const char* bundle = nullptr;  // the system's bundle, where its roots stand in no hashed folder
+  const char* bundle = nullptr;  // the system's bundle, if it has one
   struct stat file {
   }, dir{}, bundled{};
   bool operator==(const TrustKey& o) const {
@@ -83,13 +85,10 @@ TrustKey currentTrust() {
     stat(f, &k.file);
   }
   stat(kSystemRoots, &k.dir);
-  struct stat mark {};
-  if (stat(kHashedRootsBundle, &mark) != 0) {
-    for (const char* bundle : kOtherBundles) {
-      if (stat(bundle, &k.bundled) == 0) {
-        k.bundle = bundle;
-        break;
-      }
+  for (const char* bundle : kBundles) {
+    if (stat(bundle, &k.bundled) == 0) {
+      k.bundle = bundle;
+      break;
     }
   }
   return k;
@@ -242,17 +241,19 @@ class Connection final : public ByteSource {
   bool open(const Url& u, Context& tls) {
     const Clock::time_point connectBy = std::min(bounds_->deadline, Clock::now() + bounds_->connect);
     const bool literal = isAddressLiteral(u.host);
-    std::vector<Address> found;
-    std::string why;
-    if (!addressesOf(u.host, u.port, connectBy, &found, &why)) {
-      if (Clock::now() >= bounds_->deadline) return failTotal();
-      if (Clock::now() >= connectBy)
-        return fail("connection to " + u.authority + " timed out after " + std::to_string(bounds_->connect.count()) +
-                    " s");
-      return fail(why);
+    util::Result<std::vector<Address>> found = addressesOf(u.host, u.port, connectBy);
+    if (!found) {
+      // A lookup cut short by time says so, naming the time that ran out:
+      // the connection was never tried.
+      if (found.status().kind() != util::Kind::TimedOut) return fail(found.status().message());
+      if (connectBy >= bounds_->deadline)
+        return fail("could not resolve host " + u.host + " within " + std::to_string(bounds_->total.count()) +
+                    " s, the time limit of one request (QBREVAND_REQUEST_TIMEOUT, in seconds)");
+      return fail("could not resolve host " + u.host + " within " + std::to_string(bounds_->connect.count()) +
+                  " s, the time allowed to connect; no name server answered in time (see /etc/resolv.conf)");
     }
-    why = "no address";
-    for (const Address& a : found) {
+    std::string why = "no address";
+    for (const Address& a : *found) {
       util::Fd fd(socket(a.family(), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
       if (!fd) {
         why = std::strerror(errno);
