@@ -1,6 +1,7 @@
 #include "qbrevand_client/https.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -20,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "qbrevand_client/reply_reader.h"
@@ -32,9 +34,9 @@ namespace {
 // Where the system keeps its roots. Debian and its kin, Alpine and Arch keep
 // a folder of hashed links, looked up on demand, beside one bundle of them
 // all; Fedora, RHEL and their kin, and SUSE, keep a bundle elsewhere. The
-// folder and the first bundle found are both read: a minimal image may hold
-// Debian's bundle alone, without the links beside it. A static release runs
-// on all.
+// folder is read and so is the first bundle found, Debian's too wherever its
+// links are missing: a minimal image may copy that one file alone. A static
+// release runs on all.
 constexpr const char* kSystemRoots = "/etc/ssl/certs";
 constexpr const char* kBundles[] = {
     "/etc/ssl/certs/ca-certificates.crt",                 // Debian, Ubuntu, Alpine, Arch
@@ -43,6 +45,20 @@ constexpr const char* kBundles[] = {
     "/etc/ssl/ca-bundle.pem",                             // SUSE
     "/etc/ssl/cert.pem",                                  // Alpine without ca-certificates, and others
 };
+
+// True when the folder holds a root by its hashed name ("1a2b3c4d.0"), as
+// OpenSSL looks them up.
+bool hasHashedLinks(const char* folder) {
+  util::Owned<DIR, closedir> dir(opendir(folder));
+  if (!dir) return false;
+  while (const dirent* e = readdir(dir.get())) {
+    const std::string_view name(e->d_name);
+    if (name.size() >= 10 && name[8] == '.' && name.find_first_not_of("0123456789abcdef") == 8 &&
+        name.find_first_not_of("0123456789", 9) == std::string_view::npos)
+      return true;
+  }
+  return false;
+}
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -158,8 +174,11 @@ class Context {
       return;
     }
     // A system bundle that does not read only leaves its roots out, as a
-    // missing hashed folder does.
-    if (key_.bundle) SSL_CTX_load_verify_locations(c.get(), key_.bundle, nullptr);
+    // missing hashed folder does. Debian's holds the very roots whose hashed
+    // links stand beside it, and reading it whole costs some 35 ms of every
+    // launch that talks to the appliance: it is read where no link stands.
+    const bool linked = key_.bundle == kBundles[0] && hasHashedLinks(kSystemRoots);
+    if (key_.bundle && !linked) SSL_CTX_load_verify_locations(c.get(), key_.bundle, nullptr);
     ERR_clear_error();
     SSL_CTX_set_session_cache_mode(c.get(), SSL_SESS_CACHE_CLIENT | SSL_SESS_CACHE_NO_INTERNAL_STORE);
     SSL_CTX_set_app_data(c.get(), this);
