@@ -212,23 +212,29 @@ class Release(unittest.TestCase):
     ENDS_WITHIN = 0.5
 
     def test_what_a_bare_root_lacks(self):
-        """The empty root lacks /dev (so /dev/null) and /tmp throughout; each case takes one more thing away
-        or puts one back. A launch ends promptly after the host's Shutdown; one that cannot serve ends at once
+        """The empty root lacks /dev (so /dev/null) and /tmp throughout, and its TMPDIR names /work/tmp; each
+        case takes one more thing away or changes one. A launch ends promptly after the host's Shutdown; one that cannot serve ends at once
         with one line that the host shows, naming the cause and the remedy."""
-        debian = lambda root, env: (env.pop("SSL_CERT_FILE"), (root / "etc" / "ssl" / "certs").mkdir(parents=True),
-                                    shutil.copy(root / "ca.pem", root / "etc" / "ssl" / "certs" / "ca-certificates.crt"))
         long_tmp = "/work/" + "t" * 90
+
+        def debian_bundle_alone(root, env):  # as a minimal image copies it, without the hashed links
+            del env["SSL_CERT_FILE"]
+            (root / "etc" / "ssl" / "certs").mkdir(parents=True)
+            shutil.copy(root / "ca.pem", root / "etc" / "ssl" / "certs" / "ca-certificates.crt")
+
+        def too_long_tmpdir(root, env):
+            (root / long_tmp[1:]).mkdir()
+            env["TMPDIR"] = long_tmp
+
         cases = [  # what, how the root and environment change, the words of the failure (None: the apply works)
-            ("no /dev/null", lambda root, env: None, None),
+            ("no /dev/null, no /tmp, TMPDIR set", lambda root, env: None, None),
             ("no /tmp, TMPDIR unset", lambda root, env: env.pop("TMPDIR"),
              ["The provider cannot start: cannot listen on /tmp/plugin", ": No such file or directory; it makes its "
               "socket in the folder /tmp (TMPDIR, else /tmp): set TMPDIR to a folder that it may create files in and "
               "whose path is at most 91 bytes long."]),
-            ("no /tmp, TMPDIR set", lambda root, env: env.update(TMPDIR="/work/tmp"), None),
-            ("TMPDIR too long for a socket", lambda root, env: ((root / long_tmp[1:]).mkdir(),
-                                                                 env.update(TMPDIR=long_tmp)),
+            ("TMPDIR too long for a socket", too_long_tmpdir,
              [f"The provider cannot start: socket path too long: {long_tmp}/plugin", f"in the folder {long_tmp}"]),
-            ("the Debian bundle without its hashed links", debian, None),
+            ("the Debian bundle without its hashed links", debian_bundle_alone, None),
         ]
         for what, change, failure in cases:
             with self.subTest(what), Workspace() as ws:
