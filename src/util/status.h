@@ -75,12 +75,14 @@ class [[nodiscard]] Result {
   const T* operator->() const { return &value(); }
   T* operator->() { return &value(); }
 
-  // Ok when it holds a value. A reference, so that status().message() of a
-  // result held in a variable outlives the statement.
-  const Status& status() const {
+  // Ok when it holds a value. A reference into a result held in a variable,
+  // so that status().message() outlives the statement; a copy out of a
+  // temporary one, so that nothing refers into it once it is gone.
+  const Status& status() const& {
     static const Status kOk;
     return ok() ? kOk : std::get<Status>(v_);
   }
+  Status status() && { return ok() ? Status() : std::get<Status>(std::move(v_)); }
 
  private:
   std::variant<T, Status> v_;
