@@ -22,14 +22,16 @@ bool validPort(std::string_view p) {
 // The address goes between "https://" and the path of every URL, so anything
 // but a host and a port would change where a request goes or what it
 // carries: user information would even be sent as credentials.
-std::string checkAddress(const std::string& address) {
+util::Status checkAddress(const std::string& address) {
+  auto refused = [](const char* why) { return util::Status::Invalid(why); };
   if (address.find('@') != std::string::npos)
-    return "it holds user information (a user name or password before \"@\"); the credentials belong in "
-           "username and password";
-  if (address.find("://") != std::string::npos) return "it holds a scheme (such as \"https://\")";
+    return refused(
+        "it holds user information (a user name or password before \"@\"); the credentials belong in "
+        "username and password");
+  if (address.find("://") != std::string::npos) return refused("it holds a scheme (such as \"https://\")");
   for (unsigned char c : address)
-    if (c <= 0x20 || c == 0x7f) return "it holds blanks or control characters";
-  if (address.find_first_of("/?#\\") != std::string::npos) return "it holds a path";
+    if (c <= 0x20 || c == 0x7f) return refused("it holds blanks or control characters");
+  if (address.find_first_of("/?#\\") != std::string::npos) return refused("it holds a path");
   std::string_view a(address), port;
   bool hasPort = false;
   if (a.starts_with('[')) {
@@ -42,39 +44,40 @@ std::string checkAddress(const std::string& address) {
       hasPort = true;
       port = a.substr(close + 2);
     }
-    if (!ok) return "it is not a bracketed IPv6 address, optionally followed by \":\" and a port";
+    if (!ok) return refused("it is not a bracketed IPv6 address, optionally followed by \":\" and a port");
   } else {
     size_t colon = a.find(':');
     std::string_view host = a.substr(0, colon);
     if (colon != std::string_view::npos) hasPort = true, port = a.substr(colon + 1);
     bool ok = !host.empty();
     for (unsigned char c : host) ok = ok && hostChar(c);
-    if (!ok) return "it is not a host name or IP address (IPv6 in brackets)";
+    if (!ok) return refused("it is not a host name or IP address (IPv6 in brackets)");
   }
-  if (hasPort && !validPort(port)) return "the part after \":\" is not a port number from 1 to 65535";
+  if (hasPort && !validPort(port)) return refused("the part after \":\" is not a port number from 1 to 65535");
   return {};
 }
 
-std::pair<qBrevand, std::string> Config::Client() const {
+util::Result<qBrevand> Config::Client() const {
+  using util::Status;
   util::logger& log = util::GetLoggerInstance();
   if (Address.empty() || Username.empty() || Password.empty())
-    return {qBrevand{}, "QBREVAND provider requires address, username and password"};
-  if (std::string why = checkAddress(Address); !why.empty())
-    return {qBrevand{},
-            "The address of the QBREVAND (the setting address or QBREVAND_HOST) must be a host name "
-            "or IP address, optionally followed by \":\" and a port, as 192.0.2.10, "
-            "adc.example.net:8443 or [2001:db8::1]:443; the one given is refused: " +
-                why + "."};
+    return Status::Invalid("QBREVAND provider requires address, username and password");
+  if (Status address = checkAddress(Address); !address)
+    return Status::Invalid(
+        "The address of the QBREVAND (the setting address or QBREVAND_HOST) must be a host name "
+        "or IP address, optionally followed by \":\" and a port, as 192.0.2.10, "
+        "adc.example.net:8443 or [2001:db8::1]:443; the one given is refused: " +
+        address.message() + ".");
   if (std::string why = qbrevand_client::settingsError(); !why.empty())
-    return {qBrevand{}, "The provider's environment holds a setting it cannot use: " + why + "."};
+    return Status::Invalid("The provider's environment holds a setting it cannot use: " + why + ".");
   log.Print("[INFO] Initializing QBREVAND connection");
-  auto [handle, err] = NewTokenSession(Address, Username, Password);
-  if (!err.empty()) {
-    log.Print("[ERROR] Error creating New Token Session " + err + " ");
-    return {qBrevand{}, err};
+  util::Result<qBrevand> handle = NewTokenSession(Address, Username, Password);
+  if (!handle) {
+    log.Print("[ERROR] Error creating New Token Session " + handle.status().message() + " ");
+    return handle;
   }
   log.Print("[INFO] GOT TOKEN FROM API.......................... ");
-  return {handle, {}};
+  return handle;
 }
 
 }  // namespace qbrevand

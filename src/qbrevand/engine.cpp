@@ -334,6 +334,7 @@ Diagnostics send(const Object& o, ResourceData& d, const Target& at, const Meta&
 // A failed PUT does not keep the others from being sent.
 Diagnostics sendItems(const Object& o, ResourceData& d, const Target& at, const Meta& m, Change change) {
   const bool creating = change == Change::Create;
+  if (Diagnostics bad = refusedKeys(o, d); !bad.empty()) return bad;  // nothing is sent, nothing said taken
   if (creating) trace(o.trace.create, d, o);
   const std::string items(o.items), key(o.key.parts[0]);
   std::string id = std::to_string(d.getInt(items + ".0." + key));

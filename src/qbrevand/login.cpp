@@ -33,6 +33,9 @@ constexpr const char* kWhereCredentials =
     "the user name and password come from the provider block (username, password) or, where it leaves them "
     "out, from QBREVAND_USER and QBREVAND_PASSWORD";
 
+constexpr const char* kCheckAddress =
+    "check the address and port of the appliance (the setting address or QBREVAND_HOST)";
+
 bool headerSafe(const std::string& s) {
   for (unsigned char c : s)
     if (c < 0x20 || c == 0x7f) return false;
@@ -51,8 +54,9 @@ size_t tokenCacheSize() {
   return cache().size();
 }
 
-LoginResult getAuthHeader(const std::string& address, const std::string& user, const std::string& password,
-                          const std::string& uri) {
+util::Result<std::string> getAuthHeader(const std::string& address, const std::string& user,
+                                        const std::string& password, const std::string& uri) {
+  using util::Status;
   util::logger& log = util::GetLoggerInstance();
   {
     std::lock_guard<std::mutex> lock(cacheMu());
@@ -60,7 +64,7 @@ LoginResult getAuthHeader(const std::string& address, const std::string& user, c
     if (it != cache().end() && !it->second.token.empty() && it->second.credentials.Username == user &&
         it->second.credentials.Password == password) {
       log.Print("Using existing token.");
-      return {"QZ7 " + it->second.token, {}};
+      return "QZ7 " + it->second.token;
     }
   }
   // The appliance may quote the password back, in this reply or a later
@@ -72,7 +76,7 @@ LoginResult getAuthHeader(const std::string& address, const std::string& user, c
   Rec payload(kPayload);
   payload.slot("credentials")->items.push_back(std::move(creds));
   Encoded body = encode(payload);
-  if (!body.error.empty()) return {"QZ7 ", "the login request could not be encoded: " + body.error};
+  if (!body.error.empty()) return Status::Error("the login request could not be encoded: " + body.error);
 
   log.Print("[INFO] host+uri - " + address + uri);
   HttpResult r = DoHttp("POST", "https://" + address + uri, body.json,
@@ -83,10 +87,10 @@ LoginResult getAuthHeader(const std::string& address, const std::string& user, c
     log.Print("[INFO] IThe HTTP request failed with error ");
     // The transport's error says how far the request got: never left
     // ("nothing was sent"), no complete reply, or a reply that was refused.
-    return {"QZ7 ", r.error};
+    return Status::Error(r.error);
   }
   if (!r.error.empty())  // a redirect that was not followed
-    return {"QZ7 ", "the login got status " + r.reply->statusText + ": " + r.error};
+    return Status::Error("the login got status " + r.reply->statusText + ": " + r.error);
   Decoded d = decode(r.reply->body, kRes);
   if (!d.ok) {
     util::StdOut("Unmarshal error " + d.error + "\n");
@@ -94,32 +98,37 @@ LoginResult getAuthHeader(const std::string& address, const std::string& user, c
   }
   const Rec::Slot* auth = d.ok ? d.rec.slot("authresponse") : nullptr;
   std::string signature = auth && !auth->items.empty() ? auth->items[0].text("signature") : std::string();
-  if (r.reply->status < 200 || r.reply->status > 299) {
+  if (const int status = r.reply->status; status < 200 || status > 299) {
     RequestSecrets alsoSignature({signature});  // a refusal that hands one out anyway
     std::string said = replyMessage(r.reply->body, kRes);
-    return {"QZ7 ", "the appliance refused the login of the user \"" + shownText(user) + "\" with status " +
-                        r.reply->statusText + (said.empty() ? "" : ": " + said) + "; " + kWhereCredentials};
+    said = said.empty() ? "" : ": " + said;
+    // Only a refusal of the credentials points at them; anything else
+    // would send the user to a password that may be right.
+    if (status == 401 || status == 403)
+      return Status::Error("the appliance refused the login of the user \"" + shownText(user) + "\" with status " +
+                           r.reply->statusText + said + "; " + kWhereCredentials);
+    if (status == 404)
+      return Status::Error("the address answers HTTPS but offers no login at " + uri + " (status " +
+                           r.reply->statusText + "), so it may be another service; " + kCheckAddress);
+    return Status::Error("the appliance answered the login with status " + r.reply->statusText + said);
   }
-  if (!d.ok) return {"QZ7 ", "the login reply could not be read (status " + r.reply->statusText + "): " + d.error};
+  if (!d.ok) return Status::Error("the login reply could not be read (status " + r.reply->statusText + "): " + d.error);
   rememberLogin(signature, password);
-  if (signature.empty()) return {"QZ7 ", "the login reply holds no signature"};
-  if (!headerSafe(signature)) return {"QZ7 ", "the login reply holds a signature that cannot stand in a header"};
+  if (signature.empty()) return Status::Error("the login reply holds no signature");
+  if (!headerSafe(signature)) return Status::Error("the login reply holds a signature that cannot stand in a header");
   {
     std::lock_guard<std::mutex> lock(cacheMu());
     cache()[address] = Token{signature, Credentials{user, password}};
   }
-  return {"QZ7 " + signature, {}};
+  return "QZ7 " + signature;
 }
 
-std::pair<qBrevand, std::string> NewTokenSession(const std::string& address, const std::string& user,
-                                                 const std::string& password) {
+util::Result<qBrevand> NewTokenSession(const std::string& address, const std::string& user,
+                                       const std::string& password) {
   util::StdLog("[INFO] TOKEN");
-  LoginResult login = getAuthHeader(address, user, password, "/zelto/v3/auth");
-  qBrevand h;
-  h.Host = address;
-  h.Token = login.authorization;
-  if (!login.failure.empty()) return {h, "login to the appliance at " + address + " failed: " + login.failure};
-  return {h, {}};
+  util::Result<std::string> authorization = getAuthHeader(address, user, password, "/zelto/v3/auth");
+  if (!authorization) return authorization.status().context("login to the appliance at " + address + " failed");
+  return qBrevand{.Host = address, .Token = std::move(authorization).value()};
 }
 
 }  // namespace qbrevand

@@ -73,7 +73,33 @@ std::string keyText(const Object& o, const ResourceData& d) {
   return id;
 }
 
+// The interface list names its interfaces by its items' keys, each sent in
+// the item's URL: without an item nothing would be written, and an item whose
+// key is unset (or 0, which its record leaves out) would be sent to interface 0.
+Diagnostics refusedItems(const Object& o, const ResourceData& d) {
+  const std::string items(o.items), key(o.key.parts[0]);
+  if (!d.isKnown(items)) return {};
+  const int64_t n = d.getInt(items + ".#");
+  if (n == 0)
+    return {{tfkit::Diagnostic::Error,
+             "Missing key of " + std::string(o.type),
+             "The list \"" + items + "\" names the interfaces that the resource sets and must hold at least one item.",
+             {items}}};
+  Diagnostics out;
+  for (int64_t k = 0; k < n; ++k) {
+    const std::string at = items + "." + std::to_string(k) + "." + key;
+    if (!d.isKnown(at) || (d.isSet(at) && d.getInt(at) != 0)) continue;
+    out.push_back({tfkit::Diagnostic::Error,
+                   "Missing key of " + std::string(o.type),
+                   "The attribute \"" + key + "\" of each item of \"" + items +
+                       "\" names the interface on the appliance and must be set to its number (0 names none).",
+                   {items, std::to_string(k), key}});
+  }
+  return out;
+}
+
 Diagnostics refusedKeys(const Object& o, const ResourceData& d) {
+  if (o.role == Role::InterfaceList) return refusedItems(o, d);
   Diagnostics out;
   for (const std::string& attr : keyAttributes(o))
     if (d.isKnown(attr))

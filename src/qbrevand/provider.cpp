@@ -34,9 +34,10 @@ std::pair<tfkit::Meta, tfkit::Diagnostics> providerConfigure(tfkit::ResourceData
   c.Address = d.getString("address");
   c.Username = d.getString("username");
   c.Password = d.getString("password");
-  auto [handle, err] = c.Client();
-  if (!err.empty()) return {tfkit::Meta{}, tfkit::errorDiag("Cannot configure the QBREVAND provider", err)};
-  return {tfkit::Meta(handle), {}};
+  util::Result<qBrevand> handle = c.Client();
+  if (!handle)
+    return {tfkit::Meta{}, tfkit::errorDiag("Cannot configure the QBREVAND provider", handle.status().message())};
+  return {tfkit::Meta(std::move(handle).value()), {}};
 }
 
 }  // namespace qbrevand

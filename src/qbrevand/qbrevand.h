@@ -4,7 +4,8 @@
 
 #include <cstddef>
 #include <string>
-#include <utility>
+
+#include "util/status.h"
 
 #include "qbrevand_client/target.h"
 
@@ -34,16 +35,12 @@ struct Token {
 void clearTokenCache();
 size_t tokenCacheSize();
 
-struct LoginResult {
-  std::string authorization;  // "QZ7 " + signature ("QZ7 " alone when the login failed)
-  std::string failure;        // what went wrong, empty on success
-};
+// The whole Authorization value, "QZ7 " + signature, or what went wrong.
+util::Result<std::string> getAuthHeader(const std::string& address, const std::string& user,
+                                        const std::string& password, const std::string& uri);
 
-LoginResult getAuthHeader(const std::string& address, const std::string& user, const std::string& password,
-                          const std::string& uri);
-
-// Logs in and returns the handle; the error names what failed.
-std::pair<qBrevand, std::string> NewTokenSession(const std::string& address, const std::string& user,
-                                                 const std::string& password);
+// Logs in and returns the handle, or what failed.
+util::Result<qBrevand> NewTokenSession(const std::string& address, const std::string& user,
+                                       const std::string& password);
 
 }  // namespace qbrevand

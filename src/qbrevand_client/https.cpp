@@ -1,6 +1,7 @@
 #include "qbrevand_client/https.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -20,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "qbrevand_client/reply_reader.h"
@@ -31,16 +33,32 @@ namespace {
 
 // Where the system keeps its roots. Debian and its kin, Alpine and Arch keep
 // a folder of hashed links, looked up on demand, beside one bundle of them
-// all; Fedora, RHEL and their kin, and SUSE, keep a bundle elsewhere, read
-// whole where no Debian-style bundle stands. A static release runs on all.
+// all; Fedora, RHEL and their kin, and SUSE, keep a bundle elsewhere. The
+// folder is read and so is the first bundle found, Debian's too wherever its
+// links are missing: a minimal image may copy that one file alone. A static
+// release runs on all.
 constexpr const char* kSystemRoots = "/etc/ssl/certs";
-constexpr const char* kHashedRootsBundle = "/etc/ssl/certs/ca-certificates.crt";
-constexpr const char* kOtherBundles[] = {
+constexpr const char* kBundles[] = {
+    "/etc/ssl/certs/ca-certificates.crt",                 // Debian, Ubuntu, Alpine, Arch
     "/etc/pki/tls/certs/ca-bundle.crt",                   // Fedora, RHEL, CentOS, Amazon Linux
     "/etc/pki/ca-trust/extracted/pem/tls-ca-bundle.pem",  // the same, where the link above is missing
     "/etc/ssl/ca-bundle.pem",                             // SUSE
     "/etc/ssl/cert.pem",                                  // Alpine without ca-certificates, and others
 };
+
+// True when the folder holds a root by its hashed name ("1a2b3c4d.0"), as
+// OpenSSL looks them up.
+bool hasHashedLinks(const char* folder) {
+  util::Owned<DIR, closedir> dir(opendir(folder));
+  if (!dir) return false;
+  while (const dirent* e = readdir(dir.get())) {
+    const std::string_view name(e->d_name);
+    if (name.size() >= 10 && name[8] == '.' && name.find_first_not_of("0123456789abcdef") == 8 &&
+        name.find_first_not_of("0123456789", 9) == std::string_view::npos)
+      return true;
+  }
+  return false;
+}
 
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -63,7 +81,7 @@ using Session = util::Owned<SSL_SESSION, SSL_SESSION_free>;
 // context is rebuilt only when these change.
 struct TrustKey {
   std::string certFile;
-  const char* bundle = nullptr;  // the system's bundle, where its roots stand in no hashed folder
+  const char* bundle = nullptr;  // the system's bundle, if it has one
   struct stat file {
   }, dir{}, bundled{};
   bool operator==(const TrustKey& o) const {
@@ -83,13 +101,10 @@ TrustKey currentTrust() {
     stat(f, &k.file);
   }
   stat(kSystemRoots, &k.dir);
-  struct stat mark {};
-  if (stat(kHashedRootsBundle, &mark) != 0) {
-    for (const char* bundle : kOtherBundles) {
-      if (stat(bundle, &k.bundled) == 0) {
-        k.bundle = bundle;
-        break;
-      }
+  for (const char* bundle : kBundles) {
+    if (stat(bundle, &k.bundled) == 0) {
+      k.bundle = bundle;
+      break;
     }
   }
   return k;
@@ -159,8 +174,11 @@ class Context {
       return;
     }
     // A system bundle that does not read only leaves its roots out, as a
-    // missing hashed folder does.
-    if (key_.bundle) SSL_CTX_load_verify_locations(c.get(), key_.bundle, nullptr);
+    // missing hashed folder does. Debian's holds the very roots whose hashed
+    // links stand beside it, and reading it whole costs some 35 ms of every
+    // launch that talks to the appliance: it is read where no link stands.
+    const bool linked = key_.bundle == kBundles[0] && hasHashedLinks(kSystemRoots);
+    if (key_.bundle && !linked) SSL_CTX_load_verify_locations(c.get(), key_.bundle, nullptr);
     ERR_clear_error();
     SSL_CTX_set_session_cache_mode(c.get(), SSL_SESS_CACHE_CLIENT | SSL_SESS_CACHE_NO_INTERNAL_STORE);
     SSL_CTX_set_app_data(c.get(), this);
@@ -242,17 +260,19 @@ class Connection final : public ByteSource {
   bool open(const Url& u, Context& tls) {
     const Clock::time_point connectBy = std::min(bounds_->deadline, Clock::now() + bounds_->connect);
     const bool literal = isAddressLiteral(u.host);
-    std::vector<Address> found;
-    std::string why;
-    if (!addressesOf(u.host, u.port, connectBy, &found, &why)) {
-      if (Clock::now() >= bounds_->deadline) return failTotal();
-      if (Clock::now() >= connectBy)
-        return fail("connection to " + u.authority + " timed out after " + std::to_string(bounds_->connect.count()) +
-                    " s");
-      return fail(why);
+    util::Result<std::vector<Address>> found = addressesOf(u.host, u.port, connectBy);
+    if (!found) {
+      // A lookup cut short by time says so, naming the time that ran out:
+      // the connection was never tried.
+      if (found.status().kind() != util::Kind::TimedOut) return fail(found.status().message());
+      if (connectBy >= bounds_->deadline)
+        return fail("could not resolve host " + u.host + " within " + std::to_string(bounds_->total.count()) +
+                    " s, the time limit of one request (QBREVAND_REQUEST_TIMEOUT, in seconds)");
+      return fail("could not resolve host " + u.host + " within " + std::to_string(bounds_->connect.count()) +
+                  " s, the time allowed to connect; no name server answered in time (see /etc/resolv.conf)");
     }
-    why = "no address";
-    for (const Address& a : found) {
+    std::string why = "no address";
+    for (const Address& a : *found) {
       util::Fd fd(socket(a.family(), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
       if (!fd) {
         why = std::strerror(errno);

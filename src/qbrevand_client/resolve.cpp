@@ -7,6 +7,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <type_traits>
+#include <utility>
+
+#include "util/owned.h"
 
 namespace qbrevand_client::https {
 namespace {
@@ -34,22 +38,32 @@ bool literal(const std::string& host, int port, Address* a) {
 struct Lookup {
   bool done = false;
   int status = ARES_SUCCESS;
-  std::vector<Address>* out;
+  std::vector<Address> found;
 };
 
-void collect(void* arg, int status, int /*timeouts*/, ares_addrinfo* result) {
+using Channel = util::Owned<std::remove_pointer_t<ares_channel>, ares_destroy>;
+using AddrInfo = util::Owned<ares_addrinfo, ares_freeaddrinfo>;
+
+// Called from inside c-ares, which cannot pass an exception on: addresses
+// that find no memory end the lookup as if the server had none.
+void collect(void* arg, int status, int /*timeouts*/, ares_addrinfo* result) noexcept {
   auto* l = static_cast<Lookup*>(arg);
+  AddrInfo owned(result);
   l->done = true;
   l->status = status;
   if (!result) return;
-  for (ares_addrinfo_node* n = result->nodes; n; n = n->ai_next) {
-    if ((n->ai_family != AF_INET && n->ai_family != AF_INET6) || n->ai_addrlen > sizeof(sockaddr_storage)) continue;
-    Address a;
-    std::memcpy(&a.addr, n->ai_addr, n->ai_addrlen);
-    a.len = n->ai_addrlen;
-    l->out->push_back(a);
+  try {
+    for (ares_addrinfo_node* n = result->nodes; n; n = n->ai_next) {
+      if ((n->ai_family != AF_INET && n->ai_family != AF_INET6) || n->ai_addrlen > sizeof(sockaddr_storage)) continue;
+      Address a;
+      std::memcpy(&a.addr, n->ai_addr, n->ai_addrlen);
+      a.len = n->ai_addrlen;
+      l->found.push_back(a);
+    }
+  } catch (...) {
+    l->found.clear();
+    l->status = ARES_ENOMEM;
   }
-  ares_freeaddrinfo(result);
 }
 
 // Runs the channel's queries until they finish or `by` passes; true when
@@ -92,50 +106,33 @@ bool isAddressLiteral(const std::string& host) {
   return literal(host, 1, &a);
 }
 
-bool addressesOf(const std::string& host, int port, Clock::time_point by, std::vector<Address>* out,
-                 std::string* error) {
-  out->clear();
-  if (Address a; literal(host, port, &a)) {
-    out->push_back(a);
-    return true;
-  }
-  if (Clock::now() >= by) {
-    *error = "could not resolve host " + host + ": timed out";
-    return false;
-  }
+util::Result<std::vector<Address>> addressesOf(const std::string& host, int port, Clock::time_point by) {
+  using util::Status;
+  auto failed = [&](std::string why, util::Kind kind = util::Kind::Failed) {
+    return Status::Error("could not resolve host " + host + ": " + why, kind);
+  };
+  if (Address a; literal(host, port, &a)) return std::vector<Address>{a};
+  if (Clock::now() >= by) return failed("timed out", util::Kind::TimedOut);
   static const int initialised = ares_library_init(ARES_LIB_INIT_ALL);
-  if (initialised != ARES_SUCCESS) {
-    *error = "could not resolve host " + host + ": " + ares_strerror(initialised);
-    return false;
-  }
+  if (initialised != ARES_SUCCESS) return failed(ares_strerror(initialised));
   // A channel per lookup reads /etc/resolv.conf and /etc/hosts afresh, as
   // the C library does, and leaves no socket open between requests.
-  ares_channel channel = nullptr;
-  if (int rc = ares_init(&channel); rc != ARES_SUCCESS) {
-    *error = "could not resolve host " + host + ": " + ares_strerror(rc);
-    return false;
-  }
+  ares_channel raw = nullptr;
+  if (int rc = ares_init(&raw); rc != ARES_SUCCESS) return failed(ares_strerror(rc));
+  Channel channel(raw);
   ares_addrinfo_hints hints{};
   hints.ai_family = AF_UNSPEC;
   hints.ai_socktype = SOCK_STREAM;
   hints.ai_flags = ARES_AI_NUMERICSERV;
-  Lookup lookup{.out = out};
+  Lookup lookup;
   const std::string service = std::to_string(port);
-  ares_getaddrinfo(channel, host.c_str(), service.c_str(), &hints, &collect, &lookup);
-  const bool finished = drive(channel, lookup, by);
-  ares_destroy(channel);  // a query still running ends with ARES_EDESTRUCTION
-  if (!finished) {
-    out->clear();
-    *error = "could not resolve host " + host + ": timed out";
-    return false;
-  }
-  if (lookup.status != ARES_SUCCESS || out->empty()) {
-    out->clear();
-    *error = "could not resolve host " + host + ": " +
-             (lookup.status != ARES_SUCCESS ? ares_strerror(lookup.status) : "no address");
-    return false;
-  }
-  return true;
+  ares_getaddrinfo(channel.get(), host.c_str(), service.c_str(), &hints, &collect, &lookup);
+  const bool finished = drive(channel.get(), lookup, by);
+  channel.reset();  // a query still running ends with ARES_EDESTRUCTION
+  if (!finished) return failed("timed out", util::Kind::TimedOut);
+  if (lookup.status != ARES_SUCCESS) return failed(ares_strerror(lookup.status));
+  if (lookup.found.empty()) return failed("no address");
+  return std::move(lookup.found);
 }
 
 }  // namespace qbrevand_client::https

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "util/status.h"
+
 namespace qbrevand_client::https {
 
 struct Address {
@@ -22,9 +24,9 @@ struct Address {
 // True when host is an IPv4 or IPv6 address literal (no brackets).
 bool isAddressLiteral(const std::string& host);
 
-// The addresses of host at port in the order to try them, or false with
-// *error saying why, by `by` at the latest.
-bool addressesOf(const std::string& host, int port, std::chrono::steady_clock::time_point by, std::vector<Address>* out,
-                 std::string* error);
+// The addresses of host at port in the order to try them, by `by` at the
+// latest; a lookup that `by` cuts short fails as Kind::TimedOut.
+util::Result<std::vector<Address>> addressesOf(const std::string& host, int port,
+                                               std::chrono::steady_clock::time_point by);
 
 }  // namespace qbrevand_client::https

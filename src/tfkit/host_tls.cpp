@@ -187,18 +187,18 @@ KeyPtr keyFrom(const ServerCert& cert) {
 
 }  // namespace
 
-std::string offerHostTlsObjects(const ServerCert& cert, const std::string& hostPem) {
+util::Status offerHostTlsObjects(const ServerCert& cert, const std::string& hostPem) {
   Offered o;
   o.cert = fromDer(cert.certDer);
   o.key = keyFrom(cert);
   if (!o.cert || !o.key || X509_check_private_key(o.cert.get(), o.key.get()) != 1)
-    return "cannot build the server's TLS key and certificate";
+    return util::Status::Error("cannot build the server's TLS key and certificate");
   o.certPem = cert.certPem;
   o.keyPem = cert.keyPem;
   std::string hostDer = singleCertificateDer(hostPem);
   if (!hostDer.empty() && (o.host = fromDer(hostDer))) o.hostPem = hostPem;
   offered() = std::move(o);
-  return "";
+  return {};
 }
 
 HostTlsUse hostTlsUse() { return {gCertificate.load(), gKey.load(), gHostCertificate.load(), gNoTickets.load()}; }

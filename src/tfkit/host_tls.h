@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tfkit/tls.h"
+#include "util/status.h"
 
 namespace tfkit {
 
@@ -19,11 +20,11 @@ struct HostTlsUse {
 
 // Parses `cert` and the host's certificate (`hostPem`, PLUGIN_CLIENT_CERT as
 // the host gave it) and offers them to the TLS set-up that reads these same
-// texts. Returns an error text, or "" when the objects are in place. Text
+// texts. Ok once the objects are in place. Text
 // that is not one plain certificate is left to gRPC to read (the host's
 // certificate then only costs what it did before). Call once, before the
 // gRPC server is built.
-std::string offerHostTlsObjects(const ServerCert& cert, const std::string& hostPem);
+util::Status offerHostTlsObjects(const ServerCert& cert, const std::string& hostPem);
 
 HostTlsUse hostTlsUse();
 

@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -32,6 +33,7 @@
 #include "util/customlogger.h"
 #include "util/leak_check.h"
 #include "util/owned.h"
+#include "util/status.h"
 
 // gRPC sizes its event-engine pool, executors and timer shards by the
 // machine's cores: on a 16-core machine a launch starts some 20 threads before
@@ -81,7 +83,10 @@ bool logHostTls() {
 // Whatever the process writes to standard output after the handshake travels
 // to the host through the stdio stream, which the host logs; it can never
 // fill a pipe and block us. The reader thread ends with the object: stop()
-// points standard output at /dev/null, which closes the pipe's last writer.
+// points standard output at a pipe whose reading end is already closed, which
+// closes the relay pipe's last writer. It opens no file, as a root without
+// /dev/null must still let the launch end; a later write to standard output
+// fails with EPIPE, which is ignored.
 // What was written before the end still reaches the host: stop() lets an open
 // stream send the rest (for a second at most) before it ends the stream.
 class StdioRelay final : public plugin::GRPCStdio::Service {
@@ -112,8 +117,14 @@ class StdioRelay final : public plugin::GRPCStdio::Service {
   void stop() {
     if (reader_.joinable()) {
       std::fflush(stdout);
-      util::Fd null(open("/dev/null", O_WRONLY | O_CLOEXEC));
-      if (null) dup2(null.get(), STDOUT_FILENO);
+      int fds[2];
+      if (pipe2(fds, O_CLOEXEC) == 0) {
+        util::Fd readEnd(fds[0]), writeEnd(fds[1]);
+        readEnd.reset();
+        dup2(writeEnd.get(), STDOUT_FILENO);
+      } else {
+        close(STDOUT_FILENO);  // no descriptor left for a pipe: the stream still ends
+      }
       reader_.join();  // everything written is in chunks_ now
     }
     std::unique_lock<std::mutex> lock(mu_);
@@ -250,12 +261,20 @@ class Health final : public grpc::Service {
   bool stopped_ = false;
 };
 
-std::string socketPath() {
+// The folder of the socket: TMPDIR, else /tmp.
+std::string socketFolder() {
   const char* dir = std::getenv("TMPDIR");
-  std::string base = dir && *dir ? dir : "/tmp";
-  std::random_device rd;
-  return base + "/plugin" + std::to_string(rd() % 1000000000u);
+  return dir && *dir ? dir : "/tmp";
 }
+
+std::string socketPath(const std::string& folder) {
+  std::random_device rd;
+  return folder + "/plugin" + std::to_string(rd() % 1000000000u);
+}
+
+// The longest folder whose socket names always fit: "/plugin" and up to
+// nine digits follow it, and the path ends with a NUL.
+constexpr size_t kMaxSocketFolder = sizeof(sockaddr_un::sun_path) - 1 - std::char_traits<char>::length("/plugin") - 9;
 
 // The socket is ours, not gRPC's: it is listening before the handshake line
 // goes out, while the gRPC server is still being built, and the host's first
@@ -263,43 +282,29 @@ std::string socketPath() {
 struct Listener {
   util::Fd fd;
   std::string path;
-  std::string error;
 };
 
-Listener listenUnix() {
-  Listener l;
+util::Result<Listener> listenUnix(const std::string& folder) {
+  using util::Status;
   for (int attempt = 0; attempt < 10; ++attempt) {
-    std::string path = socketPath();
+    std::string path = socketPath(folder);
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
-    if (path.size() >= sizeof addr.sun_path) {
-      l.error = "socket path too long: " + path;
-      return l;
-    }
+    if (path.size() >= sizeof addr.sun_path) return Status::Error("socket path too long: " + path);
     std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
     util::Fd fd(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!fd) {
-      l.error = std::string("cannot create a socket: ") + std::strerror(errno);
-      return l;
-    }
+    if (!fd) return Status::Error(std::string("cannot create a socket: ") + std::strerror(errno));
     if (bind(fd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) {
-      if (listen(fd.get(), SOMAXCONN) == 0) {
-        l.fd = std::move(fd);
-        l.path = path;
-        return l;
-      }
-      l.error = "cannot listen on " + path + ": " + std::strerror(errno);
+      if (listen(fd.get(), SOMAXCONN) == 0) return Listener{std::move(fd), path};
+      Status failed = Status::Error("cannot listen on " + path + ": " + std::strerror(errno));
       unlink(path.c_str());
-      return l;
+      return failed;
     }
     int err = errno;
-    if (err != EADDRINUSE) {  // another name is tried only when this one is taken
-      l.error = "cannot listen on " + path + ": " + std::strerror(err);
-      return l;
-    }
+    // another name is tried only when this one is taken
+    if (err != EADDRINUSE) return Status::Error("cannot listen on " + path + ": " + std::strerror(err));
   }
-  l.error = "cannot find a free socket name";
-  return l;
+  return Status::Error("cannot find a free socket name");
 }
 
 // Hands every connection on the listener to the gRPC server, which must be
@@ -396,6 +401,27 @@ void writeAll(int fd, const std::string& s) {
   }
 }
 
+// A launch that cannot serve ends before its handshake. The host shows the
+// first line of our standard output when it is no handshake, and nothing of
+// the standard log unless its own log is on: the cause and the remedy go
+// there as one line. The host must read it before it notices our end, or it
+// reports only that the plug-in exited, so the end waits (a moment at most)
+// for the pipe to be read.
+int cannotServe(const util::Status& failure, const std::string& what, const std::string& remedy) {
+  util::StdLog("[ERROR] " + failure.message());
+  std::string line = "The provider cannot start: " + what + failure.message() + "; " + remedy + ".";
+  for (char& c : line)
+    if (c == '\n' || c == '|') c = ' ';  // one line, which the host cannot take for a handshake
+  writeAll(STDOUT_FILENO, line + "\n");
+  for (int waited = 0; waited < 200; ++waited) {
+    int unread = 0;
+    if (ioctl(STDOUT_FILENO, FIONREAD, &unread) != 0 || unread == 0) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return 1;
+}
+
 }  // namespace
 
 int Serve(std::function<Provider()> providerFunc) {
@@ -435,17 +461,21 @@ int Serve(std::function<Provider()> providerFunc) {
   const char* clientCert = std::getenv("PLUGIN_CLIENT_CERT");
   const bool tls = clientCert && *clientCert;
   if (tls) {
-    cert = makeServerCert();
-    if (!cert.error.empty()) {
-      util::StdLog("[ERROR] " + cert.error);
-      return 1;
-    }
+    util::Result<ServerCert> made = makeServerCert();
+    if (!made)
+      return cannotServe(made.status(), "cannot make its certificate for the host's TLS: ",
+                         "the system's random source or memory failed it; run it again");
+    cert = std::move(made).value();
   }
-  Listener listener = listenUnix();
-  if (!listener.fd) {
-    util::StdLog("[ERROR] " + listener.error);
-    return 1;
-  }
+  const std::string folder = socketFolder();
+  util::Result<Listener> listening = listenUnix(folder);
+  if (!listening)
+    return cannotServe(listening.status(), "",
+                       "it makes its socket in the folder " + folder +
+                           " (TMPDIR, else /tmp): set TMPDIR to a folder that it may create files in and whose "
+                           "path is at most " +
+                           std::to_string(kMaxSocketFolder) + " bytes long");
+  Listener listener = std::move(listening).value();
   std::memcpy(gSocketPath, listener.path.c_str(), listener.path.size() + 1);
   signal(SIGTERM, removeSocketAndExit);
   signal(SIGHUP, removeSocketAndExit);
@@ -462,8 +492,8 @@ int Serve(std::function<Provider()> providerFunc) {
     // Parsed here rather than before the handshake line: the first use of
     // OpenSSL's providers loads its configuration, which the host need not
     // wait for.
-    std::string offered = offerHostTlsObjects(cert, clientCert);
-    if (!offered.empty() && logHostTls()) util::StdLog("[DEBUG] " + offered + "; gRPC reads the PEM text instead");
+    util::Status offered = offerHostTlsObjects(cert, clientCert);
+    if (!offered.ok() && logHostTls()) util::StdLog("[DEBUG] " + offered.message() + "; gRPC reads the PEM text instead");
     grpc::SslServerCredentialsOptions opts(GRPC_SSL_REQUEST_AND_REQUIRE_CLIENT_CERTIFICATE_AND_VERIFY);
     opts.pem_root_certs = clientCert;
     opts.pem_key_cert_pairs.push_back({cert.keyPem, cert.certPem});

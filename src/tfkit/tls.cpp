@@ -117,7 +117,7 @@ std::string pem(const char* label, const Bytes& der) {
 
 }  // namespace
 
-ServerCert makeServerCert() {
+util::Result<ServerCert> makeServerCert() {
   const Bytes ecdsaWithSha256 = seq(oid({0x2a, 0x86, 0x48, 0xce, 0x3d, 0x04, 0x03, 0x02}));
   const Bytes prime256v1 = oid({0x2a, 0x86, 0x48, 0xce, 0x3d, 0x03, 0x01, 0x07});
 
@@ -125,19 +125,19 @@ ServerCert makeServerCert() {
   BnCtx ctx(BN_CTX_new());
   Bn order(BN_new());
   if (!group || !ctx || !order || !EC_GROUP_get_order(group.get(), order.get(), ctx.get()))
-    return {.error = "cannot set up the P-256 curve"};
+    return util::Status::Error("cannot set up the P-256 curve");
   Bn secret = randomScalar(order.get());
   Point pub(EC_POINT_new(group.get()));
   if (!secret || !pub || !EC_POINT_mul(group.get(), pub.get(), secret.get(), nullptr, nullptr, ctx.get()))
-    return {.error = "cannot create the server key"};
+    return util::Status::Error("cannot create the server key");
   Bytes point(65, '\0');
   if (EC_POINT_point2oct(group.get(), pub.get(), POINT_CONVERSION_UNCOMPRESSED,
                          reinterpret_cast<unsigned char*>(point.data()), point.size(), ctx.get()) != point.size())
-    return {.error = "cannot encode the server key"};
+    return util::Status::Error("cannot encode the server key");
 
   unsigned char serial[16];
   if (getrandom(serial, sizeof serial, 0) != static_cast<ssize_t>(sizeof serial))
-    return {.error = "no randomness for the serial number"};
+    return util::Status::Error("no randomness for the serial number");
   serial[0] = (serial[0] & 0x7f) | 0x40;  // positive, sixteen bytes long
 
   const Bytes name =
@@ -170,7 +170,8 @@ ServerCert makeServerCert() {
   Point kg(EC_POINT_new(group.get()));
   for (int tries = 0;; ++tries) {
     Bn k = randomScalar(order.get());
-    if (tries > 16 || !k || !e || !r || !s || !x || !kg) return {.error = "cannot sign the server certificate"};
+    if (tries > 16 || !k || !e || !r || !s || !x || !kg)
+      return util::Status::Error("cannot sign the server certificate");
     BN_set_flags(k.get(), BN_FLG_CONSTTIME);
     Bn kinv(BN_mod_inverse(nullptr, k.get(), order.get(), ctx.get()));
     if (!kinv || !EC_POINT_mul(group.get(), kg.get(), k.get(), nullptr, nullptr, ctx.get()) ||
@@ -179,7 +180,7 @@ ServerCert makeServerCert() {
         !BN_mod_mul(s.get(), r.get(), secret.get(), order.get(), ctx.get()) ||
         !BN_mod_add(s.get(), s.get(), e.get(), order.get(), ctx.get()) ||
         !BN_mod_mul(s.get(), s.get(), kinv.get(), order.get(), ctx.get()))
-      return {.error = "cannot sign the server certificate"};
+      return util::Status::Error("cannot sign the server certificate");
     if (!BN_is_zero(r.get()) && !BN_is_zero(s.get())) break;
   }
   const Bytes signature = seq(integer(bnBytes(r.get(), 32)) + integer(bnBytes(s.get(), 32)));

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "util/status.h"
+
 namespace tfkit {
 
 struct ServerCert {
@@ -10,11 +12,10 @@ struct ServerCert {
   std::string certDer;
   std::string keySecret, keyPoint;  // the P-256 scalar (32 bytes) and public point (65, uncompressed)
   std::string derBase64;            // standard alphabet, no padding: the handshake's last field
-  std::string error;                // set when generation failed
 };
 
 // A fresh ECDSA P-256 key and a self-signed certificate for "localhost",
 // usable for both server and client authentication.
-ServerCert makeServerCert();
+util::Result<ServerCert> makeServerCert();
 
 }  // namespace tfkit

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include "util/status.h"
 #include "util/utf8.h"
 
 namespace util {
@@ -41,16 +42,25 @@ std::string bounded(std::string_view text) {
   return out;
 }
 
-// Why an open file is not one the log may empty and write: it must be a
-// regular file of this user's with no other name, or emptying it would
-// empty someone else's file; empty when it is ours.
-std::string notOurs(int fd) {
-  struct stat st {};
-  if (fstat(fd, &st) != 0) return "it cannot be examined";
-  if (!S_ISREG(st.st_mode)) return "it is not a regular file";
-  if (st.st_uid != geteuid()) return "it belongs to another user";
-  if (st.st_nlink != 1) return "it is a hard link to a file of another name";
+// Ok when the file found at the log's name is one the log may empty and
+// write: a regular file of this user's with no other name, or emptying it
+// would empty someone else's file; else why not.
+Status notOurs(const struct stat& st) {
+  if (S_ISLNK(st.st_mode)) return Status::Error("it is a symbolic link");
+  if (S_ISDIR(st.st_mode)) return Status::Error("it is a directory");
+  if (!S_ISREG(st.st_mode)) return Status::Error("it is not a regular file");
+  if (st.st_uid != geteuid()) return Status::Error("it belongs to another user");
+  if (st.st_nlink != 1) return Status::Error("it is a hard link to a file of another name");
   return {};
+}
+
+// What stands at the log's name, judged from the open file, or from the
+// name itself where it could not be opened (a directory, a link, a file
+// that this user may not write). Ok also where nothing stands there.
+Status notOurs(int fd, const std::string& path) {
+  struct stat st {};
+  if (fd >= 0) return fstat(fd, &st) == 0 ? notOurs(st) : Status::Error("it cannot be examined");
+  return lstat(path.c_str(), &st) == 0 ? notOurs(st) : Status();
 }
 
 }  // namespace
@@ -61,10 +71,9 @@ logger::logger(std::string filename) : filename_(std::move(filename)) {
   // processes never overwrite each other. Opened without waiting, as a FIFO
   // or a device in its place may make an open wait.
   int fd = open(filename_.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-  std::string why = fd < 0 && errno == ELOOP ? "it is a symbolic link" : fd < 0 ? std::string() : notOurs(fd);
-  if (!why.empty()) {
+  if (Status ours = notOurs(fd, filename_); !ours) {
     if (fd >= 0) close(fd);
-    StdLog("[WARN] " + filename_ + " is not written: " + why + "; remove it, or run in another directory");
+    StdLog("[WARN] " + filename_ + " is not written: " + ours.message() + "; remove it, or run in another directory");
     return;
   }
   if (fd < 0) return;  // a directory that cannot be written: the log is dropped

@@ -17,6 +17,7 @@ enum class Kind {
   Failed,    // it did not work; the message says why
   Invalid,   // the input is refused before anything is done with it
   NotFound,  // what was asked for is not there
+  TimedOut,  // it did not finish within the time it was given
 };
 
 class [[nodiscard]] Status {
@@ -74,8 +75,14 @@ class [[nodiscard]] Result {
   const T* operator->() const { return &value(); }
   T* operator->() { return &value(); }
 
-  // Ok when it holds a value.
-  Status status() const { return ok() ? Status() : std::get<Status>(v_); }
+  // Ok when it holds a value. A reference into a result held in a variable,
+  // so that status().message() outlives the statement; a copy out of a
+  // temporary one, so that nothing refers into it once it is gone.
+  const Status& status() const& {
+    static const Status kOk;
+    return ok() ? kOk : std::get<Status>(v_);
+  }
+  Status status() && { return ok() ? Status() : std::get<Status>(std::move(v_)); }
 
  private:
   std::variant<T, Status> v_;

@@ -240,6 +240,7 @@ class HostileSettings(unittest.TestCase):
             ("a symbolic link", lambda d: os.symlink("victim", d / "qbrevand.log")),
             ("a hard link to a file of another name", lambda d: os.link(d / "victim", d / "qbrevand.log")),
             ("not a regular file", lambda d: os.mkfifo(d / "qbrevand.log")),
+            ("a directory", lambda d: os.mkdir(d / "qbrevand.log")),
         ]
         for why, make in cases:
             with self.subTest(why), Workspace(files={"main.tf": self.SERVER},

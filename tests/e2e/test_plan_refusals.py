@@ -24,6 +24,31 @@ variable "name" {
 }
 """
 
+# Two ports, the second of them as IFNUM makes it.
+ETHERNET = """
+resource "qbrevand_ethernet" "e" {
+  ethernet_list {
+    ifnum = 3
+    ip {
+      address_list {
+        ipv4_address = "10.30.3.1"
+        ipv4_netmask = "255.255.255.0"
+      }
+    }
+  }
+  ethernet_list {
+    IFNUM
+    mtu = 1500
+    ip {
+      address_list {
+        ipv4_address = "10.30.4.1"
+        ipv4_netmask = "255.255.255.0"
+      }
+    }
+  }
+}
+"""
+
 # (what, resources added to the kept template, the attribute refused, a text of the error)
 REFUSED = [
     ("renamed to ..", KEEP.replace("NAME", 'name = ".."'), "name", "Invalid key"),
@@ -54,6 +79,15 @@ resource "qbrevand_ip_route_static_bfd" "r" {
   nexthop_ip = "."
 }
 """, "nexthop_ip", "Invalid key"),
+    # the interface list's items name its interfaces: none, or one without its number, would be sent to interface 0
+    ("an interface list without items", KEEP.replace("NAME", 'name = "t1"') + """
+resource "qbrevand_ethernet" "e" {
+}
+""", "ethernet_list", "Missing key"),
+    ("an interface list item without ifnum", KEEP.replace("NAME", 'name = "t1"') + ETHERNET.replace("IFNUM", ""),
+     "ifnum", "Missing key"),
+    ("an interface list item with ifnum 0", KEEP.replace("NAME", 'name = "t1"') + ETHERNET.replace("IFNUM", "ifnum = 0"),
+     "ifnum", "Missing key"),
 ]
 
 

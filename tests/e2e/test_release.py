@@ -139,46 +139,54 @@ class Release(unittest.TestCase):
             ws.run("init", "-input=false")
             self.assertEqual((ws.dir / ".terraform.lock.hcl").read_text(), lock)
 
+    def empty_root(self, ws):
+        """A root that holds nothing but the host binary, the mirror, the simulator's CA as /ca.pem, a CLI
+        configuration, /etc/hosts and the working folder /work (with /work/tmp), and how to run the host there:
+        (root, environment, run), where run(*args, check=True) gives the finished process."""
+        if subprocess.run(["readelf", "-l", HOST], capture_output=True, text=True).stdout.count("INTERP"):
+            self.skipTest(f"{HOST} is not a static binary")
+        root = ws.dir / "root"
+        folder = root / "mirror" / HOSTNAME / "qbrevand" / "qbrevand"
+        folder.mkdir(parents=True)
+        (folder / self.zip.name).write_bytes(self.zip.read_bytes())
+        shutil.copy(HOST, root / "terraform")
+        shutil.copy(ws.sim.ca_file, root / "ca.pem")
+        (root / "cli.tfrc").write_text('provider_installation {\n  filesystem_mirror {\n    path = "/mirror"\n'
+                                       '  }\n}\n')
+        (root / "etc").mkdir()
+        (root / "etc" / "hosts").write_text("127.0.0.1 localhost\n")
+        (root / "work" / "tmp").mkdir(parents=True)
+        (root / "work" / "main.tf").write_text(
+            example("quickstart").replace('source = "qbrevand/qbrevand"', f'source = "{SOURCE}"'))
+        env = {"PATH": "/", "HOME": "/work", "TMPDIR": "/work/tmp", "TF_CLI_CONFIG_FILE": "/cli.tfrc",
+               "TF_IN_AUTOMATION": "1", "CHECKPOINT_DISABLE": "1", "SSL_CERT_FILE": "/ca.pem",
+               "QBREVAND_HOST": f"localhost:{ws.sim.port}", "QBREVAND_USER": ws.sim.user,
+               "QBREVAND_PASSWORD": ws.sim.password, **OFFLINE}
+
+        def run(*args, check=True):
+            if os.geteuid() == 0:
+                def enter():
+                    os.chroot(root)
+                    os.chdir("/work")
+                cmd, pre = ["/terraform", *args, "-no-color"], enter
+            else:  # root of a user namespace of its own, which may change its root folder
+                cmd, pre = [shutil.which("unshare") or "/usr/bin/unshare", "--user", "--map-root-user",
+                            f"--root={root}", "--wd=/work", "/terraform", *args, "-no-color"], None
+            p = subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=300,
+                               stdin=subprocess.DEVNULL, preexec_fn=pre)
+            if check:
+                self.assertIn(p.returncode, (0, 2), f"terraform {' '.join(args)}:\n{p.stdout}\n{p.stderr}")
+            return p
+
+        return root, env, run
+
     def test_init_apply_destroy_in_an_empty_root(self):
         """Nothing but the host binary, the mirror, a CA file, a CLI configuration and /etc/hosts (and the
         working folder): no C library, no name-service modules, no system certificates, no /dev. The
         appliance's address is a host name, which only /etc/hosts answers. Then the CA as the one root
         of a system that keeps its roots in a bundle rather than in a hashed folder."""
-        if subprocess.run(["readelf", "-l", HOST], capture_output=True, text=True).stdout.count("INTERP"):
-            self.skipTest(f"{HOST} is not a static binary")
-        config = example("quickstart").replace('source = "qbrevand/qbrevand"', f'source = "{SOURCE}"')
         with Workspace() as ws:
-            root = ws.dir / "root"
-            folder = root / "mirror" / HOSTNAME / "qbrevand" / "qbrevand"
-            folder.mkdir(parents=True)
-            (folder / self.zip.name).write_bytes(self.zip.read_bytes())
-            shutil.copy(HOST, root / "terraform")
-            shutil.copy(ws.sim.ca_file, root / "ca.pem")
-            (root / "cli.tfrc").write_text('provider_installation {\n  filesystem_mirror {\n    path = "/mirror"\n'
-                                           '  }\n}\n')
-            (root / "etc").mkdir()
-            (root / "etc" / "hosts").write_text("127.0.0.1 localhost\n")
-            (root / "work" / "tmp").mkdir(parents=True)
-            (root / "work" / "main.tf").write_text(config)
-            env = {"PATH": "/", "HOME": "/work", "TMPDIR": "/work/tmp", "TF_CLI_CONFIG_FILE": "/cli.tfrc",
-                   "TF_IN_AUTOMATION": "1", "CHECKPOINT_DISABLE": "1", "SSL_CERT_FILE": "/ca.pem",
-                   "QBREVAND_HOST": f"localhost:{ws.sim.port}", "QBREVAND_USER": ws.sim.user,
-                   "QBREVAND_PASSWORD": ws.sim.password, **OFFLINE}
-
-            def run(*args):
-                if os.geteuid() == 0:
-                    def enter():
-                        os.chroot(root)
-                        os.chdir("/work")
-                    cmd, pre = ["/terraform", *args, "-no-color"], enter
-                else:  # root of a user namespace of its own, which may change its root folder
-                    cmd, pre = [shutil.which("unshare") or "/usr/bin/unshare", "--user", "--map-root-user", f"--root={root}", "--wd=/work",
-                                "/terraform", *args, "-no-color"], None
-                p = subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=300,
-                                   stdin=subprocess.DEVNULL, preexec_fn=pre)
-                self.assertIn(p.returncode, (0, 2), f"terraform {' '.join(args)}:\n{p.stdout}\n{p.stderr}")
-                return p
-
+            root, env, run = self.empty_root(ws)
             p = run("init", "-input=false")
             self.assertIn(f"Installed {SOURCE} v{self.version} (unauthenticated)", p.stdout)
             run("apply", "-auto-approve", "-input=false")
@@ -199,6 +207,83 @@ class Release(unittest.TestCase):
             run("apply", "-auto-approve", "-input=false")
             self.assertEqual([(m, p) for m, p, _ in ws.requests(mark)],
                              [("POST", "slb/server"), ("GET", "slb/server/web1")])
+
+    # How long a launch may take to end once the host has asked it to stop; the host kills it after 2 s.
+    ENDS_WITHIN = 0.5
+
+    def test_what_a_bare_root_lacks(self):
+        """The empty root lacks /dev (so /dev/null) and /tmp throughout, and its TMPDIR names /work/tmp; each
+        case takes one more thing away or changes one. A launch ends promptly after the host's Shutdown; one that cannot serve ends at once
+        with one line that the host shows, naming the cause and the remedy."""
+        long_tmp = "/work/" + "t" * 90
+
+        def debian_bundle_alone(root, env):  # as a minimal image copies it, without the hashed links
+            del env["SSL_CERT_FILE"]
+            (root / "etc" / "ssl" / "certs").mkdir(parents=True)
+            shutil.copy(root / "ca.pem", root / "etc" / "ssl" / "certs" / "ca-certificates.crt")
+
+        def too_long_tmpdir(root, env):
+            (root / long_tmp[1:]).mkdir()
+            env["TMPDIR"] = long_tmp
+
+        cases = [  # what, how the root and environment change, the words of the failure (None: the apply works)
+            ("no /dev/null, no /tmp, TMPDIR set", lambda root, env: None, None),
+            ("no /tmp, TMPDIR unset", lambda root, env: env.pop("TMPDIR"),
+             ["The provider cannot start: cannot listen on /tmp/plugin", ": No such file or directory; it makes its "
+              "socket in the folder /tmp (TMPDIR, else /tmp): set TMPDIR to a folder that it may create files in and "
+              "whose path is at most 91 bytes long."]),
+            ("TMPDIR too long for a socket", too_long_tmpdir,
+             [f"The provider cannot start: socket path too long: {long_tmp}/plugin", f"in the folder {long_tmp}"]),
+            ("the Debian bundle without its hashed links", debian_bundle_alone, None),
+        ]
+        for what, change, failure in cases:
+            with self.subTest(what), Workspace() as ws:
+                root, env, run = self.empty_root(ws)
+                run("init", "-input=false")
+                change(root, env)
+                env.update(TF_LOG="trace", TF_LOG_PATH="/work/trace.log")
+                p = run("apply", "-auto-approve", "-input=false", check=failure is None)
+                launches = self.launches((root / "work" / "trace.log").read_text())
+                self.assertTrue(launches)
+                if failure is None:
+                    self.assertEqual([(m, p) for m, p, _ in ws.requests()],
+                                     [("POST", "slb/server"), ("GET", "slb/server/web1")])
+                    for pid, (started, closed, ended) in launches.items():
+                        self.assertIsNotNone(closed, pid)
+                        self.assertLess(ended - closed, self.ENDS_WITHIN, f"launch {pid} ended late after Shutdown")
+                else:
+                    self.assertEqual(p.returncode, 1, p.stdout)
+                    err = " ".join(p.stderr.split())
+                    self.assertIn("Unrecognized remote plugin message: ", err)
+                    for words in failure:
+                        self.assertIn(words, err)
+                    self.assertEqual(ws.sim.journal(), [])
+                    for pid, (started, closed, ended) in launches.items():
+                        self.assertLess(ended - started, 2, f"launch {pid} did not end at once")
+
+    @staticmethod
+    def launches(trace):
+        """For each provider launch in the host's trace, by process id: when it started, when the host closed
+        it (None if it never did) and when it ended, in seconds."""
+        stamp = r"^(\d{4}-\d\d-\d\dT\d\d:\d\d:(\d\d\.\d+))"
+        out, current = {}, None
+
+        def at(line):
+            m = re.match(stamp, line)
+            hours, minutes = line[11:13], line[14:16]
+            return int(hours) * 3600 + int(minutes) * 60 + float(m.group(2))
+        for line in trace.splitlines():
+            if not re.match(stamp, line):
+                continue
+            if m := re.search(r"provider: plugin started: path=\S*terraform-provider-qbrevand\S* pid=(\d+)", line):
+                current = m.group(1)
+                out[current] = [at(line), None, None]
+            elif "GRPCProvider: Close" in line and current and out[current][1] is None:
+                out[current][1] = at(line)
+            elif m := re.search(r"provider: plugin process exited: plugin=\S*terraform-provider-qbrevand\S* id=(\d+)",
+                                line):
+                out[m.group(1)][2] = at(line)
+        return {pid: tuple(v) for pid, v in out.items() if v[2] is not None}
 
     def test_arm64_binary_serves_the_host_under_qemu(self):
         qemu = shutil.which("qemu-aarch64-static") or shutil.which("qemu-aarch64")

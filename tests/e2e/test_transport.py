@@ -153,6 +153,37 @@ class ErrorsNameCauseAndRemedy(unittest.TestCase):
                 self.assertNotIn("not-the-password", err + ws.log_text())
                 self.assertEqual(ws.sim.requests(exclude_login=True), [])
 
+    def test_each_login_status_in_its_words(self):
+        hint = "QBREVAND_USER and QBREVAND_PASSWORD"
+        cases = [  # status, body (None: the simulator's error record), the words the error holds
+            (401, None, ['the appliance refused the login of the user "admin" with status 401 Unauthorized: '
+                         "Injected fault", hint]),
+            (403, None, ['the appliance refused the login of the user "admin" with status 403 Forbidden: '
+                         "Injected fault", hint]),
+            (404, "<html><body>Not Found</body></html>",
+             ["the address answers HTTPS but offers no login at /zelto/v3/auth (status 404 Not Found), so it may be "
+              "another service; check the address and port of the appliance (the setting address or QBREVAND_HOST)"]),
+            (500, None, ["the appliance answered the login with status 500 Internal Server Error: Injected fault"]),
+            (503, "{}", ["the appliance answered the login with status 503 Service Unavailable"]),
+            (200, "<html>welcome</html>", ["the login reply could not be read (status 200 OK): "]),
+        ]
+        for status, body, words in cases:
+            with self.subTest(status=status), Workspace(files={"main.tf": servers("a")}) as ws:
+                fault = {"method": "POST", "path_prefix": "/zelto/v3/auth", "status": status}
+                if body is not None:
+                    fault["body"] = body
+                ws.sim.faults([fault])
+                p = ws.run("plan", check=False)
+                self.assertEqual(p.returncode, 1, p.stdout)
+                err = flat(p.stderr)
+                self.assertIn("Cannot configure the QBREVAND provider", err)
+                self.assertIn(f"login to the appliance at {ws.sim.address} failed: {words[0]}", err)
+                for w in words:
+                    self.assertIn(w, err)
+                if hint not in words:  # only a refusal of the credentials points at them
+                    self.assertNotIn("password", err.lower())
+                self.assertEqual(ws.sim.requests(exclude_login=True), [])
+
 
 if __name__ == "__main__":
     main()

@@ -43,6 +43,12 @@ std::string der(X509* x) {
   return out;
 }
 
+tfkit::ServerCert made() {
+  util::Result<tfkit::ServerCert> c = tfkit::makeServerCert();
+  EXPECT_TRUE(c) << c.status().message();
+  return c ? std::move(c).value() : tfkit::ServerCert{};
+}
+
 size_t ticketsOf(EVP_PKEY* key, X509* cert) {
   util::Owned<SSL_CTX, SSL_CTX_free> ctx(SSL_CTX_new(TLS_server_method()));
   EXPECT_EQ(SSL_CTX_use_certificate(ctx.get(), cert), 1);
@@ -51,10 +57,9 @@ size_t ticketsOf(EVP_PKEY* key, X509* cert) {
 }
 
 TEST(HostTls, OfferedTextsReadAsTheObjectsParsedOnce) {
-  tfkit::ServerCert ours = tfkit::makeServerCert(), host = tfkit::makeServerCert();
-  ASSERT_TRUE(ours.error.empty() && host.error.empty());
+  tfkit::ServerCert ours = made(), host = made();
   const std::string hostText = "\n" + host.certPem + "\r\n";  // as an environment may carry it
-  ASSERT_EQ(tfkit::offerHostTlsObjects(ours, hostText), "");
+  ASSERT_TRUE(tfkit::offerHostTlsObjects(ours, hostText).ok());
   const tfkit::HostTlsUse before = tfkit::hostTlsUse();
 
   X509Ptr cert = readCert(ours.certPem, true), again = readCert(ours.certPem);
@@ -92,9 +97,9 @@ TEST(HostTls, OfferedTextsReadAsTheObjectsParsedOnce) {
 }
 
 TEST(HostTls, AHostTextThatIsNotOneCertificateIsLeftToOpenSsl) {
-  tfkit::ServerCert ours = tfkit::makeServerCert(), a = tfkit::makeServerCert(), b = tfkit::makeServerCert();
+  tfkit::ServerCert ours = made(), a = made(), b = made();
   for (const std::string& text : {a.certPem + b.certPem, "junk\n" + a.certPem, a.keyPem}) {
-    ASSERT_EQ(tfkit::offerHostTlsObjects(ours, text), "");
+    ASSERT_TRUE(tfkit::offerHostTlsObjects(ours, text).ok());
     const int before = tfkit::hostTlsUse().hostCertificate;
     Bio bio = memory(text);
     X509Ptr first(PEM_read_bio_X509_AUX(bio.get(), nullptr, nullptr, nullptr));

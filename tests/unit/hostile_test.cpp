@@ -184,7 +184,7 @@ TEST(Hostile, ALogLineHoldsABoundedPartOfAHugeMessage) {
 TEST(Hostile, TheAddressNamesAHostAndAPortOnly) {
   for (const char* good : {"192.0.2.10", "adc.example.net", "adc-1.example.net:8443", "127.0.0.1:65535",
                            "[2001:db8::1]", "[::1]:443", "my_adc"})
-    EXPECT_EQ(checkAddress(good), "") << good;
+    EXPECT_TRUE(checkAddress(good).ok()) << good << ": " << checkAddress(good).message();
   const std::vector<std::string> bad = {
       "u:pw-secret@127.0.0.1:8443",
       "pw-secret@host",
@@ -212,18 +212,21 @@ TEST(Hostile, TheAddressNamesAHostAndAPortOnly) {
       "ho\\st",
   };
   for (const std::string& a : bad) {
-    std::string why = checkAddress(a);
+    util::Status refused = checkAddress(a);
+    EXPECT_EQ(refused.kind(), util::Kind::Invalid) << a;
+    const std::string& why = refused.message();
     EXPECT_NE(why, "") << a;
     EXPECT_EQ(why.find("pw-secret"), std::string::npos) << why;
     EXPECT_TRUE(util::isUtf8(why));
   }
-  EXPECT_NE(checkAddress("u:pw@host").find("user information"), std::string::npos);
+  EXPECT_NE(checkAddress("u:pw@host").message().find("user information"), std::string::npos);
 
   Config c{.Address = "admin:pw-secret@127.0.0.1:1", .Username = "admin", .Password = "pw"};
-  auto [handle, err] = c.Client();
+  util::Result<qbrevand::qBrevand> handle = c.Client();
+  ASSERT_FALSE(handle) << "no session opened";
+  const std::string& err = handle.status().message();
   EXPECT_NE(err, "");
   EXPECT_EQ(err.find("pw-secret"), std::string::npos) << err;
-  EXPECT_EQ(handle.Host, "") << "no session opened";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -210,6 +211,37 @@ class Pieces final : public https::ByteSource {
   std::string bytes_;
   size_t piece_, at_ = 0;
 };
+
+// A lookup that the time cuts short never reaches a connection: it says the
+// name did not resolve, within which time, and what sets that time.
+TEST(Https, ALookupCutShortSaysTheNameDidNotResolveInTime) {
+  https::Url u;
+  std::string error;
+  ASSERT_TRUE(https::parseUrl("https://localhost:1/x", u, &error)) << error;
+  struct Case {
+    std::chrono::seconds connect, total;
+    std::string says;
+  } cases[] = {
+      {std::chrono::seconds(30), std::chrono::seconds(7),
+       "could not resolve host localhost within 7 s, the time limit of one request (QBREVAND_REQUEST_TIMEOUT, in "
+       "seconds)"},
+      {std::chrono::seconds(0), std::chrono::seconds(900),
+       "could not resolve host localhost within 0 s, the time allowed to connect; no name server answered in time "
+       "(see /etc/resolv.conf)"},
+  };
+  for (const Case& c : cases) {
+    https::Bounds b;
+    b.connect = c.connect;
+    b.total = c.total;
+    // The whole request's time is gone, or the connection's, before the lookup starts.
+    b.deadline = c.total < c.connect ? https::Clock::now() - std::chrono::seconds(1) : https::Clock::now() + c.total;
+    std::string location;
+    HttpResult r = https::exchange("GET", u, "https://localhost:1/x", std::nullopt, {}, b, &location);
+    EXPECT_FALSE(r.reply);
+    EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find("connection to"), std::string::npos) << r.error;
+  }
+}
 
 TEST(Https, FramingBoundsAndTheFirstErrorsText) {
   std::string manyChunks = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";

@@ -195,15 +195,17 @@ TEST_F(Login, CacheHitsAndMissesAndWhatEachStepWrites) {
     SCOPED_TRACE(s.what);
     reply = s.reply;
     const size_t before = fake.sent.size();
-    qbrevand::LoginResult r;
+    util::Result<std::string> r = util::Status::Error("not called");
     std::string out;
     std::vector<std::string> log = unit::logDuring(
         [&] { out = unit::captureFd(1, [&] { r = getAuthHeader(s.address, s.user, s.password, kUri); }); }, false);
 
     EXPECT_EQ(fake.sent.size() - before, s.logsIn ? 1u : 0u);
     const bool ok = !s.authorization.empty();
-    EXPECT_EQ(r.authorization, ok ? s.authorization : "QZ7 ");
-    EXPECT_EQ(r.failure.empty(), ok) << r.failure;
+    EXPECT_EQ(r.ok(), ok) << r.status().message();
+    if (ok) {
+      EXPECT_EQ(*r, s.authorization);
+    }
     EXPECT_EQ(log, s.log);
     if (s.out == "Unmarshal error ")  // the decoder's own wording follows
       EXPECT_EQ(out.rfind(s.out, 0), 0u) << out;
@@ -222,7 +224,7 @@ TEST_F(Login, CacheHitsAndMissesAndWhatEachStepWrites) {
     for (const std::string& text : [&] {
            std::vector<std::string> all = log;
            all.push_back(out);
-           all.push_back(r.failure);
+           all.push_back(r.status().message());
            return all;
          }()) {
       EXPECT_EQ(text.find("Pa55"), std::string::npos) << text;
@@ -233,17 +235,19 @@ TEST_F(Login, CacheHitsAndMissesAndWhatEachStepWrites) {
 
 TEST_F(Login, NewTokenSessionHandsOutTheHandleAndReportsAFailedLogin) {
   reply = signed200("SIGok");
-  std::pair<qbrevand::qBrevand, std::string> session;
+  util::Result<qbrevand::qBrevand> session = util::Status::Error("not called");
   std::string err = unit::captureFd(2, [&] { session = qbrevand::NewTokenSession("127.0.0.1", "u", "Pa55-u"); });
   EXPECT_NE(err.find(" [INFO] TOKEN\n"), std::string::npos) << err;
-  EXPECT_EQ(session.second, "");
-  EXPECT_EQ(session.first.Host, "127.0.0.1");
-  EXPECT_EQ(session.first.Token, "QZ7 SIGok");
+  ASSERT_TRUE(session) << session.status().message();
+  EXPECT_EQ(session->Host, "127.0.0.1");
+  EXPECT_EQ(session->Token, "QZ7 SIGok");
 
   reply = replyWith(500, "500 Internal Server Error", "{}");
   unit::captureFd(2, [&] { session = qbrevand::NewTokenSession("127.0.0.9", "u", "Pa55-u"); });
-  EXPECT_NE(session.second, "");
-  EXPECT_EQ(session.second.find("Pa55"), std::string::npos) << session.second;
+  ASSERT_FALSE(session);
+  const std::string& failure = session.status().message();
+  EXPECT_EQ(failure.rfind("login to the appliance at 127.0.0.9 failed: ", 0), 0u) << failure;
+  EXPECT_EQ(failure.find("Pa55"), std::string::npos) << failure;
 }
 
 // Configure steps of several provider configurations may run at once: every
@@ -262,14 +266,19 @@ TEST_F(Login, TheCacheUnderConcurrentConfigureSteps) {
   std::vector<std::string> results(threads);
   std::vector<std::thread> pool;
   for (int t = 0; t < threads; ++t)
-    pool.emplace_back([&, t] { results[t] = getAuthHeader("127.0.0.1", "u", "p", kUri).authorization; });
+    pool.emplace_back([&, t] {
+      util::Result<std::string> got = getAuthHeader("127.0.0.1", "u", "p", kUri);
+      results[t] = got ? *got : got.status().message();
+    });
   for (std::thread& t : pool) t.join();
   for (const std::string& r : results) EXPECT_EQ(r, "QZ7 sig-127.0.0.1");
   EXPECT_GE(logins.load(), 1);
   EXPECT_LE(logins.load(), threads);
 
   const int settled = logins.load();
-  EXPECT_EQ(getAuthHeader("127.0.0.1", "u", "p", kUri).authorization, "QZ7 sig-127.0.0.1");
+  util::Result<std::string> again = getAuthHeader("127.0.0.1", "u", "p", kUri);
+  ASSERT_TRUE(again) << again.status().message();
+  EXPECT_EQ(*again, "QZ7 sig-127.0.0.1");
   EXPECT_EQ(logins.load(), settled);
 
   // Several addresses at once, each thread coming back many times.
@@ -279,13 +288,14 @@ TEST_F(Login, TheCacheUnderConcurrentConfigureSteps) {
     pool.emplace_back([&, t] {
       for (int i = 0; i < 50; ++i) {
         std::string address = "127.0.1." + std::to_string((t + i) % 4);
-        if (getAuthHeader(address, "u", "p", kUri).authorization != "QZ7 sig-" + address) ++wrong;
+        util::Result<std::string> got = getAuthHeader(address, "u", "p", kUri);
+        if (!got || *got != "QZ7 sig-" + address) ++wrong;
       }
     });
   for (std::thread& t : pool) t.join();
   EXPECT_EQ(wrong.load(), 0);
   const int afterBurst = logins.load();
-  for (int a = 0; a < 4; ++a) getAuthHeader("127.0.1." + std::to_string(a), "u", "p", kUri);
+  for (int a = 0; a < 4; ++a) EXPECT_TRUE(getAuthHeader("127.0.1." + std::to_string(a), "u", "p", kUri));
   EXPECT_EQ(logins.load(), afterBurst);
   EXPECT_EQ(qbrevand::tokenCacheSize(), 5u);
 }

@@ -37,39 +37,35 @@ TEST(Resolve, LiteralsNeedNoResolverEvenPastTheDeadline) {
        {std::pair{"192.0.2.7", "192.0.2.7 8443"}, {"::1", "::1 8443"}, {"2001:db8::a", "2001:db8::a 8443"}}) {
     SCOPED_TRACE(host);
     EXPECT_TRUE(isAddressLiteral(host));
-    std::vector<Address> out;
-    std::string error;
-    ASSERT_TRUE(addressesOf(host, 8443, past, &out, &error)) << error;
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(text(out[0]), want);
+    util::Result<std::vector<Address>> out = addressesOf(host, 8443, past);
+    ASSERT_TRUE(out) << out.status().message();
+    ASSERT_EQ(out->size(), 1u);
+    EXPECT_EQ(text((*out)[0]), want);
   }
   for (const char* name : {"localhost", "192.0.2", "[::1]", "appliance.example", ""})
     EXPECT_FALSE(isAddressLiteral(name));
 }
 
 TEST(Resolve, NamesComeFromTheHostsFile) {
-  std::vector<Address> out;
-  std::string error;
-  ASSERT_TRUE(addressesOf("localhost", 443, Clock::now() + std::chrono::seconds(5), &out, &error)) << error;
-  ASSERT_FALSE(out.empty());
-  for (const Address& a : out) {
+  util::Result<std::vector<Address>> out = addressesOf("localhost", 443, Clock::now() + std::chrono::seconds(5));
+  ASSERT_TRUE(out) << out.status().message();
+  ASSERT_FALSE(out->empty());
+  for (const Address& a : *out) {
     const std::string t = text(a);
     EXPECT_TRUE(t == "127.0.0.1 443" || t == "::1 443") << t;
   }
 }
 
 TEST(Resolve, FailuresNameTheHost) {
-  std::vector<Address> out{Address{}};
-  std::string error;
-  // Past the deadline a name is not looked up at all.
-  EXPECT_FALSE(addressesOf("localhost", 443, Clock::now() - std::chrono::seconds(1), &out, &error));
-  EXPECT_EQ(error, "could not resolve host localhost: timed out");
-  EXPECT_TRUE(out.empty());
+  // Past the deadline a name is not looked up at all, and the failure says it ran out of time.
+  util::Status late = addressesOf("localhost", 443, Clock::now() - std::chrono::seconds(1)).status();
+  EXPECT_EQ(late.message(), "could not resolve host localhost: timed out");
+  EXPECT_EQ(late.kind(), util::Kind::TimedOut);
   // A name under .invalid exists nowhere: refused by the name server, or
   // unanswered where there is none.
-  EXPECT_FALSE(addressesOf("no-such-appliance.invalid", 443, Clock::now() + std::chrono::seconds(3), &out, &error));
-  EXPECT_EQ(error.rfind("could not resolve host no-such-appliance.invalid: ", 0), 0u) << error;
-  EXPECT_TRUE(out.empty());
+  util::Status none = addressesOf("no-such-appliance.invalid", 443, Clock::now() + std::chrono::seconds(3)).status();
+  EXPECT_FALSE(none.ok());
+  EXPECT_EQ(none.message().rfind("could not resolve host no-such-appliance.invalid: ", 0), 0u) << none.message();
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ std::string decodeBase64(const std::string& raw) {
 
 TEST(ServerCert, IsAValidSelfSignedLocalhostCertificateWithItsKey) {
   for (int round = 0; round < 20; ++round) {  // fresh keys and nonces each time
-    tfkit::ServerCert c = tfkit::makeServerCert();
-    ASSERT_TRUE(c.error.empty()) << c.error;
+    util::Result<tfkit::ServerCert> made = tfkit::makeServerCert();
+    ASSERT_TRUE(made) << made.status().message();
+    const tfkit::ServerCert& c = *made;
     EXPECT_EQ(c.derBase64.find('='), std::string::npos);
 
     util::Owned<BIO, BIO_free_all> bio(BIO_new_mem_buf(c.certPem.data(), static_cast<int>(c.certPem.size())));
