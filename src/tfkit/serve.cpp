@@ -493,7 +493,8 @@ int Serve(std::function<Provider()> providerFunc) {
     // OpenSSL's providers loads its configuration, which the host need not
     // wait for.
     util::Status offered = offerHostTlsObjects(cert, clientCert);
-    if (!offered.ok() && logHostTls()) util::StdLog("[DEBUG] " + offered.message() + "; gRPC reads the PEM text instead");
+    if (!offered.ok() && logHostTls())
+      util::StdLog("[DEBUG] " + offered.message() + "; gRPC reads the PEM text instead");
     grpc::SslServerCredentialsOptions opts(GRPC_SSL_REQUEST_AND_REQUIRE_CLIENT_CERTIFICATE_AND_VERIFY);
     opts.pem_root_certs = clientCert;
     opts.pem_key_cert_pairs.push_back({cert.keyPem, cert.certPem});
