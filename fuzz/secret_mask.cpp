@@ -66,7 +66,7 @@ std::string written(std::string_view s, unsigned style) {
     } else if (style & kEvery) {
       escaped(out, cp, upper);
     } else if (cp == '"') {
-      style & kQuoteAsHex ? u(out, cp, upper) : void(out += "\\\"");
+      style& kQuoteAsHex ? u(out, cp, upper) : void(out += "\\\"");
     } else if (cp == '\\') {
       out += "\\\\";
     } else if ((cp == '\b' || cp == '\f') && !(style & kLongControls)) {

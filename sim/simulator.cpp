@@ -109,10 +109,9 @@ struct Fault {
 
   static Fault parse(const json& j) {
     if (!j.is_object()) throw std::invalid_argument("each fault rule must be a JSON object");
-    static const std::set<std::string> known{"method",     "path_prefix", "status",     "body",
-                                             "location",   "drop",        "delay_ms",   "pad_bytes",
-                                             "trickle_ms", "times",       "pad_with",   "reason",
-                                             "body_holds"};
+    static const std::set<std::string> known{"method",   "path_prefix", "status",    "body",       "location",
+                                             "drop",     "delay_ms",    "pad_bytes", "trickle_ms", "times",
+                                             "pad_with", "reason",      "body_holds"};
     for (const auto& [name, v] : j.items()) {
       if (!known.contains(name)) throw std::invalid_argument("unknown fault member \"" + name + "\"");
     }

@@ -116,8 +116,8 @@ Result call(const Call& c) {
   }
   Decoded d = decode(raw, *c.envelope, verdict);
   const bool showsBody = d.ok && ((echo && hasBody) || !c.rawTitle.empty());
-  ShownReply shown = showsBody || message ? showReply(raw, *c.envelope, verdict, (showsBody ? ShowBody : 0) | message)
-                                          : ShownReply{};
+  ShownReply shown =
+      showsBody || message ? showReply(raw, *c.envelope, verdict, (showsBody ? ShowBody : 0) | message) : ShownReply{};
   said(std::move(shown.message));
   if (!d.ok) {
     if (echo)

@@ -82,7 +82,36 @@ class Finder {
     levels_[0].matched.assign(secrets.size(), 0);
     levels_[0].starts.assign(ring, 0);
     levels_[0].active = true;
+    opens_['\\'] = true;
+    for (const SecretPattern* p : secrets) opens_[static_cast<unsigned char>(p->value[0])] = true;
   }
+
+  // The text itself. Where nothing is under way (no secret begun, no
+  // escape seen) the bytes that can begin neither are passed over: no match
+  // starts on them, so their place in the view is all they need.
+  void read(std::string_view text) {
+    Level& top = levels_[0];
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (!levels_[1].active && !begun_) {
+        const size_t from = i;
+        while (i < text.size() && !opens_[static_cast<unsigned char>(text[i])]) ++i;
+        top.count += i - from;
+        if (i == text.size()) break;
+      }
+      feed(0, Unit{static_cast<unsigned char>(text[i]), i, i + 1});
+    }
+    finish();
+  }
+
+ private:
+  struct Level {
+    bool active = false;
+    std::vector<uint32_t> matched;   // per secret, how much of it the view ends in
+    std::vector<size_t> starts;      // where the last bytes of the view came from
+    size_t count = 0;                // bytes of the view so far
+    std::array<Unit, 12> pending{};  // the escape being read from the level above
+    int npending = 0;
+  };
 
   void feed(int k, const Unit& u) {
     if (k + 1 < kLevels && !levels_[k + 1].active && u.c == '\\') start(k + 1);
@@ -96,16 +125,6 @@ class Finder {
       if (levels_[k].active) drain(k, true);
   }
 
- private:
-  struct Level {
-    bool active = false;
-    std::vector<uint32_t> matched;  // per secret, how much of it the view ends in
-    std::vector<size_t> starts;     // where the last bytes of the view came from
-    size_t count = 0;               // bytes of the view so far
-    std::array<Unit, 12> pending{};  // the escape being read from the level above
-    int npending = 0;
-  };
-
   void start(int k) {
     Level& from = levels_[k - 1];
     Level& to = levels_[k];
@@ -117,6 +136,7 @@ class Finder {
 
   void match(Level& l, const Unit& u) {
     l.starts[l.count++ & mask_] = u.s;
+    uint32_t begun = 0;
     for (size_t i = 0; i < secrets_.size(); ++i) {
       const SecretPattern& p = *secrets_[i];
       uint32_t m = l.matched[i];
@@ -127,7 +147,9 @@ class Finder {
         m = p.fallback[m - 1];
       }
       l.matched[i] = m;
+      begun |= m;
     }
+    if (&l == &levels_[0]) begun_ = begun != 0;
   }
 
   void found(size_t s, size_t e) {
@@ -177,7 +199,9 @@ class Finder {
   static int escape(const Unit* p, int n, long& cp) {
     if (n < 2) return 0;
     switch (p[1].c) {
-      case '"': case '\\': case '/': cp = p[1].c; return 2;
+      case '"':
+      case '\\':
+      case '/': cp = p[1].c; return 2;
       case 'b': cp = '\b'; return 2;
       case 'f': cp = '\f'; return 2;
       case 'n': cp = '\n'; return 2;
@@ -240,6 +264,8 @@ class Finder {
   std::vector<std::pair<size_t, size_t>>& spans_;
   size_t mask_ = 0;
   std::array<Level, kLevels> levels_;
+  std::array<bool, 256> opens_{};  // bytes that begin a secret or an escape
+  bool begun_ = false;             // the text's own view ends in a secret begun
 };
 
 }  // namespace
@@ -287,15 +313,14 @@ bool SecretsInForce::mask(std::string_view text, std::string& out) const {
     }
   spans_.clear();
   Finder finder(fit, longest, spans_);
-  for (size_t i = 0; i < text.size(); ++i) finder.feed(0, Unit{static_cast<unsigned char>(text[i]), i, i + 1});
-  finder.finish();
+  finder.read(text);
   if (spans_.empty()) {
     out += text;
     return false;
   }
   // Spans that overlap are masked as one; spans that only touch (a
   // one-character secret repeated) each by a mask of their own.
-  std::sort(spans_.begin(), spans_.end());
+  if (!std::is_sorted(spans_.begin(), spans_.end())) std::sort(spans_.begin(), spans_.end());
   size_t at = 0;
   for (size_t i = 0; i < spans_.size();) {
     auto [s, e] = spans_[i];
