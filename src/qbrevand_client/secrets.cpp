@@ -69,8 +69,8 @@ int hexValue(unsigned char c) {
 
 // The views of one text, made as the text is read: each level decodes the
 // JSON escapes of the level above, and each level is searched for every
-// secret as its bytes come. A level starts at the first backslash of the
-// level above (until then it is the same view) with that level's state.
+// secret as its bytes come. A level starts at a backslash of the level above
+// (until then it is the same view) with that level's state.
 class Finder {
  public:
   Finder(const std::vector<const SecretPattern*>& secrets, size_t longest,
@@ -87,12 +87,12 @@ class Finder {
   }
 
   // The text itself. Where nothing is under way (no secret begun, no
-  // escape seen) the bytes that can begin neither are passed over: no match
-  // starts on them, so their place in the view is all they need.
+  // escape being undone) the bytes that can begin neither are passed over:
+  // no match starts on them, so their place in the view is all they need.
   void read(std::string_view text) {
     Level& top = levels_[0];
     for (size_t i = 0; i < text.size(); ++i) {
-      if (!levels_[1].active && !begun_) {
+      if (!levels_[1].active && !top.begun) {
         const size_t from = i;
         while (i < text.size() && !opens_[static_cast<unsigned char>(text[i])]) ++i;
         top.count += i - from;
@@ -108,6 +108,7 @@ class Finder {
     bool active = false;
     std::vector<uint32_t> matched;   // per secret, how much of it the view ends in
     std::vector<size_t> starts;      // where the last bytes of the view came from
+    bool begun = false;              // the view ends in a secret begun
     size_t count = 0;                // bytes of the view so far
     std::array<Unit, 12> pending{};  // the escape being read from the level above
     int npending = 0;
@@ -116,7 +117,15 @@ class Finder {
   void feed(int k, const Unit& u) {
     if (k + 1 < kLevels && !levels_[k + 1].active && u.c == '\\') start(k + 1);
     match(levels_[k], u);
-    if (k + 1 < kLevels && levels_[k + 1].active) decode(k + 1, u);
+    if (k + 1 < kLevels && levels_[k + 1].active) {
+      decode(k + 1, u);
+      // Once both views are idle again (nothing begun, no escape pending,
+      // nothing below), the next one is the same view as this one up to the
+      // next backslash: it stops, to start again there.
+      const Level& next = levels_[k + 1];
+      if (!levels_[k].begun && !next.begun && next.npending == 0 && (k + 2 >= kLevels || !levels_[k + 2].active))
+        levels_[k + 1].active = false;
+    }
   }
 
   // What a level still holds of an escape that the text ended in stands as written.
@@ -125,13 +134,20 @@ class Finder {
       if (levels_[k].active) drain(k, true);
   }
 
+  // Only the places of the bytes that a secret begun covers are taken over:
+  // a level that starts again at each backslash copies no more than the
+  // bytes read since it stopped.
   void start(int k) {
     Level& from = levels_[k - 1];
     Level& to = levels_[k];
     to.active = true;
     to.matched = from.matched;
-    to.starts = from.starts;
+    to.begun = from.begun;
     to.count = from.count;
+    to.npending = 0;
+    to.starts.resize(from.starts.size());
+    const uint32_t longest = *std::max_element(from.matched.begin(), from.matched.end());
+    for (size_t j = from.count - longest; j < from.count; ++j) to.starts[j & mask_] = from.starts[j & mask_];
   }
 
   void match(Level& l, const Unit& u) {
@@ -149,7 +165,7 @@ class Finder {
       l.matched[i] = m;
       begun |= m;
     }
-    if (&l == &levels_[0]) begun_ = begun != 0;
+    l.begun = begun != 0;
   }
 
   void found(size_t s, size_t e) {
@@ -265,7 +281,6 @@ class Finder {
   size_t mask_ = 0;
   std::array<Level, kLevels> levels_;
   std::array<bool, 256> opens_{};  // bytes that begin a secret or an escape
-  bool begun_ = false;             // the text's own view ends in a secret begun
 };
 
 }  // namespace
