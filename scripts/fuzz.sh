@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build=${QBREVAND_FUZZ_BUILD_DIR:-$root/build-fuzz}
-targets=(msgpack state_json reply reply_framing)
+targets=(msgpack state_json reply reply_framing secret_mask)
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQBREVAND_STATIC_DEPS=OFF -DQBREVAND_WERROR=ON >/dev/null

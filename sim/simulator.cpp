@@ -92,6 +92,7 @@ void mask_passwords(json& j) {
 struct Fault {
   std::string method;       // empty: any
   std::string path_prefix;  // empty: any
+  std::string body_holds;   // empty: any; else only a request whose body holds this text
   std::optional<int> status;
   std::optional<std::string> body;
   std::string location;  // sent as a Location header with the fault's status
@@ -108,8 +109,9 @@ struct Fault {
 
   static Fault parse(const json& j) {
     if (!j.is_object()) throw std::invalid_argument("each fault rule must be a JSON object");
-    static const std::set<std::string> known{"method",   "path_prefix", "status",     "body",  "location", "drop",
-                                             "delay_ms", "pad_bytes",   "trickle_ms", "times", "pad_with", "reason"};
+    static const std::set<std::string> known{"method",   "path_prefix", "status",    "body",       "location",
+                                             "drop",     "delay_ms",    "pad_bytes", "trickle_ms", "times",
+                                             "pad_with", "reason",      "body_holds"};
     for (const auto& [name, v] : j.items()) {
       if (!known.contains(name)) throw std::invalid_argument("unknown fault member \"" + name + "\"");
     }
@@ -123,6 +125,7 @@ struct Fault {
       for (char& c : f.method) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     if (auto v = field("path_prefix")) f.path_prefix = v->get<std::string>();
+    if (auto v = field("body_holds")) f.body_holds = v->get<std::string>();
     if (auto v = field("status")) f.status = v->get<int>();
     if (auto v = field("body")) f.body = v->get<std::string>();
     if (auto v = field("location")) f.location = v->get<std::string>();
@@ -141,6 +144,7 @@ struct Fault {
     json j = json::object();
     if (!method.empty()) j["method"] = method;
     if (!path_prefix.empty()) j["path_prefix"] = path_prefix;
+    if (!body_holds.empty()) j["body_holds"] = body_holds;
     if (status) j["status"] = *status;
     if (body) j["body"] = *body;
     if (!location.empty()) j["location"] = location;
@@ -180,7 +184,7 @@ class Simulator {
     if (login) entry["login_ok"] = login_ok;
 
     Outcome out;
-    const Fault* fault = take_fault(r.method, p.path);
+    const Fault* fault = take_fault(r.method, p.path, r.body);
     if (fault) {
       entry["fault"] = true;
       out.drop = fault->drop;
@@ -289,11 +293,12 @@ class Simulator {
     return reply(404, {{"error", "unknown control request"}});
   }
 
-  const Fault* take_fault(const std::string& method, const std::string& path) {
+  const Fault* take_fault(const std::string& method, const std::string& path, const std::string& body) {
     for (auto& f : faults_) {
       if (f.times && *f.times <= 0) continue;
       if (!f.method.empty() && f.method != method) continue;
       if (!path.starts_with(f.path_prefix)) continue;
+      if (body.find(f.body_holds) == std::string::npos) continue;
       if (f.times) --*f.times;
       return &f;
     }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "qbrevand_client/do_http.h"
+#include "qbrevand_client/json_bounds.h"
 #include "qbrevand_client/raw_reply.h"
 #include "qbrevand_client/secrets.h"
 #include "util/customlogger.h"
@@ -94,17 +95,30 @@ Result call(const Call& c) {
   }
   res.delivery = Delivery::Replied;
   res.status = h.reply->status;
-  res.statusText = shownText(h.reply->statusText);
-  res.message = replyMessage(h.reply->body, *c.envelope);
-  if (!h.error.empty()) {  // a redirect that was not followed, and why (it may quote the Location)
-    std::string why = shownText(h.error);
-    res.message = res.message.empty() ? why : res.message + " (" + why + ")";
-  }
+  res.statusText = h.reply->statusText;  // shown as DoHttp made it fit to show
+  // The body is read for what this call shows of it: its message only where
+  // a refusal may show it, the body itself only where it is logged.
+  const std::string& raw = h.reply->body;
+  const CostlyToken verdict = costlyToken(raw);
+  const unsigned message = res.ok() ? 0 : ShowMessage;
+  auto said = [&](std::string m) {
+    if (!h.error.empty()) {  // a redirect that was not followed, and why (it may quote the Location)
+      std::string why = shownText(h.error);
+      m = m.empty() ? why : m + " (" + why + ")";
+    }
+    res.message = std::move(m);
+  };
   if (!c.rawReply.empty()) {
-    log.Print(util::items({c.rawReply, maskRaw(h.reply->body, *c.envelope)}));
+    ShownReply shown = showReply(raw, *c.envelope, verdict, ShowBody | message);
+    said(std::move(shown.message));
+    log.Print(util::items({c.rawReply, shown.body}));
     return res;
   }
-  Decoded d = decode(h.reply->body, *c.envelope);
+  Decoded d = decode(raw, *c.envelope, verdict);
+  const bool showsBody = d.ok && ((echo && hasBody) || !c.rawTitle.empty());
+  ShownReply shown =
+      showsBody || message ? showReply(raw, *c.envelope, verdict, (showsBody ? ShowBody : 0) | message) : ShownReply{};
+  said(std::move(shown.message));
   if (!d.ok) {
     if (echo)
       util::StdOut("Unmarshal error " + d.error + "\n");
@@ -115,14 +129,13 @@ Result call(const Call& c) {
   }
   std::string text = shownText(textForm(d.rec));
   if (echo && hasBody) {
-    std::string raw = maskRaw(h.reply->body, *c.envelope);
-    util::StdOut("response Body: " + raw + "\n");
-    log.Print(util::items({"response Body:", raw}));
+    util::StdOut("response Body: " + shown.body + "\n");
+    log.Print(util::items({"response Body:", shown.body}));
   } else {
     if (echo) util::StdOut(text);
     if (!c.rawTitle.empty()) {
       log.Print(c.rawTitle);
-      log.Print(maskRaw(h.reply->body, *c.envelope));
+      log.Print(shown.body);
     }
     log.Print(util::items({"[INFO] GET REQ RES..........................", text}));
   }

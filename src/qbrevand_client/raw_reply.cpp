@@ -73,129 +73,6 @@ void appendJsonString(std::string& out, std::string_view s) {
   out += '"';
 }
 
-// The parse events as compact JSON, with what must not be shown masked.
-class MaskingWriter : public JsonEvents {
- public:
-  MaskingWriter(const std::set<std::string>& keys, const std::set<std::string>& urls) : keys_(keys), urls_(urls) {}
-
-  std::string out;
-  bool changed = false;  // something was masked
-  bool failed = false;
-
-  bool null() {
-    if (skip_) return true;
-    separate();
-    out += "null";
-    next_ = Next::Plain;
-    return true;
-  }
-  bool boolean(bool b) { return scalar(b ? "true" : "false"); }
-  bool number_integer(number_integer_t v) { return scalar(std::to_string(v)); }
-  bool number_unsigned(number_unsigned_t v) { return scalar(std::to_string(v)); }
-  bool number_float(number_float_t, const string_t& text) { return scalar(text); }
-  bool string(string_t& s) {
-    if (skip_) return true;
-    if (next_ == Next::Mask) return scalar("");
-    separate();
-    if (next_ == Next::Url) {
-      std::string m = maskUserinfo(s);
-      changed |= m != s;
-      text(m);
-    } else {
-      text(s);
-    }
-    next_ = Next::Plain;
-    return true;
-  }
-  bool key(string_t& k) {
-    if (skip_) return true;
-    separate();
-    std::string l = lower(k);
-    text(k);
-    out += ':';
-    first_ = true;  // the value follows without a comma
-    next_ = keys_.count(l) ? Next::Mask : urls_.count(l) ? Next::Url : Next::Plain;
-    return true;
-  }
-  bool start_object(size_t) { return open('{'); }
-  bool end_object() { return close('}'); }
-  bool start_array(size_t) { return open('['); }
-  bool end_array() { return close(']'); }
-  bool parse_error(size_t, const std::string&, const exception_t&) {
-    failed = true;
-    return false;
-  }
-
- private:
-  enum class Next { Plain, Mask, Url };
-
-  void separate() {
-    if (!first_) out += ',';
-    first_ = false;
-  }
-  // A string as shown: the secrets in force masked (copied only where one
-  // stands in it).
-  void text(const std::string& s) {
-    if (!secrets_.heldIn(s)) return appendJsonString(out, s);
-    changed = true;
-    appendJsonString(out, secrets_.masked(s));
-  }
-  void masked() {
-    separate();
-    appendJsonString(out, kMask);  // whatever stands under a secret's key, object or list included
-    changed = true;
-  }
-  bool scalar(std::string_view text) {
-    if (skip_) return true;
-    if (next_ == Next::Mask) {
-      masked();
-    } else {
-      separate();
-      out += text;
-    }
-    next_ = Next::Plain;
-    return true;
-  }
-  bool open(char c) {
-    if (++depth_ > kMaxReplyDepth) {
-      failed = true;
-      return false;
-    }
-    if (skip_) {
-      ++skip_;
-      return true;
-    }
-    if (next_ == Next::Mask) {
-      masked();
-      skip_ = 1;
-      return true;
-    }
-    separate();
-    out += c;
-    first_ = true;
-    next_ = Next::Plain;
-    return true;
-  }
-  bool close(char c) {
-    --depth_;
-    if (skip_) {
-      if (--skip_ == 0) next_ = Next::Plain;
-      return true;
-    }
-    out += c;
-    first_ = false;
-    return true;
-  }
-
-  const std::set<std::string>& keys_;
-  const std::set<std::string>& urls_;
-  SecretsInForce secrets_;
-  Next next_ = Next::Plain;
-  bool first_ = true;
-  int depth_ = 0;
-  int skip_ = 0;
-};
-
 // The parse events, keeping for each open object the message-like members
 // it holds itself and the first message found in its values.
 class MessageFinder : public JsonEvents {
@@ -277,17 +154,163 @@ class MessageFinder : public JsonEvents {
   int depth_ = 0;
 };
 
+// The parse events as compact JSON, with what must not be shown masked;
+// what it writes goes on to a message finder too, when it has one, which so
+// reads the reply as it is shown.
+class MaskingWriter : public JsonEvents {
+ public:
+  MaskingWriter(const std::set<std::string>& keys, const std::set<std::string>& urls, MessageFinder* finder)
+      : keys_(keys), urls_(urls), finder_(finder) {}
+
+  std::string out;
+  bool changed = false;  // something was masked
+  bool failed = false;
+
+  bool null() {
+    if (skip_) return true;
+    separate();
+    out += "null";
+    if (finder_) finder_->null();
+    next_ = Next::Plain;
+    return true;
+  }
+  bool boolean(bool b) { return scalar(b ? "true" : "false"); }
+  bool number_integer(number_integer_t v) { return number(std::to_string(v)); }
+  bool number_unsigned(number_unsigned_t v) { return number(std::to_string(v)); }
+  bool number_float(number_float_t, const string_t& text) { return number(text); }
+  bool string(string_t& s) {
+    if (skip_) return true;
+    if (next_ == Next::Mask) return scalar("");
+    separate();
+    if (next_ == Next::Url) {
+      std::string m = maskUserinfo(s);
+      changed |= m != s;
+      text(m);
+    } else {
+      text(s);
+    }
+    if (finder_) finder_->string(shown_);
+    next_ = Next::Plain;
+    return true;
+  }
+  bool key(string_t& k) {
+    if (skip_) return true;
+    separate();
+    std::string l = lower(k);
+    text(k);
+    if (finder_) finder_->key(shown_);
+    out += ':';
+    first_ = true;  // the value follows without a comma
+    next_ = keys_.count(l) ? Next::Mask : urls_.count(l) ? Next::Url : Next::Plain;
+    return true;
+  }
+  bool start_object(size_t) { return open('{'); }
+  bool end_object() { return close('}'); }
+  bool start_array(size_t) { return open('['); }
+  bool end_array() { return close(']'); }
+  bool parse_error(size_t, const std::string&, const exception_t&) {
+    failed = true;
+    return false;
+  }
+
+ private:
+  enum class Next { Plain, Mask, Url };
+
+  void separate() {
+    if (!first_) out += ',';
+    first_ = false;
+  }
+  // A string as shown (in shown_): the secrets in force masked.
+  void text(const std::string& s) {
+    shown_.clear();
+    changed |= secrets_.mask(s, shown_);
+    appendJsonString(out, shown_);
+  }
+  void masked() {
+    separate();
+    appendJsonString(out, kMask);  // whatever stands under a secret's key, object or list included
+    if (finder_) {
+      std::string m = kMask;
+      finder_->string(m);
+    }
+    changed = true;
+  }
+  // A number that is a secret's value (one of digits) is masked as a string.
+  bool number(const std::string& text) {
+    if (skip_ || next_ == Next::Mask || !secrets_.isOne(text)) return scalar(text);
+    masked();
+    next_ = Next::Plain;
+    return true;
+  }
+  bool scalar(std::string_view text) {
+    if (skip_) return true;
+    if (next_ == Next::Mask) {
+      masked();
+    } else {
+      separate();
+      out += text;
+      if (finder_) finder_->null();  // the finder looks at strings only
+    }
+    next_ = Next::Plain;
+    return true;
+  }
+  bool open(char c) {
+    if (++depth_ > kMaxReplyDepth) {
+      failed = true;
+      return false;
+    }
+    if (skip_) {
+      ++skip_;
+      return true;
+    }
+    if (next_ == Next::Mask) {
+      masked();
+      skip_ = 1;
+      return true;
+    }
+    separate();
+    out += c;
+    if (finder_ && !(c == '{' ? finder_->start_object(0) : finder_->start_array(0))) failed = true;
+    first_ = true;
+    next_ = Next::Plain;
+    return true;
+  }
+  bool close(char c) {
+    --depth_;
+    if (skip_) {
+      if (--skip_ == 0) next_ = Next::Plain;
+      return true;
+    }
+    out += c;
+    if (finder_) c == '}' ? finder_->end_object() : finder_->end_array();
+    first_ = false;
+    return true;
+  }
+
+  const std::set<std::string>& keys_;
+  const std::set<std::string>& urls_;
+  MessageFinder* finder_;
+  SecretsInForce secrets_;
+  std::string shown_;
+  Next next_ = Next::Plain;
+  bool first_ = true;
+  int depth_ = 0;
+  int skip_ = 0;
+};
+
 }  // namespace
 
-std::string maskRaw(std::string_view body, const RecordType& type) {
+ShownReply showReply(std::string_view body, const RecordType& type, const CostlyToken& verdict, unsigned parts) {
+  ShownReply shown;
   std::set<std::string> keys, urls;
   keysWith(type, Sensitive, keys);
   keysWith(type, UrlUserinfo, urls);
   bool parsed = false;
-  MaskingWriter writer(keys, urls);
+  MessageFinder finder;
+  MaskingWriter writer(keys, urls, parts & ShowMessage ? &finder : nullptr);
   // A token the library would copy at length: the body is not read as JSON.
-  if (costlyToken(body).at == std::string_view::npos) {
-    writer.out.reserve(body.size());
+  if (verdict.at == std::string_view::npos) {
+    if (parts & ShowBody) writer.out.reserve(body.size());
     try {
       parsed = JsonEvents::json::sax_parse(body.begin(), body.end(), &writer);
     } catch (const std::exception&) {
@@ -295,30 +318,33 @@ std::string maskRaw(std::string_view body, const RecordType& type) {
   }
   if (!parsed || writer.failed) {
     // Not JSON (or nested beyond the bound): a body that may hold a secret
-    // under its key is not shown at all, any other is shown fit to show.
-    if (!keys.empty() || !urls.empty()) return "(reply body not shown)";
-    return shownText(body);
+    // under its key is not shown at all, any other is shown fit to show; it
+    // holds no message.
+    if (parts & ShowBody) shown.body = !keys.empty() || !urls.empty() ? "(reply body not shown)" : shownText(body);
+    return shown;
   }
+  if (parts & ShowMessage) {
+    const std::string& m = finder.found;
+    shown.message = shownText(m.substr(0, util::utf8Prefix(m, 500)));  // never half a character
+  }
+  if (!(parts & ShowBody)) return shown;
   // Shown as it came where nothing was masked and it holds no control
   // character (line breaks between its tokens included); else as rewritten.
   if (!writer.changed && !holdsControl(body)) {
     std::string().swap(writer.out);  // one copy at a time
-    return std::string(body);
+    shown.body = std::string(body);
+  } else {
+    shown.body = std::move(writer.out);
   }
-  return std::move(writer.out);
+  return shown;
+}
+
+std::string maskRaw(std::string_view body, const RecordType& type) {
+  return showReply(body, type, costlyToken(body), ShowBody).body;
 }
 
 std::string replyMessage(std::string_view body, const RecordType& type) {
-  if (costlyToken(body).at != std::string_view::npos) return {};  // not a document the library reads
-  std::string shown = maskRaw(body, type);
-  MessageFinder finder;
-  try {
-    JsonEvents::json::sax_parse(shown.begin(), shown.end(), &finder);
-  } catch (const std::exception&) {
-    return {};
-  }
-  std::string& m = finder.found;
-  return shownText(m.substr(0, util::utf8Prefix(m, 500)));  // never half a character
+  return showReply(body, type, costlyToken(body), ShowMessage).message;
 }
 
 }  // namespace qbrevand_client

@@ -189,6 +189,9 @@ struct Decoded {
 // One JSON object (or null) whose members match fields by key, exactly or
 // else without regard to case; kinds checked, unknown members ignored.
 Decoded decode(std::string_view body, const RecordType& type);
+// The same, with costlyToken(body) taken already.
+struct CostlyToken;
+Decoded decode(std::string_view body, const RecordType& type, const CostlyToken& verdict);
 
 // The text form used in log lines: "{a b {c} [d]}", secrets masked.
 std::string textForm(const Rec& r);

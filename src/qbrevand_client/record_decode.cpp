@@ -246,9 +246,11 @@ class RecordReader : public JsonEvents {
 
 }  // namespace
 
-Decoded decode(std::string_view body, const RecordType& type) {
+Decoded decode(std::string_view body, const RecordType& type) { return decode(body, type, costlyToken(body)); }
+
+Decoded decode(std::string_view body, const RecordType& type, const CostlyToken& t) {
   Decoded d{false, Rec(type), {}};
-  if (CostlyToken t = costlyToken(body); t.at != std::string_view::npos) {
+  if (t.at != std::string_view::npos) {
     d.error = std::string("json: the reply body holds ") + t.what + " of more than " + std::to_string(kMaxNumberChars) +
               " bytes at byte " + std::to_string(t.at);
     return d;

@@ -4,8 +4,10 @@
 // would rewrite a terminal or a log line.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qbrevand_client {
@@ -16,38 +18,45 @@ void rememberLogin(std::string_view signature, std::string_view password);
 // The password of a signature, or "" when none is known.
 std::string loginPassword(std::string_view signature);
 
-// A value as it was sent and in each form a JSON writer may give it inside a
-// string: a reply that quotes the request back re-serialised shows one of
-// these, never necessarily the bytes that were sent.
-std::vector<std::string> writtenForms(std::string_view value);
+// What the search needs of one secret value, made once per value for the
+// life of the process.
+struct SecretPattern;
 
 // The secret values of the request being sent (its sensitive members, the
 // user information of its URLs, its signature and login password), in force
 // on this thread while the scope lives.
 class RequestSecrets {
  public:
-  explicit RequestSecrets(std::vector<std::string> values);
+  explicit RequestSecrets(const std::vector<std::string>& values);
   ~RequestSecrets();
   RequestSecrets(const RequestSecrets&) = delete;
   RequestSecrets& operator=(const RequestSecrets&) = delete;
 
  private:
-  std::vector<std::string> values_;
+  std::vector<const SecretPattern*> patterns_;
   const RequestSecrets* outer_;
   friend class SecretsInForce;
 };
 
-// The secrets in force when it is made, longest first (a secret that holds
-// another is masked whole); taken once for a pass over many texts.
+// The secrets in force when it is made, taken once for a pass over many
+// texts. A text is searched through views of it with JSON's escapes undone
+// (the text, and up to three decodings of it, for a document quoted inside
+// a string inside a string), each byte of a view mapped back to the span of
+// the text it came from: a secret found in any view masks that whole span.
 class SecretsInForce {
  public:
   SecretsInForce();
-  bool heldIn(std::string_view text) const;
-  // The text with every occurrence of a secret replaced by the mask.
+  // Appends the text to out with each span that holds a secret replaced by
+  // the mask; true when one was.
+  bool mask(std::string_view text, std::string& out) const;
   std::string masked(std::string_view text) const;
+  // Whether the text is a secret in force whole (a number token, say).
+  bool isOne(std::string_view text) const;
 
  private:
-  std::vector<std::string> all_;
+  std::vector<const SecretPattern*> all_;
+  size_t shortest_ = 0;
+  mutable std::vector<std::pair<size_t, size_t>> spans_;  // reused from text to text
 };
 
 // A text from the appliance as it may be shown: secrets masked, control

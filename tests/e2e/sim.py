@@ -201,7 +201,8 @@ class Simulator:
         self._control("POST", "reset")
 
     def faults(self, rules):
-        """Replace the fault rules. Each rule matches on "method" and "path_prefix" (both optional),
+        """Replace the fault rules. Each rule matches on "method", "path_prefix" and "body_holds" (a text
+        the request's body must hold; all optional),
         applies "times" times (default: always) and then: "status" and "body" replace the reply,
         "location" adds a Location header, "drop" closes the connection unanswered, "delay_ms" waits
         first, "pad_bytes" sends that many blanks after the body (a huge reply, streamed; "pad_with" names
