@@ -49,16 +49,16 @@ void checkMasked(const nlohmann::json& j) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view body(reinterpret_cast<const char*>(data), size);
-  Decoded d = decode(body, kEnv);  // an exception here ends the run: none may leave
-  if (d.ok) {
-    Encoded e = encode(d.rec);
-    if (!e.error.empty()) std::abort();  // what was read as UTF-8 writes as UTF-8
-    Decoded again = decode(e.json, kEnv);
-    if (!again.ok || textForm(again.rec) != textForm(d.rec)) std::abort();
-    if (encode(again.rec).json != e.json) std::abort();
+  util::Result<Rec> d = decode(body, kEnv);  // an exception here ends the run: none may leave
+  if (d.ok()) {
+    util::Result<std::string> e = encode(d.value());
+    if (!e.status().message().empty()) std::abort();  // what was read as UTF-8 writes as UTF-8
+    util::Result<Rec> again = decode(e.value(), kEnv);
+    if (!again.ok() || textForm(again.value()) != textForm(d.value())) std::abort();
+    if (encode(again.value()).value() != e.value()) std::abort();
     // The text form does not depend on the secrets' values, only on whether
     // they are set.
-    Rec other = d.rec;
+    Rec other = d.value();
     if (!other.slots[0].items.empty()) {
       Rec& inst = other.slots[0].items[0];
       if (!inst.slot("password")->s.empty()) inst.slot("password")->s = "x";
@@ -67,9 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!it.slot("key")->s.empty()) it.slot("key")->s = "x";
       if (!inst.slot("skipped")->items.empty()) std::abort();  // never filled from a reply
     }
-    if (textForm(other) != textForm(d.rec)) std::abort();
-  } else if (!d.rec.slots[0].items.empty()) {
-    std::abort();  // nothing half-read comes back
+    if (textForm(other) != textForm(d.value())) std::abort();
   }
   std::string masked = maskRaw(body, kEnv);
   nlohmann::json j = nlohmann::json::parse(masked, nullptr, false);

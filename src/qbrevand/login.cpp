@@ -75,11 +75,11 @@ util::Result<std::string> getAuthHeader(const std::string& address, const std::s
   creds.slot("password")->s = password;
   Rec payload(kPayload);
   payload.slot("credentials")->items.push_back(std::move(creds));
-  Encoded body = encode(payload);
-  if (!body.error.empty()) return Status::Error("the login request could not be encoded: " + body.error);
+  util::Result<std::string> body = encode(payload);
+  if (!body) return body.status().context("the login request could not be encoded");
 
   log.Print("[INFO] host+uri - " + address + uri);
-  HttpResult r = DoHttp("POST", "https://" + address + uri, body.json,
+  HttpResult r = DoHttp("POST", "https://" + address + uri, *body,
                         {{"Accept", "application/json"}, {"Content-Type", "application/json"}});
   r.error = shownText(r.error);  // it may quote a Location the appliance sent
   if (!r.reply) {
@@ -91,12 +91,12 @@ util::Result<std::string> getAuthHeader(const std::string& address, const std::s
   }
   if (!r.error.empty())  // a redirect that was not followed
     return Status::Error("the login got status " + r.reply->statusText + ": " + r.error);
-  Decoded d = decode(r.reply->body, kRes);
-  if (!d.ok) {
-    util::StdOut("Unmarshal error " + d.error + "\n");
+  util::Result<Rec> d = decode(r.reply->body, kRes);
+  if (!d) {
+    util::StdOut("Unmarshal error " + d.status().message() + "\n");
     log.Print("[INFO] Unmarshal error ");
   }
-  const Rec::Slot* auth = d.ok ? d.rec.slot("authresponse") : nullptr;
+  const Rec::Slot* auth = d ? d->slot("authresponse") : nullptr;
   std::string signature = auth && !auth->items.empty() ? auth->items[0].text("signature") : std::string();
   if (const int status = r.reply->status; status < 200 || status > 299) {
     RequestSecrets alsoSignature({signature});  // a refusal that hands one out anyway
@@ -112,7 +112,7 @@ util::Result<std::string> getAuthHeader(const std::string& address, const std::s
                            r.reply->statusText + "), so it may be another service; " + kCheckAddress);
     return Status::Error("the appliance answered the login with status " + r.reply->statusText + said);
   }
-  if (!d.ok) return Status::Error("the login reply could not be read (status " + r.reply->statusText + "): " + d.error);
+  if (!d) return d.status().context("the login reply could not be read (status " + r.reply->statusText + ")");
   rememberLogin(signature, password);
   if (signature.empty()) return Status::Error("the login reply holds no signature");
   if (!headerSafe(signature)) return Status::Error("the login reply holds a signature that cannot stand in a header");

@@ -69,15 +69,15 @@ Result call(const Call& c) {
   for (const std::string& line : c.before) log.Print(line);
   std::optional<std::string> body;
   if (hasBody) {
-    Encoded e = c.body ? encode(*c.body) : Encoded{};
-    log.Print(c.payload + (c.body && e.error.empty() ? encode(*c.body, true).json : ""));
-    if (!e.error.empty()) {
-      log.Print(util::items(
-          {echo ? "[INFO] Marshalling failed with error \n" : "[INFO] Marshalling failed with error ", e.error}));
-      res.error = e.error;
+    util::Result<std::string> e = c.body ? encode(*c.body) : util::Result<std::string>(std::string());
+    log.Print(c.payload + (c.body && e.ok() ? encode(*c.body, true).value() : ""));
+    if (!e.ok()) {
+      log.Print(util::items({echo ? "[INFO] Marshalling failed with error \n" : "[INFO] Marshalling failed with error ",
+                             e.status().message()}));
+      res.error = e.status().message();
       return res;  // nothing half-encoded ever leaves the process
     }
-    body = std::move(e.json);
+    body = std::move(e).value();
   }
   for (const std::string& line : c.after) log.Print(line);
 
@@ -99,7 +99,7 @@ Result call(const Call& c) {
   // The body is read for what this call shows of it: its message only where
   // a refusal may show it, the body itself only where it is logged.
   const std::string& raw = h.reply->body;
-  const CostlyToken verdict = costlyToken(raw);
+  const util::Status verdict = costlyToken(raw);
   const unsigned message = res.ok() ? 0 : ShowMessage;
   auto said = [&](std::string m) {
     if (!h.error.empty()) {  // a redirect that was not followed, and why (it may quote the Location)
@@ -114,20 +114,21 @@ Result call(const Call& c) {
     log.Print(util::items({c.rawReply, shown.body}));
     return res;
   }
-  Decoded d = decode(raw, *c.envelope, verdict);
-  const bool showsBody = d.ok && ((echo && hasBody) || !c.rawTitle.empty());
+  util::Result<Rec> d = decode(raw, *c.envelope, verdict);
+  const bool showsBody = d.ok() && ((echo && hasBody) || !c.rawTitle.empty());
   ShownReply shown =
       showsBody || message ? showReply(raw, *c.envelope, verdict, (showsBody ? ShowBody : 0) | message) : ShownReply{};
   said(std::move(shown.message));
-  if (!d.ok) {
+  if (!d.ok()) {
+    const std::string& why = d.status().message();
     if (echo)
-      util::StdOut("Unmarshal error " + d.error + "\n");
+      util::StdOut("Unmarshal error " + why + "\n");
     else
-      log.Print(util::items({"Unmarshal error ", d.error}));
-    if (!c.undecodedLine.empty()) log.Print(c.undecodedLine + d.error);
+      log.Print(util::items({"Unmarshal error ", why}));
+    if (!c.undecodedLine.empty()) log.Print(c.undecodedLine + why);
     return res;
   }
-  std::string text = shownText(textForm(d.rec));
+  std::string text = shownText(textForm(*d));
   if (echo && hasBody) {
     util::StdOut("response Body: " + shown.body + "\n");
     log.Print(util::items({"response Body:", shown.body}));
@@ -139,7 +140,7 @@ Result call(const Call& c) {
     }
     log.Print(util::items({"[INFO] GET REQ RES..........................", text}));
   }
-  res.envelope = std::move(d.rec);
+  res.envelope = std::move(d).value();
   return res;
 }
 

@@ -30,7 +30,17 @@ size_t stringEnd(std::string_view s, size_t from) {
 
 }  // namespace
 
-CostlyToken costlyToken(std::string_view s) {
+namespace {
+
+// The decoding error for such a token, which quotes none of its bytes.
+util::Status costly(const char* what, size_t at) {
+  return util::Status::Error(std::string("json: the reply body holds ") + what + " of more than " +
+                             std::to_string(kMaxNumberChars) + " bytes at byte " + std::to_string(at));
+}
+
+}  // namespace
+
+util::Status costlyToken(std::string_view s) {
   size_t run = 0;
   for (size_t i = 0; i < s.size(); ++i) {
     const char c = s[i];
@@ -39,7 +49,7 @@ CostlyToken costlyToken(std::string_view s) {
       const size_t end = stringEnd(s, i);
       const size_t last = end == std::string_view::npos ? s.size() : end;
       if (last - i > kMaxNumberChars && (end == std::string_view::npos || !util::isUtf8(s.substr(i, last - i))))
-        return {i, "a malformed string"};
+        return costly("a malformed string", i);
       if (end == std::string_view::npos) return {};  // short: the library says what is wrong with it
       i = end - 1;
       continue;
@@ -47,7 +57,7 @@ CostlyToken costlyToken(std::string_view s) {
     const bool digit = c >= '0' && c <= '9';
     const bool inNumber = digit || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
     if (run ? inNumber : digit || c == '-') {
-      if (++run > kMaxNumberChars) return {i + 1 - run, "a number"};
+      if (++run > kMaxNumberChars) return costly("a number", i + 1 - run);
     } else {
       run = 0;
     }

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "util/status.h"
+
 namespace qbrevand_client {
 
 // Far above the deepest record (under ten levels); a reply nested deeper is a
@@ -32,14 +34,10 @@ inline size_t recordBudget(size_t replyBytes) {
 // the library sees the reply.
 constexpr size_t kMaxNumberChars = 4096;
 
-struct CostlyToken {
-  size_t at = std::string_view::npos;  // where it starts; npos when there is none
-  const char* what = "";               // what it is, for the decoding error
-};
-
-// The first number of more than kMaxNumberChars characters, or string of as
-// many bytes that is malformed (unterminated, with a raw control character, a
-// bad escape or bytes outside UTF-8), in a JSON text.
-CostlyToken costlyToken(std::string_view json);
+// Ok, or the decoding error that names the first number of more than
+// kMaxNumberChars characters, or string of as many bytes that is malformed
+// (unterminated, with a raw control character, a bad escape or bytes outside
+// UTF-8), in a JSON text.
+util::Status costlyToken(std::string_view json);
 
 }  // namespace qbrevand_client

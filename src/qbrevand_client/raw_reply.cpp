@@ -300,7 +300,7 @@ class MaskingWriter : public JsonEvents {
 
 }  // namespace
 
-ShownReply showReply(std::string_view body, const RecordType& type, const CostlyToken& verdict, unsigned parts) {
+ShownReply showReply(std::string_view body, const RecordType& type, const util::Status& verdict, unsigned parts) {
   ShownReply shown;
   std::set<std::string> keys, urls;
   keysWith(type, Sensitive, keys);
@@ -309,7 +309,7 @@ ShownReply showReply(std::string_view body, const RecordType& type, const Costly
   MessageFinder finder;
   MaskingWriter writer(keys, urls, parts & ShowMessage ? &finder : nullptr);
   // A token the library would copy at length: the body is not read as JSON.
-  if (verdict.at == std::string_view::npos) {
+  if (verdict.ok()) {
     if (parts & ShowBody) writer.out.reserve(body.size());
     try {
       parsed = JsonEvents::json::sax_parse(body.begin(), body.end(), &writer);

@@ -17,7 +17,7 @@ struct ShownReply {
   std::string message;  // ShowMessage: as replyMessage finds it
 };
 // verdict is costlyToken(body), which the caller may have taken already.
-ShownReply showReply(std::string_view body, const RecordType& type, const CostlyToken& verdict, unsigned parts);
+ShownReply showReply(std::string_view body, const RecordType& type, const util::Status& verdict, unsigned parts);
 
 // The first message-like member ("msg", "message", "error", "description")
 // of a reply body, looked for in each object before its members' values,

@@ -190,10 +190,10 @@ std::vector<std::string> secretValues(const Rec& r) {
   return out;
 }
 
-Encoded encode(const Rec& r, bool mask) {
-  Encoded e;
-  if (!encodeInto(r, mask, e.json, e.error)) e.json.clear();
-  return e;
+util::Result<std::string> encode(const Rec& r, bool mask) {
+  std::string json, error;
+  if (!encodeInto(r, mask, json, error)) return util::Status::Error(std::move(error));
+  return json;
 }
 
 std::string textForm(const Rec& r) {

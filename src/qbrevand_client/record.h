@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "util/status.h"
+
 namespace qbrevand_client {
 
 struct RecordType;
@@ -173,25 +175,16 @@ constexpr std::string mappedKey(std::string_view attr) {
   return key;
 }
 
-struct Encoded {
-  std::string json;
-  std::string error;  // set when the record cannot be encoded (then json is empty)
-};
 // Compact JSON in declared order, emptiness rule applied; "<", ">" and "&"
 // escaped. With mask set, sensitive values are replaced by the mask text.
-Encoded encode(const Rec& r, bool mask = false);
+util::Result<std::string> encode(const Rec& r, bool mask = false);
 
-struct Decoded {
-  bool ok = false;
-  Rec rec;
-  std::string error;  // never quotes the reply's bytes
-};
 // One JSON object (or null) whose members match fields by key, exactly or
-// else without regard to case; kinds checked, unknown members ignored.
-Decoded decode(std::string_view body, const RecordType& type);
+// else without regard to case; kinds checked, unknown members ignored. A
+// failure's message never quotes the reply's bytes.
+util::Result<Rec> decode(std::string_view body, const RecordType& type);
 // The same, with costlyToken(body) taken already.
-struct CostlyToken;
-Decoded decode(std::string_view body, const RecordType& type, const CostlyToken& verdict);
+util::Result<Rec> decode(std::string_view body, const RecordType& type, const util::Status& verdict);
 
 // The text form used in log lines: "{a b {c} [d]}", secrets masked.
 std::string textForm(const Rec& r);

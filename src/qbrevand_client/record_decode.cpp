@@ -246,28 +246,23 @@ class RecordReader : public JsonEvents {
 
 }  // namespace
 
-Decoded decode(std::string_view body, const RecordType& type) { return decode(body, type, costlyToken(body)); }
+util::Result<Rec> decode(std::string_view body, const RecordType& type) {
+  return decode(body, type, costlyToken(body));
+}
 
-Decoded decode(std::string_view body, const RecordType& type, const CostlyToken& t) {
-  Decoded d{false, Rec(type), {}};
-  if (t.at != std::string_view::npos) {
-    d.error = std::string("json: the reply body holds ") + t.what + " of more than " + std::to_string(kMaxNumberChars) +
-              " bytes at byte " + std::to_string(t.at);
-    return d;
-  }
-  RecordReader reader(d.rec, body);
+util::Result<Rec> decode(std::string_view body, const RecordType& type, const util::Status& verdict) {
+  if (!verdict.ok()) return verdict;
+  Rec rec(type);
+  RecordReader reader(rec, body);
   bool parsed = false;
   try {
     parsed = JsonEvents::json::sax_parse(body.begin(), body.end(), &reader);
   } catch (const std::exception&) {
     reader.error = "the reply body could not be parsed";
   }
-  d.ok = parsed && reader.error.empty();
-  if (!d.ok) {
-    d.error = reader.error.empty() ? "the reply body could not be parsed" : reader.error;
-    d.rec = Rec(type);
-  }
-  return d;
+  if (!parsed || !reader.error.empty())
+    return util::Status::Error(reader.error.empty() ? "the reply body could not be parsed" : reader.error);
+  return rec;
 }
 
 }  // namespace qbrevand_client

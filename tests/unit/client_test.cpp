@@ -293,7 +293,7 @@ TEST_F(ClientCall, BothStylesWriteExactlyTheirLines) {
   const std::string echoed = R"({"thing":{"name":"n","secret":"pw-123","port":5}})";
   const std::string echoedMasked = R"({"thing":{"name":"n","secret":"********","port":5}})";
   const std::string undecodable = "<html>" + kPassword + "</html>";
-  const std::string unmarshal = decode(undecodable, kThingEnv).error;
+  const std::string unmarshal = decode(undecodable, kThingEnv).status().message();
   ASSERT_NE(unmarshal, "");
 
   struct Case {
@@ -489,7 +489,7 @@ TEST_F(ClientCall, SecretsTheApplianceQuotesBackAreMaskedByValue) {
 // (with nothing after it) before the failure, as on every other path.
 TEST_F(ClientCall, AnEncodingFailureSendsNothing) {
   const Rec body = thing("bad\xff", kPassword, 1);
-  const std::string err = encode(body).error;
+  const std::string err = encode(body).status().message();
   ASSERT_NE(err, "");
   for (Style style : {Style::LogOnly, Style::Echoing}) {
     sent.clear();

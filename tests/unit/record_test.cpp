@@ -91,9 +91,9 @@ TEST(Encode, FollowsTheTableOrderAndTheEmptinessRule) {
       {"one always-sent field", [] { return Rec(kOneAlways); }, R"({"x":0})"},
   };
   for (const Case& c : cases) {
-    Encoded e = encode(c.make());
-    EXPECT_EQ(e.error, "") << c.what;
-    EXPECT_EQ(e.json, c.json) << c.what;
+    util::Result<std::string> e = encode(c.make());
+    EXPECT_EQ(e.status().message(), "") << c.what;
+    EXPECT_EQ(e.value(), c.json) << c.what;
   }
 }
 
@@ -108,7 +108,7 @@ TEST(Encode, EscapesTextsAsJsonStrings) {
   for (const auto& [text, quoted] : cases) {
     Rec e = envelope();
     inst(e).slot("name")->s = text;
-    EXPECT_EQ(encode(e).json, R"({"obj":{"name":)" + quoted + R"(,"inner":{}}})") << text;
+    EXPECT_EQ(encode(e).value(), R"({"obj":{"name":)" + quoted + R"(,"inner":{}}})") << text;
   }
 }
 
@@ -121,10 +121,10 @@ TEST(Encode, InvalidUtf8IsAnEncodingErrorThatQuotesNothing) {
         inst(e).slot("items")->items.push_back(item("SECRETISH" + text));
       else
         inst(e).slot("name")->s = "SECRETISH" + text;
-      Encoded out = encode(e);
-      EXPECT_EQ(out.json, "");
-      EXPECT_NE(out.error, "");
-      EXPECT_EQ(out.error.find("SECRETISH"), std::string::npos) << out.error;
+      util::Result<std::string> out = encode(e);
+      ASSERT_FALSE(out.ok());
+      EXPECT_NE(out.status().message(), "");
+      EXPECT_EQ(out.status().message().find("SECRETISH"), std::string::npos) << out.status().message();
     }
   }
 }
@@ -137,7 +137,7 @@ TEST(Encode, RefusesOverlongFormsSurrogatesAndOutOfRangeCodePoints) {
   for (std::string text : {"\xc0\xbc", "\xe0\x80\xbc", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf5\x80\x80\x80"}) {
     Rec e = envelope();
     inst(e).slot("name")->s = text;
-    EXPECT_NE(encode(e).error, "");
+    EXPECT_NE(encode(e).status().message(), "");
   }
 }
 
@@ -146,12 +146,12 @@ TEST(Encode, MasksSensitiveValuesOnlyWhenAsked) {
   inst(e).slot("name")->s = "web";
   inst(e).slot("secret")->s = "hunter2";
   inst(e).slot("pin")->i = 4321;
-  EXPECT_EQ(encode(e).json, R"({"obj":{"name":"web","secret":"hunter2","pin":4321,"inner":{}}})");
-  EXPECT_EQ(encode(e, true).json, R"({"obj":{"name":"web","secret":"********","pin":"********","inner":{}}})");
+  EXPECT_EQ(encode(e).value(), R"({"obj":{"name":"web","secret":"hunter2","pin":4321,"inner":{}}})");
+  EXPECT_EQ(encode(e, true).value(), R"({"obj":{"name":"web","secret":"********","pin":"********","inner":{}}})");
 
   // An empty secret is left out either way; nothing to mask.
   inst(e).slot("secret")->s.clear();
-  EXPECT_EQ(encode(e, true).json, R"({"obj":{"name":"web","pin":"********","inner":{}}})");
+  EXPECT_EQ(encode(e, true).value(), R"({"obj":{"name":"web","pin":"********","inner":{}}})");
 }
 
 // ---- decoder ------------------------------------------------------------------
@@ -215,23 +215,23 @@ TEST(Decode, MatchesMembersByKeyThenWithoutCase) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
-    Decoded d = decode(c.body, kEnv);
-    ASSERT_TRUE(d.ok) << d.error;
-    EXPECT_EQ(d.error, "");
-    c.check(d.rec);
+    util::Result<Rec> d = decode(c.body, kEnv);
+    ASSERT_TRUE(d.ok()) << d.status().message();
+    EXPECT_EQ(d.status().message(), "");
+    c.check(d.value());
   }
 }
 
 TEST(Decode, AnExactKeyWinsOverOneThatDiffersInCase) {
   const Record twins({{"mode", Text}, {"Mode", Text}});
-  Decoded d = decode(R"({"Mode":"upper"})", twins);
-  ASSERT_TRUE(d.ok);
-  EXPECT_EQ(d.rec.slots[0].s, "");
-  EXPECT_EQ(d.rec.slots[1].s, "upper");
+  util::Result<Rec> d = decode(R"({"Mode":"upper"})", twins);
+  ASSERT_TRUE(d.ok());
+  EXPECT_EQ(d.value().slots[0].s, "");
+  EXPECT_EQ(d.value().slots[1].s, "upper");
 
   d = decode(R"({"MODE":"folded"})", twins);
-  ASSERT_TRUE(d.ok);
-  EXPECT_EQ(d.rec.slots[0].s, "folded");  // the first field that matches without case
+  ASSERT_TRUE(d.ok());
+  EXPECT_EQ(d.value().slots[0].s, "folded");  // the first field that matches without case
 }
 
 // Every refused body carries a secret-looking text; the error must never
@@ -272,13 +272,11 @@ TEST(Decode, RefusesWhatIsNotOneObjectOfTheRightKindsWithoutQuotingIt) {
       R"({"obj":{"name":")" + secret + R"(","items":[{"counters1":-1e400}]}})",
   };
   for (const std::string& body : bodies) {
-    Decoded d = decode(body, kEnv);
-    EXPECT_FALSE(d.ok) << body;
-    EXPECT_NE(d.error, "") << body;
-    EXPECT_EQ(d.error.find(secret), std::string::npos) << d.error;
-    EXPECT_EQ(d.error.find("S3CRET"), std::string::npos) << d.error;
-    // Nothing half-read comes back.
-    EXPECT_TRUE(d.rec.slots[0].items.empty()) << body;
+    util::Result<Rec> d = decode(body, kEnv);
+    EXPECT_FALSE(d.ok()) << body;
+    EXPECT_NE(d.status().message(), "") << body;
+    EXPECT_EQ(d.status().message().find(secret), std::string::npos) << d.status().message();
+    EXPECT_EQ(d.status().message().find("S3CRET"), std::string::npos) << d.status().message();
   }
 }
 
@@ -380,9 +378,9 @@ TEST(Decode, MembersNeverReadFromAReplyStayEmpty) {
   const Record rec(
       {{"name", Text}, ListOf("kept", inner), ListOf("skipped", inner, NotDecoded), BlockOf("blk", inner, NotDecoded)});
   const Record env({BlockOf("obj", rec)});
-  Decoded d = decode(R"({"obj":{"name":"n","kept":[{"a":1}],"Skipped":[{"a":2}],"blk":{"a":3}}})", env);
-  ASSERT_TRUE(d.ok) << d.error;
-  EXPECT_EQ(textForm(d.rec), "{{n [{1}] [] {0}}}");
+  util::Result<Rec> d = decode(R"({"obj":{"name":"n","kept":[{"a":1}],"Skipped":[{"a":2}],"blk":{"a":3}}})", env);
+  ASSERT_TRUE(d.ok()) << d.status().message();
+  EXPECT_EQ(textForm(d.value()), "{{n [{1}] [] {0}}}");
 }
 
 }  // namespace
@@ -390,13 +388,14 @@ TEST(Decode, MembersNeverReadFromAReplyStayEmpty) {
 namespace {
 
 TEST(Decode, TheVirtualServerReplyLeavesItsUnreadMembersEmpty) {
-  Decoded d = decode(R"({"virtual-server":{"name":"vs-web","migrate-vip":{"target-floating-ipv4":"198.51.100.7"},
+  util::Result<Rec> d =
+      decode(R"({"virtual-server":{"name":"vs-web","migrate-vip":{"target-floating-ipv4":"198.51.100.7"},
       "port-list":[{"port-number":8080,"sampling-enable":[{"counters1":"curr_conn"}],
                     "acl-id-list":[{"acl-id-src-nat-pool":"pool-x"}],"merix-scripts":[{"merix":"script-y"}],
                     "auth-cfg":{"aaa-policy":"policy-z"}}]}})",
-                     *unit::clientOf("qbrevand_virtual_server").envelope);
-  ASSERT_TRUE(d.ok) << d.error;
-  std::string text = textForm(d.rec);
+             *unit::clientOf("qbrevand_virtual_server").envelope);
+  ASSERT_TRUE(d.ok()) << d.status().message();
+  std::string text = textForm(d.value());
   EXPECT_NE(text.find("vs-web"), std::string::npos) << text;
   EXPECT_NE(text.find("8080"), std::string::npos) << text;
   for (const char* unread : {"198.51.100.7", "curr_conn", "pool-x", "script-y", "policy-z"})

@@ -112,9 +112,9 @@ TEST(ReplyShapes, NestingBeyondTheBoundIsADecodingFailureInEveryReader) {
   for (const Shape& s : worstShapes(200000)) {
     if (std::string(s.what).find("nested") == std::string::npos) continue;
     SCOPED_TRACE(s.what);
-    Decoded d = decode(s.body, kVirtualServer);
-    EXPECT_FALSE(d.ok);
-    EXPECT_EQ(d.error, "json: the reply nests deeper than " + std::to_string(kMaxReplyDepth) + " levels");
+    util::Result<Rec> d = decode(s.body, kVirtualServer);
+    EXPECT_FALSE(d.ok());
+    EXPECT_EQ(d.status().message(), "json: the reply nests deeper than " + std::to_string(kMaxReplyDepth) + " levels");
     std::string shown = maskRaw(s.body, kVirtualServer);
     EXPECT_TRUE(shown == s.body || shown == "(reply body not shown)") << "not JSON to the masking";
     EXPECT_EQ(replyMessage(R"({"msg":"m","x":)" + s.body + "}", kVirtualServer), "");
@@ -123,14 +123,14 @@ TEST(ReplyShapes, NestingBeyondTheBoundIsADecodingFailureInEveryReader) {
   std::string within = R"({"virtual-server":)";
   for (int i = 2; i < kMaxReplyDepth; ++i) within += R"({"x":)";
   within += "1" + std::string(kMaxReplyDepth - 1, '}');
-  EXPECT_TRUE(decode(within, kVirtualServer).ok) << decode(within, kVirtualServer).error;
+  EXPECT_TRUE(decode(within, kVirtualServer).ok()) << decode(within, kVirtualServer).status().message();
 }
 
 TEST(ReplyShapes, EveryReaderStaysWithinEightBytesOfHeapPerByteOfReply) {
   for (const Shape& s : worstShapes(512 << 10)) {
     SCOPED_TRACE(s.what);
     const long long perByte = static_cast<long long>(kDecodeBytesPerByte * s.body.size());
-    Decoded d{false, Rec(kVirtualServer), {}};
+    util::Result<Rec> d = Rec(kVirtualServer);
     // Below the floor, the record may take the floor.
     EXPECT_LE(peakHeapOf([&] { d = decode(s.body, kVirtualServer); }),
               static_cast<long long>(kRecordFloor + kParserBytesPerByte * s.body.size()));
@@ -145,7 +145,8 @@ TEST(ReplyShapes, EveryReaderStaysWithinEightBytesOfHeapPerByteOfReply) {
                                                   R"({"virtual-server":{"port-list":[)" + repeated("{},", n) + "]}}"},
         {&kSmallList, R"({"l":[)" + repeated("{},", n) + "]}"},
         {&kSmallList, R"({"l":[)" + repeated("{}, ", n) + "]}"}}) {
-    EXPECT_LE(peakHeapOf([&] { decode(body, *type); }), static_cast<long long>(kDecodeBytesPerByte * body.size()));
+    EXPECT_LE(peakHeapOf([&] { (void)decode(body, *type); }),
+              static_cast<long long>(kDecodeBytesPerByte * body.size()));
   }
 }
 
@@ -166,27 +167,27 @@ TEST(ReplyShapes, CostlyTokensAreRefusedUnreadAndTheirKinAtTheBoundAreNot) {
        "json: the reply body holds a malformed string of more than " + bound + " bytes at byte 26"},
   };
   for (const auto& [body, error] : refused) {
-    Decoded d = decode(body, kVirtualServer);
-    EXPECT_FALSE(d.ok);
-    EXPECT_EQ(d.error, error);
+    util::Result<Rec> d = decode(body, kVirtualServer);
+    EXPECT_FALSE(d.ok());
+    EXPECT_EQ(d.status().message(), error);
     EXPECT_EQ(replyMessage(body, kVirtualServer), "");
   }
   const std::string digits(kMaxNumberChars - 2, '0');
-  Decoded d =
+  util::Result<Rec> d =
       decode(vs + R"({"port":-1)" + digits + R"(,"name":")" + std::string(1 << 20, 'y') + R"(\"é"}})", kVirtualServer);
-  EXPECT_FALSE(d.ok);  // the number is far beyond 64 bits, and said so by the library's own path
-  EXPECT_EQ(d.error.find("holds a number"), std::string::npos) << d.error;
+  EXPECT_FALSE(d.ok());  // the number is far beyond 64 bits, and said so by the library's own path
+  EXPECT_EQ(d.status().message().find("holds a number"), std::string::npos) << d.status().message();
   d = decode(vs + R"({"name":")" + std::string(1 << 20, 'y') + R"(\"é","port":1)" + std::string(20, ' ') + "}}",
              kVirtualServer);
-  ASSERT_TRUE(d.ok) << d.error;
-  EXPECT_EQ(d.rec.slots[0].items.at(0).text("name"), std::string(1 << 20, 'y') + "\"é");
+  ASSERT_TRUE(d.ok()) << d.status().message();
+  EXPECT_EQ(d.value().slots[0].items.at(0).text("name"), std::string(1 << 20, 'y') + "\"é");
 }
 
 TEST(ReplyShapes, ARecordTooLargeForItsReplyIsRefusedAndARealOneIsNot) {
   const std::string empties = R"({"virtual-server":{"port-list":[)" + repeated("{},", 1 << 20) + "]}}";
-  Decoded d = decode(empties, kVirtualServer);
-  EXPECT_FALSE(d.ok);
-  EXPECT_EQ(d.error,
+  util::Result<Rec> d = decode(empties, kVirtualServer);
+  EXPECT_FALSE(d.ok());
+  EXPECT_EQ(d.status().message(),
             "json: the reply's record would take more than " + std::to_string(kRecordFloor >> 20) + " MiB of memory");
 
   // Hundreds of ports, each with members set, are far within the floor.
@@ -195,8 +196,8 @@ TEST(ReplyShapes, ARecordTooLargeForItsReplyIsRefusedAndARealOneIsNot) {
     ports += (i > 1 ? "," : "") + std::string(R"({"port-number":)") + std::to_string(i) +
              R"(,"protocol":"tcp","name":"p)" + std::to_string(i) + R"("})";
   d = decode(R"({"virtual-server":{"name":"vs","port-list":[)" + ports + "]}}", kVirtualServer);
-  ASSERT_TRUE(d.ok) << d.error;
-  EXPECT_EQ(d.rec.slots[0].items.at(0).slot("port-list")->items.size(), 500u);
+  ASSERT_TRUE(d.ok()) << d.status().message();
+  EXPECT_EQ(d.value().slots[0].items.at(0).slot("port-list")->items.size(), 500u);
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST(MapEntity, FillsByJsonKeyAndWarnsOnceForAKeyThatNamesNoField) {
     SCOPED_TRACE(c.what);
     Rec r(kAlternatePort);
     std::string err = unit::captureFd(2, [&] { qbrevand::mapEntity(c.item, r); });
-    EXPECT_EQ(qbrevand_client::encode(r).json, c.json);
+    EXPECT_EQ(qbrevand_client::encode(r).value(), c.json);
     std::string want;
     for (const std::string& key : c.warned)
       want += "[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} \\[WARN\\] You probably weren't expecting " + key +
@@ -205,7 +205,7 @@ TEST(MapEntity, TheConverterFillsMapperListsFromWholeItems) {
   Rec r(top);
   std::string err = unit::captureFd(2, [&] { qbrevand::fill(r, d, ""); });
   EXPECT_EQ(err, "");
-  EXPECT_EQ(qbrevand_client::encode(r).json,
+  EXPECT_EQ(qbrevand_client::encode(r).value(),
             R"({"port-list":[{"port-number":80,"alternate-port":[{"alternate-name":"a1","alternate":1},)"
             R"({"alternate-server-port":81}]}],"name":"srv"})");
 }

@@ -335,11 +335,11 @@ TEST(SslAppTemplates, EveryAttributeReachesItsMemberInOrder) {
     tfkit::Resource r = resource(o);
     ResourceData d(tfkit::withIdAttribute(*r.schema), everything(*r.schema));
     Rec env = convert(o, d);
-    EXPECT_EQ(encode(env).json, c.body) << c.object;
-    std::string masked = encode(env, true).json;
+    EXPECT_EQ(encode(env).value(), c.body) << c.object;
+    std::string masked = encode(env, true).value();
     EXPECT_EQ(count(masked, kMask), c.secrets) << c.object;
     EXPECT_EQ(count(textForm(env), kMask), c.secrets) << c.object;
-    EXPECT_EQ(count(maskRaw(encode(env).json, *c.client->envelope), kMask), c.secrets) << c.object;
+    EXPECT_EQ(count(maskRaw(encode(env).value(), *c.client->envelope), kMask), c.secrets) << c.object;
     size_t sensitive = 0;
     std::function<void(const tfkit::Block&)> walk = [&](const tfkit::Block& b) {
       for (const auto& [name, a] : b.attrs) {

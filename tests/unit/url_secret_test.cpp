@@ -44,10 +44,10 @@ TEST(UrlUserinfo, MaskedInPayloadTextFormAndRawReplyButSentAsItIs) {
   env.slot("import")->items.push_back(std::move(inst));
 
   EXPECT_EQ(
-      encode(env).json,
+      encode(env).value(),
       R"({"import":{"remote-file":"scp://u:pw@h/f","store":{"remote-file":"scp://v:pw2@h/g","password":"pw3"}}})");
   EXPECT_EQ(
-      encode(env, true).json,
+      encode(env, true).value(),
       R"({"import":{"remote-file":"scp://********@h/f","store":{"remote-file":"scp://********@h/g","password":"********"}}})");
   EXPECT_EQ(textForm(env), "{{scp://********@h/f {scp://********@h/g ********}}}");
   EXPECT_EQ(maskRaw(R"({"x":[{"Remote-File":"ftp://a:b@c/d","password":"p"}],"remote-file":7})", kEnvelope),
