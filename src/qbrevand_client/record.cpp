@@ -40,7 +40,7 @@ void appendString(std::string& out, std::string_view s) {
   out += '"';
 }
 
-bool encodeInto(const Rec& r, bool mask, std::string& out, std::string& error) {
+util::Status encodeInto(const Rec& r, bool mask, std::string& out) {
   out += '{';
   bool first = true;
   auto member = [&](const Field& f) {
@@ -56,10 +56,8 @@ bool encodeInto(const Rec& r, bool mask, std::string& out, std::string& error) {
     switch (f.kind) {
       case Text:
         if (s.s.empty() && !all) break;
-        if (!util::isUtf8(s.s)) {  // JSON strings hold UTF-8 only
-          error = "json: invalid UTF-8 in the text of \"" + std::string(f.key) + "\"";
-          return false;
-        }
+        if (!util::isUtf8(s.s))  // JSON strings hold UTF-8 only
+          return util::Status::Error("json: invalid UTF-8 in the text of \"" + std::string(f.key) + "\"");
         member(f);
         if (mask && (f.flags & UrlUserinfo) && !(f.flags & Sensitive))
           appendString(out, maskUserinfo(s.s));
@@ -80,19 +78,19 @@ bool encodeInto(const Rec& r, bool mask, std::string& out, std::string& error) {
         out += '[';
         for (size_t k = 0; k < s.items.size(); ++k) {
           if (k) out += ',';
-          if (!encodeInto(s.items[k], mask, out, error)) return false;
+          if (util::Status st = encodeInto(s.items[k], mask, out); !st) return st;
         }
         out += ']';
         break;
       case Block:
         if (s.items.empty()) break;
         member(f);
-        if (!encodeInto(s.items[0], mask, out, error)) return false;
+        if (util::Status st = encodeInto(s.items[0], mask, out); !st) return st;
         break;
     }
   }
   out += '}';
-  return true;
+  return {};
 }
 
 void textInto(const Rec& r, std::string& out) {
@@ -191,8 +189,8 @@ std::vector<std::string> secretValues(const Rec& r) {
 }
 
 util::Result<std::string> encode(const Rec& r, bool mask) {
-  std::string json, error;
-  if (!encodeInto(r, mask, json, error)) return util::Status::Error(std::move(error));
+  std::string json;
+  if (util::Status st = encodeInto(r, mask, json); !st) return st;
   return json;
 }
 
