@@ -27,11 +27,11 @@ std::string escapeSegment(const std::string& key) {
   return out;
 }
 
-std::string checkKeyPart(const std::string& key) {
-  if (key.empty()) return "it is empty";
-  if (key == "." || key == "..") return "\"" + key + "\" cannot name an item";
+util::Status checkKeyPart(const std::string& key) {
+  if (key.empty()) return util::Status::Invalid("it is empty");
+  if (key == "." || key == "..") return util::Status::Invalid("\"" + key + "\" cannot name an item");
   for (unsigned char c : key)
-    if (c < 0x20 || c == 0x7f) return "it holds a control character";
+    if (c < 0x20 || c == 0x7f) return util::Status::Invalid("it holds a control character");
   return {};
 }
 
@@ -81,9 +81,9 @@ Result call(const Call& c) {
   for (const std::string& line : c.after) log.Print(line);
 
   HttpResult h = DoHttp(c.method, c.url, body, headers);
-  if (!h.reply) {
-    res.delivery = h.delivery == Delivery::NotSent ? Delivery::NotSent : Delivery::NoReply;
-    res.error = shownText(h.error);  // it may quote a Location the appliance sent
+  if (!h.reply()) {
+    res.delivery = h.delivery() == Delivery::NotSent ? Delivery::NotSent : Delivery::NoReply;
+    res.error = shownText(h.error().message());  // it may quote a Location the appliance sent
     if (echo) {
       util::StdOut("The HTTP request failed with error " + res.error + "\n");
       log.Print(util::items({"The HTTP request failed with error \n", res.error}));
@@ -93,18 +93,18 @@ Result call(const Call& c) {
     return res;
   }
   res.delivery = Delivery::Replied;
-  res.status = h.reply->status;
-  res.statusText = shownText(h.reply->statusText);
-  res.message = replyMessage(h.reply->body, *c.envelope);
-  if (!h.error.empty()) {  // a redirect that was not followed, and why (it may quote the Location)
-    std::string why = shownText(h.error);
+  res.status = h.reply()->status;
+  res.statusText = shownText(h.reply()->statusText);
+  res.message = replyMessage(h.reply()->body, *c.envelope);
+  if (!h.redirectRefused().ok()) {  // a redirect that was not followed, and why (it may quote the Location)
+    std::string why = shownText(h.redirectRefused().message());
     res.message = res.message.empty() ? why : res.message + " (" + why + ")";
   }
   if (!c.rawReply.empty()) {
-    log.Print(util::items({c.rawReply, maskRaw(h.reply->body, *c.envelope)}));
+    log.Print(util::items({c.rawReply, maskRaw(h.reply()->body, *c.envelope)}));
     return res;
   }
-  Decoded d = decode(h.reply->body, *c.envelope);
+  Decoded d = decode(h.reply()->body, *c.envelope);
   if (!d.ok) {
     if (echo)
       util::StdOut("Unmarshal error " + d.error + "\n");
@@ -115,14 +115,14 @@ Result call(const Call& c) {
   }
   std::string text = shownText(textForm(d.rec));
   if (echo && hasBody) {
-    std::string raw = maskRaw(h.reply->body, *c.envelope);
+    std::string raw = maskRaw(h.reply()->body, *c.envelope);
     util::StdOut("response Body: " + raw + "\n");
     log.Print(util::items({"response Body:", raw}));
   } else {
     if (echo) util::StdOut(text);
     if (!c.rawTitle.empty()) {
       log.Print(c.rawTitle);
-      log.Print(maskRaw(h.reply->body, *c.envelope));
+      log.Print(maskRaw(h.reply()->body, *c.envelope));
     }
     log.Print(util::items({"[INFO] GET REQ RES..........................", text}));
   }

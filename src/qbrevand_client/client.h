@@ -9,6 +9,7 @@
 
 #include "qbrevand_client/delivery.h"
 #include "qbrevand_client/record.h"
+#include "util/status.h"
 
 namespace qbrevand_client {
 
@@ -55,8 +56,9 @@ std::string collectionUrl(std::string_view host, std::string_view path);
 // One key part as a single path segment: unreserved characters as they are,
 // everything else percent-encoded.
 std::string escapeSegment(const std::string& key);
-// Refuses key parts that cannot name an item: empty, "." and "..", control characters.
-std::string checkKeyPart(const std::string& key);  // empty when fine, else the reason
+// Refuses (Invalid) key parts that cannot name an item: empty, "." and "..",
+// control characters.
+util::Status checkKeyPart(const std::string& key);
 // The parts of a composite identifier between literal separators; an empty
 // separator leaves the identifier whole.
 std::vector<std::string> splitKey(const std::string& id, std::string_view separator);

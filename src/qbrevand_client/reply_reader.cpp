@@ -27,14 +27,18 @@ std::string trim(std::string_view s) {
 
 class Reader {
  public:
-  Reader(ByteSource& in, const ReplyLimits& limits, Reply& out, std::string& error)
-      : in_(in), limits_(limits), out_(out), error_(error) {}
+  Reader(ByteSource& in, const ReplyLimits& limits, Reply& out) : in_(in), limits_(limits), out_(out) {}
 
   // The first failure's text is the one reported: a later step that fails
   // because of it does not overwrite it.
   bool fail(const std::string& why) {
-    if (error_.empty()) error_ = why;
+    if (failure_.empty()) failure_ = why;
     return false;
+  }
+
+  // What a read that returned false failed of, once a status line came or before.
+  util::Status failure() const {
+    return util::Status::Error(failure_, out_.status != 0 ? util::Kind::Invalid : util::Kind::Failed);
   }
 
   bool tooLarge() {
@@ -141,28 +145,25 @@ class Reader {
       buf_.erase(0, pos_);
       pos_ = 0;
     }
-    const size_t before = buf_.size();
-    const bool ok = in_.fill(buf_, eof_, error_);
-    received_ += buf_.size() - before;
-    return ok;
+    util::Result<size_t> got = in_.fill(buf_);
+    if (!got) return fail(got.status().message());
+    eof_ = *got == 0;
+    received_ += *got;
+    return !eof_;
   }
 
   ByteSource& in_;
   const ReplyLimits& limits_;
   Reply& out_;
-  std::string& error_;
+  std::string failure_;
   std::string buf_;
   size_t pos_ = 0;
   size_t received_ = 0;
   bool eof_ = false;
 };
 
-}  // namespace
-
-bool readReply(ByteSource& in, bool head, const ReplyLimits& limits, Reply& out, std::string* location,
-               std::string& error) {
-  out.held.reset();
-  Reader r(in, limits, out, error);
+// True when the reply is read whole into out; false with r's failure set.
+bool readInto(Reader& r, bool head, const ReplyLimits& limits, Reply& out, std::string& location) {
   const std::string longHead = "the reply's header is larger than " + std::to_string(limits.maxHead) + " bytes";
   size_t headBudget = limits.maxHead;  // shared by every interim reply too
   std::map<std::string, std::string> fields;
@@ -190,7 +191,7 @@ bool readReply(ByteSource& in, bool head, const ReplyLimits& limits, Reply& out,
     }
     if (code >= 200 || code == 101) break;
   }
-  if (auto it = fields.find("location"); it != fields.end() && location) *location = it->second;
+  if (auto it = fields.find("location"); it != fields.end()) location = it->second;
 
   out.body.clear();
   if (head || out.status == 204 || out.status == 304 || out.status < 200) return true;
@@ -208,6 +209,15 @@ bool readReply(ByteSource& in, bool head, const ReplyLimits& limits, Reply& out,
     return r.exact(static_cast<size_t>(n), out.body);
   }
   return r.rest(out.body);
+}
+
+}  // namespace
+
+util::Result<Received> readReply(ByteSource& in, bool head, const ReplyLimits& limits) {
+  Received got;
+  Reader r(in, limits, got.reply);
+  if (!readInto(r, head, limits, got.reply, got.location)) return r.failure();
+  return got;
 }
 
 }  // namespace qbrevand_client::https
