@@ -65,10 +65,12 @@ std::string lower(std::string s) {
   return s;
 }
 
-bool parsePort(std::string_view s, int& port) {
-  if (s.empty() || s.size() > 5) return false;
+std::optional<int> parsePort(std::string_view s) {
+  int port = 0;
+  if (s.empty() || s.size() > 5) return std::nullopt;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), port);
-  return ec == std::errc() && p == s.data() + s.size() && port > 0 && port < 65536;
+  if (ec != std::errc() || p != s.data() + s.size() || port <= 0 || port >= 65536) return std::nullopt;
+  return port;
 }
 
 // ---------------------------------------------------------------- trust
@@ -457,7 +459,11 @@ util::Result<Url> parseUrl(const std::string& url) {
   }
   if (host.empty()) return bad("no host");
   out.port = out.scheme == "http" ? 80 : 443;
-  if (!port.empty() && !parsePort(port, out.port)) return bad("bad port");
+  if (!port.empty()) {
+    const std::optional<int> number = parsePort(port);
+    if (!number) return bad("bad port");
+    out.port = *number;
+  }
   out.host = lower(host);
   out.authority = authority;
   return out;
