@@ -1,8 +1,8 @@
 // The framing of an appliance's reply off raw bytes, without TLS: the status
 // line, header fields, Content-Length and chunked encoding. Whatever the
 // bytes, reading never crashes, never keeps more body than the bound, ends in
-// a reply or an error with its text, and gives the same outcome however the
-// bytes are split between reads. The input's first byte picks the size of
+// a reply or an error with its text, and gives the same outcome (and the same
+// word on whether a reply came) however the bytes are split between reads. The input's first byte picks the size of
 // each read and whether the request was a HEAD; small bounds bring every
 // limit within the fuzzer's reach.
 #include <algorithm>
@@ -19,15 +19,11 @@ using namespace qbrevand_client;
 class Pieces final : public https::ByteSource {
  public:
   Pieces(const std::string& bytes, size_t piece) : bytes_(bytes), piece_(piece) {}
-  bool fill(std::string& buf, bool& eof, std::string&) override {
-    if (at_ == bytes_.size()) {
-      eof = true;
-      return false;
-    }
+  util::Result<size_t> fill(std::string& buf) override {
     size_t n = std::min(piece_, bytes_.size() - at_);
     buf.append(bytes_, at_, n);
     at_ += n;
-    return true;
+    return n;
   }
 
  private:
@@ -38,14 +34,15 @@ class Pieces final : public https::ByteSource {
 struct Outcome {
   bool ok;
   std::string error;
+  util::Kind kind;  // whether a status line came before the failure
   Reply reply;
 };
 
 Outcome read(const std::string& bytes, size_t piece, bool head, const https::ReplyLimits& limits) {
   Pieces in(bytes, piece);
-  Outcome o;
-  std::string location;
-  o.ok = https::readReply(in, head, limits, o.reply, &location, o.error);
+  util::Result<https::Received> got = https::readReply(in, head, limits);
+  Outcome o{got.ok(), got.status().message(), got.status().kind(), {}};
+  if (got) o.reply = std::move(got->reply);
   return o;
 }
 
@@ -63,13 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const Outcome split = read(bytes, piece, head, limits);
   if (split.ok != split.error.empty()) std::abort();
-  if (split.reply.body.size() > limits.maxReply + 16384) std::abort();
   if (split.ok) {
     if (split.reply.status < 100 || split.reply.status > 999 || split.reply.body.size() > limits.maxReply) std::abort();
     if (head && !split.reply.body.empty()) std::abort();
   }
   const Outcome whole = read(bytes, bytes.size() + 1, head, limits);
-  if (whole.ok != split.ok || whole.error != split.error) std::abort();
+  if (whole.ok != split.ok || whole.error != split.error || whole.kind != split.kind) std::abort();
   if (split.ok && (whole.reply.status != split.reply.status || whole.reply.statusText != split.reply.statusText ||
                    whole.reply.body != split.reply.body))
     std::abort();

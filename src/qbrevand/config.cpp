@@ -68,8 +68,8 @@ util::Result<qBrevand> Config::Client() const {
         "or IP address, optionally followed by \":\" and a port, as 192.0.2.10, "
         "adc.example.net:8443 or [2001:db8::1]:443; the one given is refused: " +
         address.message() + ".");
-  if (std::string why = qbrevand_client::settingsError(); !why.empty())
-    return Status::Invalid("The provider's environment holds a setting it cannot use: " + why + ".");
+  if (Status settings = qbrevand_client::checkSettings(); !settings)
+    return Status::Invalid("The provider's environment holds a setting it cannot use: " + settings.message() + ".");
   log.Print("[INFO] Initializing QBREVAND connection");
   util::Result<qBrevand> handle = NewTokenSession(Address, Username, Password);
   if (!handle) {

@@ -63,7 +63,7 @@ std::string pathOf(const std::string& url) {
 }
 
 std::string outcome(const Result& r) {
-  if (!r.replied()) return r.error.empty() ? "no reply" : r.error;
+  if (!r.replied()) return r.error.ok() ? "no reply" : r.error.message();
   std::string s = "status " + r.statusText;
   if (!r.message.empty()) s += ": " + r.message;
   return s;

@@ -81,38 +81,39 @@ util::Result<std::string> getAuthHeader(const std::string& address, const std::s
   log.Print("[INFO] host+uri - " + address + uri);
   HttpResult r = DoHttp("POST", "https://" + address + uri, *body,
                         {{"Accept", "application/json"}, {"Content-Type", "application/json"}});
-  r.error = shownText(r.error);  // it may quote a Location the appliance sent
-  if (!r.reply) {
-    util::StdOut("The HTTP request failed with error " + r.error + "\n");
+  if (!r.reply()) {
+    const std::string error = shownText(r.error().message());  // it may quote a Location the appliance sent
+    util::StdOut("The HTTP request failed with error " + error + "\n");
     log.Print("[INFO] IThe HTTP request failed with error ");
     // The transport's error says how far the request got: never left
     // ("nothing was sent"), no complete reply, or a reply that was refused.
-    return Status::Error(r.error);
+    return Status::Error(error);
   }
-  if (!r.error.empty())  // a redirect that was not followed
-    return Status::Error("the login got status " + r.reply->statusText + ": " + r.error);
-  util::Result<Rec> d = decode(r.reply->body, kRes);
+  const Reply& reply = *r.reply();
+  if (!r.redirectRefused().ok())  // a redirect that was not followed
+    return Status::Error("the login got status " + reply.statusText + ": " + shownText(r.redirectRefused().message()));
+  util::Result<Rec> d = decode(reply.body, kRes);
   if (!d) {
     util::StdOut("Unmarshal error " + d.status().message() + "\n");
     log.Print("[INFO] Unmarshal error ");
   }
   const Rec::Slot* auth = d ? d->slot("authresponse") : nullptr;
   std::string signature = auth && !auth->items.empty() ? auth->items[0].text("signature") : std::string();
-  if (const int status = r.reply->status; status < 200 || status > 299) {
+  if (const int status = reply.status; status < 200 || status > 299) {
     RequestSecrets alsoSignature({signature});  // a refusal that hands one out anyway
-    std::string said = replyMessage(r.reply->body, kRes);
+    std::string said = replyMessage(reply.body, kRes);
     said = said.empty() ? "" : ": " + said;
     // Only a refusal of the credentials points at them; anything else
     // would send the user to a password that may be right.
     if (status == 401 || status == 403)
       return Status::Error("the appliance refused the login of the user \"" + shownText(user) + "\" with status " +
-                           r.reply->statusText + said + "; " + kWhereCredentials);
+                           reply.statusText + said + "; " + kWhereCredentials);
     if (status == 404)
-      return Status::Error("the address answers HTTPS but offers no login at " + uri + " (status " +
-                           r.reply->statusText + "), so it may be another service; " + kCheckAddress);
-    return Status::Error("the appliance answered the login with status " + r.reply->statusText + said);
+      return Status::Error("the address answers HTTPS but offers no login at " + uri + " (status " + reply.statusText +
+                           "), so it may be another service; " + kCheckAddress);
+    return Status::Error("the appliance answered the login with status " + reply.statusText + said);
   }
-  if (!d) return d.status().context("the login reply could not be read (status " + r.reply->statusText + ")");
+  if (!d) return d.status().context("the login reply could not be read (status " + reply.statusText + ")");
   rememberLogin(signature, password);
   if (signature.empty()) return Status::Error("the login reply holds no signature");
   if (!headerSafe(signature)) return Status::Error("the login reply holds a signature that cannot stand in a header");

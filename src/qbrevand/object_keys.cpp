@@ -41,13 +41,13 @@ std::optional<tfkit::Diagnostic> refusedKey(const Object& o, const ResourceData&
     return refusal(o, attr, "Missing key",
                    "The attribute \"" + attr + "\" " + names +
                        ", and the request leaves 0 out, so that it would name no object: set another number.");
-  std::string why = qbrevand_client::checkKeyPart(value);
+  util::Status usable = qbrevand_client::checkKeyPart(value);
   const std::string sep(o.key.separator);
-  if (why.empty() && composite && !sep.empty() && value.find(sep) != std::string::npos)
-    why = "it holds \"" + sep + "\", which separates the parts of the name";
-  if (why.empty()) return std::nullopt;
+  if (usable && composite && !sep.empty() && value.find(sep) != std::string::npos)
+    usable = util::Status::Invalid("it holds \"" + sep + "\", which separates the parts of the name");
+  if (usable) return std::nullopt;
   return refusal(o, attr, "Invalid key",
-                 "The value of \"" + attr + "\" cannot be used to address the object: " + why + ".");
+                 "The value of \"" + attr + "\" cannot be used to address the object: " + usable.message() + ".");
 }
 
 }  // namespace
@@ -116,7 +116,7 @@ Diagnostics refusedIdentifier(const Object& o, const std::string& id) {
   std::vector<std::string> parts = qbrevand_client::splitKey(id, sep);
   if (!sep.empty() && parts.size() != o.key.size()) return invalid("it does not split into its parts");
   for (const std::string& part : parts)
-    if (std::string why = qbrevand_client::checkKeyPart(part); !why.empty()) return invalid(why);
+    if (util::Status usable = qbrevand_client::checkKeyPart(part); !usable) return invalid(usable.message());
   return {};
 }
 

@@ -28,11 +28,11 @@ std::string escapeSegment(const std::string& key) {
   return out;
 }
 
-std::string checkKeyPart(const std::string& key) {
-  if (key.empty()) return "it is empty";
-  if (key == "." || key == "..") return "\"" + key + "\" cannot name an item";
+util::Status checkKeyPart(const std::string& key) {
+  if (key.empty()) return util::Status::Invalid("it is empty");
+  if (key == "." || key == "..") return util::Status::Invalid("\"" + key + "\" cannot name an item");
   for (unsigned char c : key)
-    if (c < 0x20 || c == 0x7f) return "it holds a control character";
+    if (c < 0x20 || c == 0x7f) return util::Status::Invalid("it holds a control character");
   return {};
 }
 
@@ -74,7 +74,7 @@ Result call(const Call& c) {
     if (!e.ok()) {
       log.Print(util::items({echo ? "[INFO] Marshalling failed with error \n" : "[INFO] Marshalling failed with error ",
                              e.status().message()}));
-      res.error = e.status().message();
+      res.error = e.status();
       return res;  // nothing half-encoded ever leaves the process
     }
     body = std::move(e).value();
@@ -82,28 +82,29 @@ Result call(const Call& c) {
   for (const std::string& line : c.after) log.Print(line);
 
   HttpResult h = DoHttp(c.method, c.url, body, headers);
-  if (!h.reply) {
-    res.delivery = h.delivery == Delivery::NotSent ? Delivery::NotSent : Delivery::NoReply;
-    res.error = shownText(h.error);  // it may quote a Location the appliance sent
+  if (!h.reply()) {
+    res.delivery = h.delivery();
+    const std::string error = shownText(h.error().message());  // it may quote a Location the appliance sent
+    res.error = util::Status::Error(error, h.error().kind());
     if (echo) {
-      util::StdOut("The HTTP request failed with error " + res.error + "\n");
-      log.Print(util::items({"The HTTP request failed with error \n", res.error}));
+      util::StdOut("The HTTP request failed with error " + error + "\n");
+      log.Print(util::items({"The HTTP request failed with error \n", error}));
     } else {
-      log.Print(util::items({"The HTTP request failed with error ", res.error}));
+      log.Print(util::items({"The HTTP request failed with error ", error}));
     }
     return res;
   }
   res.delivery = Delivery::Replied;
-  res.status = h.reply->status;
-  res.statusText = h.reply->statusText;  // shown as DoHttp made it fit to show
+  res.status = h.reply()->status;
+  res.statusText = h.reply()->statusText;  // shown as DoHttp made it fit to show
   // The body is read for what this call shows of it: its message only where
   // a refusal may show it, the body itself only where it is logged.
-  const std::string& raw = h.reply->body;
+  const std::string& raw = h.reply()->body;
   const util::Status verdict = costlyToken(raw);
   const unsigned message = res.ok() ? 0 : ShowMessage;
   auto said = [&](std::string m) {
-    if (!h.error.empty()) {  // a redirect that was not followed, and why (it may quote the Location)
-      std::string why = shownText(h.error);
+    if (!h.redirectRefused().ok()) {  // a redirect that was not followed, and why (it may quote the Location)
+      std::string why = shownText(h.redirectRefused().message());
       m = m.empty() ? why : m + " (" + why + ")";
     }
     res.message = std::move(m);

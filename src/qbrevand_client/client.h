@@ -9,6 +9,7 @@
 
 #include "qbrevand_client/delivery.h"
 #include "qbrevand_client/record.h"
+#include "util/status.h"
 
 namespace qbrevand_client {
 
@@ -34,12 +35,12 @@ struct Call {
 
 struct Result {
   std::string url;  // where the request went
-  // NotSent, NoReply, or Replied with a reply in hand; a reply refused by
-  // the transport (beyond the bounds, malformed) counts as none.
+  // How far the request got, as the transport says; Replied only with a
+  // reply in hand.
   Delivery delivery = Delivery::NotSent;
   int status = 0;
   std::string statusText;
-  std::string error;            // transport or encoding error
+  util::Status error;           // the transport's or the encoder's failure; ok with a reply
   std::optional<Rec> envelope;  // the decoded reply
   std::string message;          // what the appliance said, for diagnostics (masked)
 
@@ -55,8 +56,9 @@ std::string collectionUrl(std::string_view host, std::string_view path);
 // One key part as a single path segment: unreserved characters as they are,
 // everything else percent-encoded.
 std::string escapeSegment(const std::string& key);
-// Refuses key parts that cannot name an item: empty, "." and "..", control characters.
-std::string checkKeyPart(const std::string& key);  // empty when fine, else the reason
+// Refuses (Invalid) key parts that cannot name an item: empty, "." and "..",
+// control characters.
+util::Status checkKeyPart(const std::string& key);
 // The parts of a composite identifier between literal separators; an empty
 // separator leaves the identifier whole.
 std::vector<std::string> splitKey(const std::string& id, std::string_view separator);

@@ -11,9 +11,11 @@ enum class Delivery {
   NotSent,
   // It left, in part or whole, and no reply came.
   NoReply,
-  // A reply came: the reply, or, without one, the reason it was refused (a
-  // reply beyond the bounds, a malformed one, a redirect chain too long).
+  // A reply came, and it is in hand.
   Replied,
+  // A reply came and the transport refused it: beyond the bounds, malformed,
+  // cut short, or a redirect chain too long. The appliance may have acted.
+  Refused,
 };
 
 }  // namespace qbrevand_client

@@ -32,22 +32,29 @@ constexpr Setting kTimeoutSetting{"QBREVAND_REQUEST_TIMEOUT", 15 * 60, 24 * 60 *
                                   "a whole number of seconds from 1 to 86400 (a day)"};
 
 // The setting's value (its default when unset or empty), or why it is refused.
-std::pair<long long, std::string> read(const Setting& s) {
+util::Result<long long> read(const Setting& s) {
   const char* v = std::getenv(s.name);
-  if (!v || !*v) return {s.fallback, {}};
+  if (!v || !*v) return s.fallback;
   const std::string_view text(v);
   unsigned long long n = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (ec == std::errc() && end == text.data() + text.size() && n >= 1 && n <= static_cast<unsigned long long>(s.max))
-    return {static_cast<long long>(n), {}};
+    return static_cast<long long>(n);
   const std::string shown = util::printable(text.substr(0, util::utf8Prefix(text, 40)));
-  return {s.fallback, std::string(s.name) + " must be " + s.range + "; \"" + shown +
-                          (text.size() > 40 ? "...\"" : "\"") + " is not"};
+  return util::Status::Invalid(std::string(s.name) + " must be " + s.range + "; \"" + shown +
+                               (text.size() > 40 ? "...\"" : "\"") + " is not");
+}
+
+// A refused setting leaves its default in force: the provider's configuration
+// reports the refusal before any request is made.
+long long valueOf(const Setting& s) {
+  util::Result<long long> v = read(s);
+  return v ? *v : s.fallback;
 }
 
 https::Bounds bounds() {
-  static const long long maxReply = read(kMaxReplySetting).first;
-  static const long long total = read(kTimeoutSetting).first;
+  static const long long maxReply = valueOf(kMaxReplySetting);
+  static const long long total = valueOf(kTimeoutSetting);
   https::Bounds b;
   b.maxReply = static_cast<size_t>(maxReply);
   b.total = std::chrono::seconds(total);
@@ -57,6 +64,18 @@ https::Bounds bounds() {
 
 bool sameOrigin(const https::Url& a, const https::Url& b) { return a.host == b.host && a.port == b.port; }
 
+// Redirects stay on https and on the same host, so credentials never travel
+// anywhere else.
+util::Status followable(const util::Result<https::Url>& next, const std::string& location, const https::Url& first) {
+  if (!next) return util::Status::Error("the redirect was refused: its Location is not a URL that can be followed");
+  if (next->scheme != "https" || !sameOrigin(*next, first))
+    return util::Status::Error(
+        "the redirect to " + location + " was refused: " +
+        (next->scheme != "https" ? "it leaves https" : "it leads to another host or port than the appliance's") +
+        ", and the request carries the appliance's credentials");
+  return {};
+}
+
 HttpResult send(std::string method, std::string url, const https::Url& first, std::optional<std::string> body,
                 const Headers& headers) {
   if (first.scheme != "https") return HttpResult::notSent(method + " \"" + url + "\": only https is supported");
@@ -65,38 +84,29 @@ HttpResult send(std::string method, std::string url, const https::Url& first, st
   for (int hop = 0;; ++hop) {
     std::string location;
     HttpResult r = https::exchange(method, u, url, body, headers, b, &location);
-    if (!r.reply || location.empty() || r.reply->status < 300 || r.reply->status > 399) return r;
-    // Redirects stay on https and on the same host, so credentials never
-    // travel anywhere else; any other redirect is handed back as it came,
-    // with the reason it was not followed.
-    https::Url next;
-    std::string error;
-    if (!https::parseUrl(location, next, &error)) {
-      r.error = "the redirect was refused: its Location is not a URL that can be followed";
-      return r;
-    }
-    if (next.scheme != "https" || !sameOrigin(next, first)) {
-      r.error = "the redirect to " + location + " was refused: " +
-                (next.scheme != "https" ? "it leaves https" : "it leads to another host or port than the appliance's") +
-                ", and the request carries the appliance's credentials";
-      return r;
-    }
+    Reply* reply = r.reply();
+    if (!reply || location.empty() || reply->status < 300 || reply->status > 399) return r;
+    // Any redirect that may not be followed is handed back as it came, with
+    // the reason.
+    util::Result<https::Url> next = https::parseUrl(location);
+    if (util::Status may = followable(next, location, first); !may)
+      return HttpResult::replied(std::move(*reply), std::move(may));
     if (hop == 9)
       return HttpResult::refused(method + " \"" + location + "\": the redirect was refused: it was the 10th in a row");
-    if (r.reply->status != 307 && r.reply->status != 308) {
+    if (reply->status != 307 && reply->status != 308) {
       if (method != "GET" && method != "HEAD") method = "GET";
       body.reset();
     }
     url = location;
-    u = next;
+    u = std::move(next).value();
   }
 }
 
 }  // namespace
 
-std::string settingsError() {
+util::Status checkSettings() {
   for (const Setting* s : {&kMaxReplySetting, &kTimeoutSetting})
-    if (std::string why = read(*s).second; !why.empty()) return why;
+    if (util::Result<long long> v = read(*s); !v) return v.status();
   return {};
 }
 
@@ -117,27 +127,22 @@ HttpResult DoHttp(const std::string& method, const std::string& url, const std::
                   const Headers& headers) {
   util::logger& log = util::GetLoggerInstance();
   log.Print("[INFO] inside do http");
-  HttpResult r;
-  if (testTransport()) {
-    r = testTransport()(method, url, body, headers);
-  } else {
-    https::Url parsed;
-    std::string error;
-    if (!https::parseUrl(url, parsed, &error)) {
-      log.Print("[INFO] error creating new request");
-      return HttpResult::notSent(error);
-    }
-    r = send(method, url, parsed, body, headers);
+  util::Result<https::Url> parsed = testTransport() ? https::Url{} : https::parseUrl(url);
+  if (!parsed) {
+    log.Print("[INFO] error creating new request");
+    return HttpResult::notSent(parsed.status().message());
   }
-  if (r.reply) {
+  HttpResult r =
+      testTransport() ? testTransport()(method, url, body, headers) : send(method, url, *parsed, body, headers);
+  if (Reply* reply = r.reply()) {
     // The reason phrase is the appliance's text: it may quote a secret or
     // hold control characters.
-    r.reply->statusText = shownText(r.reply->statusText);
-    log.Print("[INFO] status -" + r.reply->statusText);
+    reply->statusText = shownText(reply->statusText);
+    log.Print("[INFO] status -" + reply->statusText);
   } else {
     log.Print("[INFO] error ");
   }
-  if (r.delivery == Delivery::NotSent) r.error += "; nothing was sent";
+  if (r.delivery() == Delivery::NotSent) return HttpResult::notSent(r.error().message() + "; nothing was sent");
   return r;
 }
 

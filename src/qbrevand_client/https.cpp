@@ -65,10 +65,12 @@ std::string lower(std::string s) {
   return s;
 }
 
-bool parsePort(std::string_view s, int& port) {
-  if (s.empty() || s.size() > 5) return false;
+std::optional<int> parsePort(std::string_view s) {
+  int port = 0;
+  if (s.empty() || s.size() > 5) return std::nullopt;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), port);
-  return ec == std::errc() && p == s.data() + s.size() && port > 0 && port < 65536;
+  if (ec != std::errc() || p != s.data() + s.size() || port <= 0 || port >= 65536) return std::nullopt;
+  return port;
 }
 
 // ---------------------------------------------------------------- trust
@@ -115,17 +117,14 @@ TrustKey currentTrust() {
 // OpenSSL context's application data, so it is neither copied nor moved.
 class Context {
  public:
-  static std::shared_ptr<Context> get(std::string* error) {
+  static util::Result<std::shared_ptr<Context>> get() {
     static std::mutex mu;
     static std::shared_ptr<Context> current;
     TrustKey key = currentTrust();
     std::lock_guard<std::mutex> lock(mu);
     if (current && current->key_ == key) return current;
     auto fresh = std::shared_ptr<Context>(new Context(std::move(key)));
-    if (!fresh->ctx_) {
-      *error = "cannot set up TLS: " + fresh->error_;
-      return nullptr;
-    }
+    if (util::Status built = fresh->build(); !built) return built.context("cannot set up TLS");
     current = fresh;
     return current;
   }
@@ -150,12 +149,12 @@ class Context {
   }
 
  private:
-  explicit Context(TrustKey key) : key_(std::move(key)) {
+  explicit Context(TrustKey key) : key_(std::move(key)) {}
+
+  // Once, at its final address, which the OpenSSL context keeps.
+  util::Status build() {
     Ctx c(SSL_CTX_new(TLS_client_method()));
-    if (!c) {
-      error_ = "no TLS context";
-      return;
-    }
+    if (!c) return util::Status::Error("no TLS context");
     SSL_CTX_set_min_proto_version(c.get(), TLS1_2_VERSION);
     SSL_CTX_set_verify(c.get(), SSL_VERIFY_PEER, nullptr);
     SSL_CTX_set_options(c.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION | SSL_OP_IGNORE_UNEXPECTED_EOF);
@@ -170,8 +169,8 @@ class Context {
       const int opened = ::open(file, O_RDONLY | O_CLOEXEC);
       const std::string why = opened < 0 ? std::strerror(errno) : "it holds no certificate in PEM form";
       if (opened >= 0) close(opened);
-      error_ = "cannot read the certificates in " + key_.certFile + " (named by SSL_CERT_FILE): " + why;
-      return;
+      return util::Status::Error("cannot read the certificates in " + key_.certFile +
+                                 " (named by SSL_CERT_FILE): " + why);
     }
     // A system bundle that does not read only leaves its roots out, as a
     // missing hashed folder does. Debian's holds the very roots whose hashed
@@ -184,6 +183,7 @@ class Context {
     SSL_CTX_set_app_data(c.get(), this);
     SSL_CTX_sess_set_new_cb(c.get(), &Context::newSession);
     ctx_ = std::move(c);
+    return {};
   }
 
   // Called from inside OpenSSL, which cannot pass an exception on: a
@@ -203,7 +203,6 @@ class Context {
   }
 
   TrustKey key_;
-  std::string error_;
   std::mutex mu_;
   std::map<std::string, Session> sessions_;
   Ctx ctx_;  // last: freed first, so no callback finds the rest gone
@@ -255,9 +254,7 @@ class Connection final : public ByteSource {
   Connection& operator=(const Connection&) = delete;
   ~Connection() override = default;
 
-  const std::string& error() const { return error_; }
-
-  bool open(const Url& u, Context& tls) {
+  util::Status open(const Url& u, Context& tls) {
     const Clock::time_point connectBy = std::min(bounds_->deadline, Clock::now() + bounds_->connect);
     const bool literal = isAddressLiteral(u.host);
     util::Result<std::vector<Address>> found = addressesOf(u.host, u.port, connectBy);
@@ -320,7 +317,7 @@ class Connection final : public ByteSource {
     if (Session s = tls.session(*peer_)) SSL_set_session(ssl_.get(), s.get());
     for (;;) {
       int rc = SSL_connect(ssl_.get());
-      if (rc == 1) return true;
+      if (rc == 1) return {};
       int err = SSL_get_error(ssl_.get(), rc);
       if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) {
         if (!wait(err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, connectBy)) {
@@ -345,7 +342,7 @@ class Connection final : public ByteSource {
     }
   }
 
-  bool writeAll(const std::string& data) {
+  util::Status writeAll(const std::string& data) {
     size_t done = 0;
     while (done < data.size()) {
       size_t n = 0;
@@ -354,30 +351,26 @@ class Connection final : public ByteSource {
         done += n;
         continue;
       }
-      if (!retry(rc, "sending the request")) return false;
+      if (util::Status waited = retry(rc, "sending the request"); !waited) return waited;
     }
-    return true;
+    return {};
   }
 
-  bool fill(std::string& buf, bool& eof, std::string& error) override {
+  util::Result<size_t> fill(std::string& buf) override {
     char tmp[16384];
     for (;;) {
       size_t n = 0;
       int rc = SSL_read_ex(ssl_.get(), tmp, sizeof tmp, &n);
       if (rc == 1) {
         buf.append(tmp, n);
-        return true;
+        return n;
       }
       int err = SSL_get_error(ssl_.get(), rc);
       if (err == SSL_ERROR_ZERO_RETURN || (err == SSL_ERROR_SYSCALL && ERR_peek_error() == 0)) {
         ERR_clear_error();
-        eof = true;
-        return false;
+        return size_t{0};
       }
-      if (!retry(rc, "reading the reply")) {
-        error = error_;
-        return false;
-      }
+      if (util::Status waited = retry(rc, "reading the reply"); !waited) return waited;
     }
   }
 
@@ -385,13 +378,10 @@ class Connection final : public ByteSource {
   // connection freed without it takes its session out of use).
   void finish() { SSL_shutdown(ssl_.get()); }
 
-  bool fail(const std::string& why) {
-    error_ = why;
-    return false;
-  }
-
  private:
-  bool failTotal() {
+  static util::Status fail(std::string why) { return util::Status::Error(std::move(why)); }
+
+  util::Status failTotal() {
     return fail("no complete reply within " + std::to_string(bounds_->total.count()) +
                 " s, the time limit of one request (QBREVAND_REQUEST_TIMEOUT, in seconds)");
   }
@@ -414,18 +404,18 @@ class Connection final : public ByteSource {
     }
   }
 
-  bool retry(int rc, const char* doing) {
+  // Ok when the socket is ready for another try.
+  util::Status retry(int rc, const char* doing) {
     int err = SSL_get_error(ssl_.get(), rc);
     if (err != SSL_ERROR_WANT_READ && err != SSL_ERROR_WANT_WRITE)
       return fail(sslError((std::string("connection lost ") + doing).c_str()));
     const Clock::time_point idleBy = Clock::now() + bounds_->idle;
-    if (wait(err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, std::min(idleBy, bounds_->deadline))) return true;
+    if (wait(err == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT, std::min(idleBy, bounds_->deadline))) return {};
     if (Clock::now() >= bounds_->deadline) return failTotal();
     return fail("no data moved for " + std::to_string(bounds_->idle.count()) + " s " + doing);
   }
 
   const Bounds* bounds_;
-  std::string error_;
   util::Fd fd_;
   std::unique_ptr<std::string> peer_;
   Ssl ssl_;  // last: freed before the socket and the peer's name it refers to
@@ -433,11 +423,9 @@ class Connection final : public ByteSource {
 
 }  // namespace
 
-bool parseUrl(const std::string& url, Url& out, std::string* error) {
-  auto bad = [&](const char* why) {
-    *error = std::string("parse \"request URL\": ") + why;
-    return false;
-  };
+util::Result<Url> parseUrl(const std::string& url) {
+  auto bad = [](const char* why) { return util::Status::Invalid(std::string("parse \"request URL\": ") + why); };
+  Url out;
   for (unsigned char c : url)
     if (c <= 0x20 || c >= 0x7f) return bad("the URL holds a blank, a control character or a non-ASCII byte");
   size_t colon = url.find("://");
@@ -471,10 +459,14 @@ bool parseUrl(const std::string& url, Url& out, std::string* error) {
   }
   if (host.empty()) return bad("no host");
   out.port = out.scheme == "http" ? 80 : 443;
-  if (!port.empty() && !parsePort(port, out.port)) return bad("bad port");
+  if (!port.empty()) {
+    const std::optional<int> number = parsePort(port);
+    if (!number) return bad("bad port");
+    out.port = *number;
+  }
   out.host = lower(host);
   out.authority = authority;
-  return true;
+  return out;
 }
 
 std::string resolve(const Url& base, const std::string& location) {
@@ -490,26 +482,26 @@ std::string resolve(const Url& base, const std::string& location) {
 HttpResult exchange(const std::string& method, const Url& u, const std::string& urlText,
                     const std::optional<std::string>& body, const Headers& headers, const Bounds& bounds,
                     std::string* location) {
-  std::string error;
-  Delivery delivery = Delivery::NotSent;
-  auto failed = [&] { return HttpResult{std::nullopt, method + " \"" + urlText + "\": " + error, delivery}; };
-  std::shared_ptr<Context> tls = Context::get(&error);
-  if (!tls) return failed();
+  auto failed = [&](Delivery delivery, const util::Status& why) {
+    std::string error = method + " \"" + urlText + "\": " + why.message();
+    switch (delivery) {
+      case Delivery::NotSent: return HttpResult::notSent(std::move(error));
+      case Delivery::Refused: return HttpResult::refused(std::move(error));
+      default: return HttpResult::noReply(std::move(error));
+    }
+  };
+  util::Result<std::shared_ptr<Context>> tls = Context::get();
+  if (!tls) return failed(Delivery::NotSent, tls.status());
   Connection conn(bounds);
-  if (!conn.open(u, *tls)) {
-    error = conn.error();
-    return failed();
-  }
+  if (util::Status opened = conn.open(u, **tls); !opened) return failed(Delivery::NotSent, opened);
 
   std::string req = method + " " + u.target + " HTTP/1.1\r\nHost: " + u.authority + "\r\n";
   bool accept = false;
   for (const auto& [k, v] : headers) {
     std::string name = canonicalHeaderKey(k);
     for (unsigned char c : name + v)
-      if (c < 0x20 && c != '\t') {
-        error = "the header " + name + " holds a control character";
-        return failed();
-      }
+      if (c < 0x20 && c != '\t')
+        return failed(Delivery::NotSent, util::Status::Invalid("the header " + name + " holds a control character"));
     accept = accept || name == "Accept";
     req += name + ": " + v + "\r\n";
   }
@@ -517,26 +509,22 @@ HttpResult exchange(const std::string& method, const Url& u, const std::string& 
   if (body) req += "Content-Length: " + std::to_string(body->size()) + "\r\n";
   req += "\r\n";
   if (body) req += *body;
-  const bool sent = conn.writeAll(req);
+  const util::Status sent = conn.writeAll(req);
   OPENSSL_cleanse(req.data(), req.size());  // it carried the Authorization value
-  delivery = Delivery::NoReply;             // even a part of it may have reached the appliance
-  if (!sent) {
-    error = conn.error();
-    return failed();
-  }
+  // Even a part of it may have reached the appliance.
+  if (!sent) return failed(Delivery::NoReply, sent);
 
   ReplyLimits limits;
   limits.maxReply = bounds.maxReply;
   limits.until = bounds.deadline;
-  Reply r;
-  std::string where;
-  if (!readReply(conn, method == "HEAD", limits, r, &where, error)) {
-    if (r.status != 0) delivery = Delivery::Replied;  // a status line came
-    return failed();
+  util::Result<Received> got = readReply(conn, method == "HEAD", limits);
+  if (!got) {
+    const bool answered = got.status().kind() == util::Kind::Invalid;  // a status line came
+    return failed(answered ? Delivery::Refused : Delivery::NoReply, got.status());
   }
-  if (!where.empty()) *location = resolve(u, where);
+  if (!got->location.empty()) *location = resolve(u, got->location);
   conn.finish();
-  return HttpResult::replied(std::move(r));
+  return HttpResult::replied(std::move(got->reply));
 }
 
 }  // namespace qbrevand_client::https

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "qbrevand_client/do_http.h"
+#include "util/status.h"
 
 namespace qbrevand_client::https {
 
@@ -21,8 +22,8 @@ struct Url {
 };
 
 // Only absolute URLs without user information, fragments or bytes that
-// could change the request line. The error never quotes the URL.
-bool parseUrl(const std::string& url, Url& out, std::string* error);
+// could change the request line. The refusal never quotes the URL.
+util::Result<Url> parseUrl(const std::string& url);
 
 // The absolute URL a Location value names, relative to base.
 std::string resolve(const Url& base, const std::string& location);

@@ -27,14 +27,18 @@ std::string trim(std::string_view s) {
 
 class Reader {
  public:
-  Reader(ByteSource& in, const ReplyLimits& limits, Reply& out, std::string& error)
-      : in_(in), limits_(limits), out_(out), error_(error) {}
+  Reader(ByteSource& in, const ReplyLimits& limits, Reply& out) : in_(in), limits_(limits), out_(out) {}
 
   // The first failure's text is the one reported: a later step that fails
   // because of it does not overwrite it.
   bool fail(const std::string& why) {
-    if (error_.empty()) error_ = why;
+    if (failure_.empty()) failure_ = why;
     return false;
+  }
+
+  // What a read that returned false failed of, once a status line came or before.
+  util::Status failure() const {
+    return util::Status::Error(failure_, out_.status != 0 ? util::Kind::Invalid : util::Kind::Failed);
   }
 
   bool tooLarge() {
@@ -141,16 +145,17 @@ class Reader {
       buf_.erase(0, pos_);
       pos_ = 0;
     }
-    const size_t before = buf_.size();
-    const bool ok = in_.fill(buf_, eof_, error_);
-    received_ += buf_.size() - before;
-    return ok;
+    util::Result<size_t> got = in_.fill(buf_);
+    if (!got) return fail(got.status().message());
+    eof_ = *got == 0;
+    received_ += *got;
+    return !eof_;
   }
 
   ByteSource& in_;
   const ReplyLimits& limits_;
   Reply& out_;
-  std::string& error_;
+  std::string failure_;
   std::string buf_;
   size_t pos_ = 0;
   size_t received_ = 0;
@@ -159,55 +164,60 @@ class Reader {
 
 }  // namespace
 
-bool readReply(ByteSource& in, bool head, const ReplyLimits& limits, Reply& out, std::string* location,
-               std::string& error) {
-  out.held.reset();
-  Reader r(in, limits, out, error);
-  const std::string longHead = "the reply's header is larger than " + std::to_string(limits.maxHead) + " bytes";
-  size_t headBudget = limits.maxHead;  // shared by every interim reply too
-  std::map<std::string, std::string> fields;
-  std::string l;
-  for (;;) {  // interim 1xx replies come before the real one
-    if (!r.line(l, headBudget, longHead)) return false;
-    // "HTTP/1.1 404 Not Found": the status text is what follows the version.
-    size_t sp = l.find(' ');
-    int code = 0;
-    if (!l.starts_with("HTTP/1.") || sp == std::string::npos || l.size() < sp + 4 ||
-        std::from_chars(l.data() + sp + 1, l.data() + sp + 4, code).ptr != l.data() + sp + 4 ||
-        (l.size() > sp + 4 && l[sp + 4] != ' ') || code < 100)
-      return r.fail("malformed reply: not an HTTP/1 status line");
-    out.status = code;
-    out.statusText = l.substr(l.find_first_not_of(' ', sp));
-    fields.clear();
-    for (;;) {
+util::Result<Received> readReply(ByteSource& in, bool head, const ReplyLimits& limits) {
+  Received got;
+  Reply& out = got.reply;
+  Reader r(in, limits, out);
+  // True when the reply is read whole; false with r's failure set.
+  auto read = [&]() -> bool {
+    const std::string longHead = "the reply's header is larger than " + std::to_string(limits.maxHead) + " bytes";
+    size_t headBudget = limits.maxHead;  // shared by every interim reply too
+    std::map<std::string, std::string> fields;
+    std::string l;
+    for (;;) {  // interim 1xx replies come before the real one
       if (!r.line(l, headBudget, longHead)) return false;
-      if (l.empty()) break;
-      size_t c = l.find(':');
-      if (c == std::string::npos || c == 0) return r.fail("malformed reply: a header line without a name");
-      std::string name = lower(l.substr(0, c)), value = trim(std::string_view(l).substr(c + 1));
-      auto [it, fresh] = fields.emplace(name, value);
-      if (!fresh) it->second += ", " + value;
+      // "HTTP/1.1 404 Not Found": the status text is what follows the version.
+      size_t sp = l.find(' ');
+      int code = 0;
+      if (!l.starts_with("HTTP/1.") || sp == std::string::npos || l.size() < sp + 4 ||
+          std::from_chars(l.data() + sp + 1, l.data() + sp + 4, code).ptr != l.data() + sp + 4 ||
+          (l.size() > sp + 4 && l[sp + 4] != ' ') || code < 100)
+        return r.fail("malformed reply: not an HTTP/1 status line");
+      out.status = code;
+      out.statusText = l.substr(l.find_first_not_of(' ', sp));
+      fields.clear();
+      for (;;) {
+        if (!r.line(l, headBudget, longHead)) return false;
+        if (l.empty()) break;
+        size_t c = l.find(':');
+        if (c == std::string::npos || c == 0) return r.fail("malformed reply: a header line without a name");
+        std::string name = lower(l.substr(0, c)), value = trim(std::string_view(l).substr(c + 1));
+        auto [it, fresh] = fields.emplace(name, value);
+        if (!fresh) it->second += ", " + value;
+      }
+      if (code >= 200 || code == 101) break;
     }
-    if (code >= 200 || code == 101) break;
-  }
-  if (auto it = fields.find("location"); it != fields.end() && location) *location = it->second;
+    if (auto it = fields.find("location"); it != fields.end()) got.location = it->second;
 
-  out.body.clear();
-  if (head || out.status == 204 || out.status == 304 || out.status < 200) return true;
-  if (auto te = fields.find("transfer-encoding"); te != fields.end())
-    return lower(te->second).find("chunked") == std::string::npos ? r.rest(out.body) : r.chunked(out.body);
-  if (auto cl = fields.find("content-length"); cl != fields.end()) {
-    const std::string& v = cl->second;
-    unsigned long long n = 0;
-    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-    if (ec == std::errc::result_out_of_range || (ec == std::errc() && n > limits.maxReply)) return r.tooLarge();
-    if (ec != std::errc() || p != v.data() + v.size() || v.empty())
-      return r.fail("malformed reply: bad Content-Length");
-    if (!r.admit(n, n)) return false;
-    out.body.reserve(n);  // read in pieces, grown by doubling it would take up to twice its size
-    return r.exact(static_cast<size_t>(n), out.body);
-  }
-  return r.rest(out.body);
+    out.body.clear();
+    if (head || out.status == 204 || out.status == 304 || out.status < 200) return true;
+    if (auto te = fields.find("transfer-encoding"); te != fields.end())
+      return lower(te->second).find("chunked") == std::string::npos ? r.rest(out.body) : r.chunked(out.body);
+    if (auto cl = fields.find("content-length"); cl != fields.end()) {
+      const std::string& v = cl->second;
+      unsigned long long n = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec == std::errc::result_out_of_range || (ec == std::errc() && n > limits.maxReply)) return r.tooLarge();
+      if (ec != std::errc() || p != v.data() + v.size() || v.empty())
+        return r.fail("malformed reply: bad Content-Length");
+      if (!r.admit(n, n)) return false;
+      out.body.reserve(n);  // read in pieces, grown by doubling it would take up to twice its size
+      return r.exact(static_cast<size_t>(n), out.body);
+    }
+    return r.rest(out.body);
+  };
+  if (!read()) return r.failure();
+  return got;
 }
 
 }  // namespace qbrevand_client::https

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "qbrevand_client/do_http.h"
+#include "util/status.h"
 
 namespace qbrevand_client::https {
 
@@ -16,9 +17,9 @@ namespace qbrevand_client::https {
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
-  // Appends what arrives to buf and returns true; false at the end of the
-  // stream (with eof set) or on an error (with error set).
-  virtual bool fill(std::string& buf, bool& eof, std::string& error) = 0;
+  // Appends what arrives to buf and returns how many bytes it appended: 0 at
+  // the end of the stream.
+  virtual util::Result<size_t> fill(std::string& buf) = 0;
 };
 
 struct ReplyLimits {
@@ -30,11 +31,16 @@ struct ReplyLimits {
   std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max();
 };
 
+struct Received {
+  // Larger than the free size, it holds its share of the reply memory in
+  // reply.held.
+  Reply reply;
+  std::string location;  // the reply's Location value as it came; empty without one
+};
+
 // Reads one reply (after any interim 1xx ones); a HEAD request's reply has
-// no body. The reply's Location value, if any, goes to *location as it came.
-// False on any failure, with error holding the first one's text. A reply
-// larger than the free size holds its share of the reply memory in out.held.
-bool readReply(ByteSource& in, bool head, const ReplyLimits& limits, Reply& out, std::string* location,
-               std::string& error);
+// no body. A failure holds the first one's text; it is Invalid once a status
+// line came (a reply came and is refused), Failed when none did.
+util::Result<Received> readReply(ByteSource& in, bool head, const ReplyLimits& limits);
 
 }  // namespace qbrevand_client::https

@@ -47,6 +47,7 @@
 #include <string_view>
 
 #include "util/owned.h"
+#include "util/status.h"
 
 extern "C" {
 X509* __real_PEM_read_bio_X509(BIO* bp, X509** x, pem_password_cb* cb, void* u);
@@ -75,22 +76,20 @@ Offered& offered() {
 
 std::atomic<int> gCertificate{0}, gKey{0}, gHostCertificate{0}, gNoTickets{0};
 
-// The whole unread rest of a memory BIO, if it is one.
-bool memoryText(BIO* bp, const char** data, long* size) {
-  if (!bp || BIO_method_type(bp) != BIO_TYPE_MEM) return false;
+// The whole unread rest of a memory BIO; NotFound when it is no memory BIO
+// or holds nothing more.
+util::Result<std::string_view> memoryText(BIO* bp) {
+  if (!bp || BIO_method_type(bp) != BIO_TYPE_MEM) return util::Status::NotFound("no memory BIO");
   char* p = nullptr;
   long n = BIO_get_mem_data(bp, &p);
-  if (n <= 0 || !p) return false;
-  *data = p;
-  *size = n;
-  return true;
+  if (n <= 0 || !p) return util::Status::NotFound("nothing unread");
+  return std::string_view(p, static_cast<size_t>(n));
 }
 
 bool holds(BIO* bp, const std::string& text) {
-  const char* data;
-  long size;
-  return !text.empty() && memoryText(bp, &data, &size) && static_cast<size_t>(size) == text.size() &&
-         std::memcmp(data, text.data(), text.size()) == 0;
+  if (text.empty()) return false;
+  util::Result<std::string_view> unread = memoryText(bp);
+  return unread && *unread == text;
 }
 
 // Leaves the BIO where a successful read of its one PEM block leaves it.

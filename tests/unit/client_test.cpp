@@ -195,10 +195,10 @@ TEST(DoHttp, RequestsThatCannotBeBuiltOrGetNoReply) {
       {"https://127.0.0.1:1/zelto/v3/auth", "[INFO] error "},
   };
   for (const Case& c : cases) {
-    HttpResult r;
-    auto lines = logDuring([&] { r = DoHttp("GET", c.url, std::nullopt, {}); }, false);
-    EXPECT_FALSE(r.reply) << c.url;
-    EXPECT_NE(r.error, "") << c.url;
+    std::optional<HttpResult> r;
+    auto lines = logDuring([&] { r.emplace(DoHttp("GET", c.url, std::nullopt, {})); }, false);
+    EXPECT_FALSE(r->reply()) << c.url;
+    EXPECT_NE(r->error().message(), "") << c.url;
     EXPECT_EQ(lines, (std::vector<std::string>{"[INFO] inside do http", c.lastLine})) << c.url;
   }
 }
@@ -231,9 +231,9 @@ TEST(Keys, EscapedAsOneSegmentOrRefused) {
   for (const auto& [key, segment] : escaped) EXPECT_EQ(escapeSegment(key), segment) << key;
 
   for (std::string bad : {"", ".", "..", "a\nb", "tab\there", "nul\x01", "del\x7f", "\r"})
-    EXPECT_NE(checkKeyPart(bad), "") << bad;
+    EXPECT_EQ(checkKeyPart(bad).kind(), util::Kind::Invalid) << bad;
   for (std::string fine : {"a", "...", "a/b", "a b", "..x", "caf\xc3\xa9", "0", "-1"})
-    EXPECT_EQ(checkKeyPart(fine), "") << fine;
+    EXPECT_TRUE(checkKeyPart(fine).ok()) << fine << ": " << checkKeyPart(fine).message();
 
   EXPECT_EQ(collectionUrl("10.0.0.1:8443", "slb/server"), "https://10.0.0.1:8443/zelto/v3/slb/server");
 }
@@ -311,7 +311,7 @@ TEST_F(ClientCall, BothStylesWriteExactlyTheirLines) {
        Style::LogOnly,
        "GET",
        "GetThing",
-       {std::nullopt, kNetError},
+       HttpResult::noReply(kNetError),
        {"[INFO] Inside GetThing", "[INFO] inside do http", "[INFO] error ",
         "The HTTP request failed with error  " + kNetError},
        "",
@@ -347,7 +347,7 @@ TEST_F(ClientCall, BothStylesWriteExactlyTheirLines) {
        Style::Echoing,
        "GET",
        "GetThing",
-       {std::nullopt, kNetError},
+       HttpResult::noReply(kNetError),
        {"[INFO] inside do http", "[INFO] error ", "The HTTP request failed with error ", " " + kNetError},
        "The HTTP request failed with error " + kNetError + "\n",
        false},
@@ -381,7 +381,7 @@ TEST_F(ClientCall, BothStylesWriteExactlyTheirLines) {
        Style::Echoing,
        "POST",
        "PostThing",
-       {std::nullopt, kNetError},
+       HttpResult::noReply(kNetError),
        {"[INFO] input payload bytes - " + maskedJson, "[INFO] inside do http", "[INFO] error ",
         "The HTTP request failed with error ", " " + kNetError},
        "The HTTP request failed with error " + kNetError + "\n",
@@ -414,8 +414,8 @@ TEST_F(ClientCall, BothStylesWriteExactlyTheirLines) {
     else
       EXPECT_FALSE(sent[0].body);
 
-    EXPECT_EQ(r.replied(), c.reply.reply.has_value());
-    EXPECT_EQ(r.error, c.reply.reply ? "" : kNetError);
+    EXPECT_EQ(r.replied(), c.reply.reply() != nullptr);
+    EXPECT_EQ(r.error.message(), c.reply.reply() ? "" : kNetError);
     EXPECT_EQ(r.envelope.has_value(), c.envelope);
   }
 }
@@ -478,7 +478,7 @@ TEST_F(ClientCall, SecretsTheApplianceQuotesBackAreMaskedByValue) {
     if (hasBody) secrets.push_back(kPassword);
     for (const std::string& secret : secrets) EXPECT_EQ(shown.find(secret), std::string::npos) << shown;
     for (char control : {'\x1b', '\r', '\a'}) EXPECT_EQ(shown.find(control), std::string::npos) << shown;
-    if (c.reply.reply->status == 400) {
+    if (c.reply.reply()->status == 400) {
       EXPECT_EQ(r.message, "******** ******** ******** ******** \\x1B[31mforged\\x0D");
       EXPECT_EQ(r.statusText, "400 ******** ******** ******** ********\\x1B]0;forged\\x07\\x0D");
     }
@@ -504,7 +504,7 @@ TEST_F(ClientCall, AnEncodingFailureSendsNothing) {
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(r.replied());
     EXPECT_FALSE(r.sent());
-    EXPECT_EQ(r.error, err);
+    EXPECT_EQ(r.error.message(), err);
     EXPECT_EQ(out, "");
     expectNoSecrets();
     std::vector<std::string> want =

@@ -52,7 +52,7 @@ class FakeAppliance {
     script.clear();
     next_ = 0;
     for (int code : codes)
-      script.push_back(code == 0 ? noReply() : reply(code, answer.reply ? answer.reply->body : "{}"));
+      script.push_back(code == 0 ? noReply() : reply(code, answer.reply() ? answer.reply()->body : "{}"));
   }
 
   // Each request as "METHOD URL"; with `after`, the URL only from past the
@@ -76,14 +76,14 @@ class FakeAppliance {
  private:
   qbrevand_client::HttpResult take(Sent s) {
     std::function<qbrevand_client::HttpResult(const Sent&)> by;
-    qbrevand_client::HttpResult r;
+    std::optional<qbrevand_client::HttpResult> r;
     {
       std::lock_guard<std::mutex> lock(mu_);
       sent.push_back(s);
       by = respond;
       if (!by) r = next_ < script.size() ? script[next_++] : answer;
     }
-    return by ? by(s) : r;
+    return by ? by(s) : *r;
   }
 
   std::mutex mu_;

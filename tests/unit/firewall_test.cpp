@@ -55,13 +55,15 @@ TEST(Firewall, WithoutAnAddressNothingIsSentOrSet) {
 
 namespace {
 
-// An action whose POST got no reply may have been carried out, unless the
-// request never left: then the diagnostic must not say it may have acted.
+// An action whose POST got no reply, or one the transport refused, may have
+// been carried out, unless the request never left: then the diagnostic must
+// not say it may have acted.
 TEST(Firewall, ActionUnansweredSaysWhetherTheApplianceMayHaveActed) {
   const tfkit::Meta handle = qbrevand::qBrevand{.Host = "h:1", .Token = "QZ7 signature"};
   const qbrevand_client::HttpResult neverLeft = qbrevand_client::HttpResult::notSent("connection refused");
   const std::vector<std::pair<qbrevand_client::HttpResult, bool>> cases = {
-      {unit::FakeAppliance::noReply("the connection closed in the middle of the reply"), true},
+      {unit::FakeAppliance::noReply("no data moved for 300 s reading the reply"), true},
+      {qbrevand_client::HttpResult::refused("the connection closed in the middle of the reply"), true},
       {neverLeft, false},
   };
   for (const auto& [result, mayHaveActed] : cases) {
@@ -71,9 +73,9 @@ TEST(Firewall, ActionUnansweredSaysWhetherTheApplianceMayHaveActed) {
     tfkit::ResourceData d(block, tfkit::Value::object(std::map<std::string, tfkit::Value>{}));
     tfkit::Diagnostics diags;
     unit::logDuring([&] { diags = r.create(d, handle); }, false);
-    ASSERT_FALSE(diags.empty()) << result.error;
+    ASSERT_FALSE(diags.empty()) << result.error().message();
     EXPECT_EQ(diags[0].detail.find("may have acted") != std::string::npos, mayHaveActed) << diags[0].detail;
-    EXPECT_EQ(d.Id(), "") << result.error;  // the next apply asks again
+    EXPECT_EQ(d.Id(), "") << result.error().message();  // the next apply asks again
   }
 }
 

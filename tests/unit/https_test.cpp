@@ -114,6 +114,7 @@ TEST(Https, ReplyFramings) {
     std::string reply;
     std::string status;  // empty: a transport error holding `body`
     std::string body;
+    bool refused = false;  // the error came after a status line
   };
   const std::vector<Case> cases = {
       {"length", "HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\n{\"a\":1}", "200 OK", "{\"a\":1}"},
@@ -127,12 +128,13 @@ TEST(Https, ReplyFramings) {
        "422 Nope, not that", ""},
       {"no reason phrase", "HTTP/1.1 204\r\n\r\n", "204", ""},
       {"length beyond the cap", "HTTP/1.1 200 OK\r\nContent-Length: 104857600\r\n\r\n{}", "",
-       "the reply is larger than 67108864 bytes, the limit for one reply"},
+       "the reply is larger than 67108864 bytes, the limit for one reply", true},
       {"chunk beyond the cap", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nFFFFFFFFFF\r\n", "",
-       "the reply is larger than 67108864 bytes"},
+       "the reply is larger than 67108864 bytes", true},
       {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n{}", "",
-       "the connection closed in the middle of the reply"},
-      {"bad chunk size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "", "malformed chunked reply"},
+       "the connection closed in the middle of the reply", true},
+      {"bad chunk size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "", "malformed chunked reply",
+       true},
       {"not HTTP", "SSH-2.0-x\r\n\r\n", "", "not an HTTP/1 status line"},
       {"nothing at all", "", "", "empty reply from the server"},
   };
@@ -141,14 +143,17 @@ TEST(Https, ReplyFramings) {
   CannedServer server(replies);
   for (const Case& c : cases) {
     HttpResult r = get(server, "/x");
+    const std::string& error = r.error().message();
     if (c.status.empty()) {
-      EXPECT_FALSE(r.reply) << c.name;
-      EXPECT_NE(r.error.find(c.body), std::string::npos) << c.name << ": " << r.error;
-      EXPECT_EQ(r.error.rfind("GET \"" + server.url("/x") + "\": ", 0), 0u) << c.name << ": " << r.error;
+      EXPECT_FALSE(r.reply()) << c.name;
+      EXPECT_EQ(r.delivery(), c.refused ? Delivery::Refused : Delivery::NoReply) << c.name;
+      EXPECT_NE(error.find(c.body), std::string::npos) << c.name << ": " << error;
+      EXPECT_EQ(error.rfind("GET \"" + server.url("/x") + "\": ", 0), 0u) << c.name << ": " << error;
     } else {
-      ASSERT_TRUE(r.reply) << c.name << ": " << r.error;
-      EXPECT_EQ(r.reply->statusText, c.status) << c.name;
-      EXPECT_EQ(r.reply->body, c.body) << c.name;
+      ASSERT_TRUE(r.reply()) << c.name << ": " << error;
+      EXPECT_EQ(r.delivery(), Delivery::Replied) << c.name;
+      EXPECT_EQ(r.reply()->statusText, c.status) << c.name;
+      EXPECT_EQ(r.reply()->body, c.body) << c.name;
     }
   }
 }
@@ -158,12 +163,13 @@ TEST(Https, RelativeRedirectOnTheSameOriginIsFollowedAndAForeignOneIsNot) {
                        "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}",
                        "HTTP/1.1 301 Moved Permanently\r\nLocation: https://localhost/x\r\nContent-Length: 0\r\n\r\n"});
   HttpResult r = get(server, "/a/b");
-  ASSERT_TRUE(r.reply) << r.error;
-  EXPECT_EQ(r.reply->status, 200);
+  ASSERT_TRUE(r.reply()) << r.error().message();
+  EXPECT_EQ(r.reply()->status, 200);
+  EXPECT_TRUE(r.redirectRefused().ok());
   r = get(server, "/x");
-  ASSERT_TRUE(r.reply) << r.error;
-  EXPECT_EQ(r.reply->statusText, "301 Moved Permanently");
-  EXPECT_EQ(r.error,
+  ASSERT_TRUE(r.reply()) << r.error().message();
+  EXPECT_EQ(r.reply()->statusText, "301 Moved Permanently");
+  EXPECT_EQ(r.redirectRefused().message(),
             "the redirect to https://localhost/x was refused: it leads to another host or port than the "
             "appliance's, and the request carries the appliance's credentials");
   EXPECT_EQ(server.requests(),
@@ -187,10 +193,11 @@ TEST(Https, ARefusedCertificateSaysWhyAndWhatToDo) {
     if (c.trusted) setenv("SSL_CERT_FILE", server.caFile().c_str(), 1);
     HttpResult r = DoHttp("GET", c.url, std::nullopt, {});
     unsetenv("SSL_CERT_FILE");
-    EXPECT_FALSE(r.reply) << c.name;
-    EXPECT_EQ(r.delivery, Delivery::NotSent) << c.name;
-    EXPECT_NE(r.error.find("the certificate of "), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find(c.why), std::string::npos) << r.error;
+    const std::string& error = r.error().message();
+    EXPECT_FALSE(r.reply()) << c.name;
+    EXPECT_EQ(r.delivery(), Delivery::NotSent) << c.name;
+    EXPECT_NE(error.find("the certificate of "), std::string::npos) << error;
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
   }
 }
 
@@ -199,13 +206,13 @@ TEST(Https, ARefusedCertificateSaysWhyAndWhatToDo) {
 class Pieces final : public https::ByteSource {
  public:
   Pieces(std::string bytes, size_t piece) : bytes_(std::move(bytes)), piece_(piece) {}
-  bool fill(std::string& buf, bool& eof, std::string&) override {
-    if (at_ == bytes_.size()) return !(eof = true);
+  util::Result<size_t> fill(std::string& buf) override {
     size_t n = std::min(piece_, bytes_.size() - at_);
     buf.append(bytes_, at_, n);
     at_ += n;
-    return true;
+    return n;
   }
+  size_t taken() const { return at_; }
 
  private:
   std::string bytes_;
@@ -215,9 +222,9 @@ class Pieces final : public https::ByteSource {
 // A lookup that the time cuts short never reaches a connection: it says the
 // name did not resolve, within which time, and what sets that time.
 TEST(Https, ALookupCutShortSaysTheNameDidNotResolveInTime) {
-  https::Url u;
-  std::string error;
-  ASSERT_TRUE(https::parseUrl("https://localhost:1/x", u, &error)) << error;
+  util::Result<https::Url> parsed = https::parseUrl("https://localhost:1/x");
+  ASSERT_TRUE(parsed) << parsed.status().message();
+  const https::Url& u = *parsed;
   struct Case {
     std::chrono::seconds connect, total;
     std::string says;
@@ -237,9 +244,11 @@ TEST(Https, ALookupCutShortSaysTheNameDidNotResolveInTime) {
     b.deadline = c.total < c.connect ? https::Clock::now() - std::chrono::seconds(1) : https::Clock::now() + c.total;
     std::string location;
     HttpResult r = https::exchange("GET", u, "https://localhost:1/x", std::nullopt, {}, b, &location);
-    EXPECT_FALSE(r.reply);
-    EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
-    EXPECT_EQ(r.error.find("connection to"), std::string::npos) << r.error;
+    const std::string& error = r.error().message();
+    EXPECT_FALSE(r.reply());
+    EXPECT_EQ(r.delivery(), Delivery::NotSent);
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_EQ(error.find("connection to"), std::string::npos) << error;
   }
 }
 
@@ -282,13 +291,11 @@ TEST(Https, FramingBoundsAndTheFirstErrorsText) {
       Pieces in(c.reply, piece);
       https::ReplyLimits limits;
       limits.maxReply = c.bodySize > 4096 ? c.bodySize : 4096;
-      Reply r;
-      std::string error;
-      const bool ok = https::readReply(in, false, limits, r, nullptr, error);
-      EXPECT_EQ(ok, c.error.empty()) << c.name << " in pieces of " << piece << ": " << error;
-      EXPECT_EQ(error, c.error) << c.name << " in pieces of " << piece;
-      if (ok) {
-        EXPECT_EQ(r.body.size(), c.bodySize) << c.name;
+      util::Result<https::Received> r = https::readReply(in, false, limits);
+      EXPECT_EQ(r.ok(), c.error.empty()) << c.name << " in pieces of " << piece << ": " << r.status().message();
+      EXPECT_EQ(r.status().message(), c.error) << c.name << " in pieces of " << piece;
+      if (r) {
+        EXPECT_EQ(r->reply.body.size(), c.bodySize) << c.name;
       }
     }
   }
@@ -302,14 +309,18 @@ TEST(Https, LargeRepliesShareOneBudget) {
   using Clock = std::chrono::steady_clock;
   const size_t large = kFreeReplyBytes + 1;
   const std::string body(large, 'b');
-  auto read = [&](const std::string& head, const std::string& b, Clock::time_point until, Reply& r) {
+  // The reply, or why not; `taken` is how many bytes it took off the stream.
+  auto read = [&](const std::string& head, const std::string& b, Clock::time_point until, Reply& r,
+                  size_t* taken = nullptr) {
     Pieces in(head + b, 1 << 20);
     https::ReplyLimits limits;
     limits.maxReply = 2 * kSharedReplyBytes;
     limits.until = until;
-    std::string error;
-    const bool ok = https::readReply(in, false, limits, r, nullptr, error);
-    return ok ? std::string() : error;
+    util::Result<https::Received> got = https::readReply(in, false, limits);
+    if (taken) *taken = in.taken();
+    if (!got) return got.status().message();
+    r = std::move(got->reply);
+    return std::string();
   };
   const std::string sized = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(large) + "\r\n\r\n";
   const std::string unsized = "HTTP/1.1 200 OK\r\n\r\n";
@@ -322,8 +333,9 @@ TEST(Https, LargeRepliesShareOneBudget) {
       "large replies held";
   for (const std::string& head : {sized, unsized}) {
     Reply r;
-    EXPECT_EQ(read(head, body, Clock::now() + std::chrono::milliseconds(20), r), waited);
-    EXPECT_LE(r.body.size(), kFreeReplyBytes + (1 << 20));
+    size_t taken = 0;
+    EXPECT_EQ(read(head, body, Clock::now() + std::chrono::milliseconds(20), r, &taken), waited);
+    EXPECT_LE(taken, kFreeReplyBytes + (1 << 20));
   }
   Reply small;
   EXPECT_EQ(read(unsized, std::string(kFreeReplyBytes, 's'), Clock::now(), small), "");
@@ -363,22 +375,23 @@ TEST(Https, Urls) {
       {"https:///x", false},
   };
   for (const Case& c : cases) {
-    https::Url u;
-    std::string error;
-    EXPECT_EQ(https::parseUrl(c.url, u, &error), c.ok) << c.url;
-    if (!c.ok) {
-      EXPECT_EQ(error.find("secret"), std::string::npos) << "the error never quotes the URL";
+    util::Result<https::Url> parsed = https::parseUrl(c.url);
+    EXPECT_EQ(parsed.ok(), c.ok) << c.url;
+    if (!parsed) {
+      EXPECT_EQ(parsed.status().kind(), util::Kind::Invalid) << c.url;
+      EXPECT_EQ(parsed.status().message().find("secret"), std::string::npos) << "the error never quotes the URL";
       continue;
     }
+    const https::Url& u = *parsed;
     EXPECT_EQ(u.host, c.host) << c.url;
     EXPECT_EQ(u.authority, c.authority) << c.url;
     EXPECT_EQ(u.target, c.target) << c.url;
     EXPECT_EQ(u.port, c.port) << c.url;
   }
 
-  https::Url base;
-  std::string error;
-  ASSERT_TRUE(https::parseUrl("https://h:1/a/b?c", base, &error));
+  util::Result<https::Url> parsedBase = https::parseUrl("https://h:1/a/b?c");
+  ASSERT_TRUE(parsedBase);
+  const https::Url& base = *parsedBase;
   EXPECT_EQ(https::resolve(base, "http://elsewhere/x"), "http://elsewhere/x");
   EXPECT_EQ(https::resolve(base, "//other/x"), "https://other/x");
   EXPECT_EQ(https::resolve(base, "/x"), "https://h:1/x");

@@ -45,6 +45,7 @@ class Login : public ::testing::Test {
 TEST_F(Login, CacheHitsAndMissesAndWhatEachStepWrites) {
   const std::string netError = "Post \"https://127.0.0.1:8443/zelto/v3/auth\": connection refused";
   const std::string sent = "[INFO] host+uri - 127.0.0.1:8443/zelto/v3/auth";
+  const HttpResult unasked = HttpResult::notSent("never asked");  // a step served from the cache
   struct Step {
     const char* what;
     std::string address, user, password;
@@ -68,7 +69,7 @@ TEST_F(Login, CacheHitsAndMissesAndWhatEachStepWrites) {
        "127.0.0.1:8443",
        "alice",
        "Pa55-alice",
-       {},
+       unasked,
        false,
        "QZ7 SIGa1",
        {"Using existing token."},
@@ -122,7 +123,7 @@ TEST_F(Login, CacheHitsAndMissesAndWhatEachStepWrites) {
        "127.0.0.1:8443",
        "alice",
        "Pa55-alice",
-       {},
+       unasked,
        false,
        "QZ7 SIGa2",
        {"Using existing token."},
@@ -140,7 +141,7 @@ TEST_F(Login, CacheHitsAndMissesAndWhatEachStepWrites) {
        "127.0.0.1:8443",
        "carol",
        "Pa55-carol",
-       {std::nullopt, netError},
+       HttpResult::noReply(netError),
        true,
        "",
        {sent, "[INFO] inside do http", "[INFO] error ", "[INFO] IThe HTTP request failed with error "},
@@ -185,7 +186,7 @@ TEST_F(Login, CacheHitsAndMissesAndWhatEachStepWrites) {
        "127.0.0.1:8443",
        "carol",
        "Pa55-carol",
-       {},
+       unasked,
        false,
        "QZ7 SIGc",
        {"Using existing token."},
