@@ -7,7 +7,7 @@
 #
 # SCALE_SIZES (default 1,100,1000; commas or blanks between the sizes) sets
 # the sizes of the scale section, SCALE_ROUNDS (default 3) how often each
-# size runs (the figures are the medians), IDLE_STARTS (default 5, at most
+# size runs (the figures are the medians), IDLE_STARTS (default 9, at most
 # STARTS) how many launches the idle memory is the median of,
 # QBREVAND_BUILD_DIR the build to measure (default build/), and GOPLUGIN=off
 # skips everything built with Go (and the Go packages it installs): the
@@ -30,7 +30,7 @@ BENCH=$ROOT/bench
 CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/qbrevand-bench
 STARTS=${STARTS:-50}
 CALLS=${CALLS:-20}
-IDLE_STARTS=${IDLE_STARTS:-$((STARTS < 5 ? STARTS : 5))}
+IDLE_STARTS=${IDLE_STARTS:-$((STARTS < 9 ? STARTS : 9))}
 SCALE_SIZES=$(tr -s ', ' ',,' <<<"${SCALE_SIZES:-1,100,1000}" | sed 's/^,//; s/,$//')
 SCALE_ROUNDS=${SCALE_ROUNDS:-3}
 # Absolute: the host runs the provider from a directory of its own.
@@ -270,9 +270,11 @@ handshake_fig hs_plain_go "$GOPLUGIN" host_env_plain
 # med: the median of the numbers on stdin, one a line
 med() { sort -n | awk '{a[NR]=$1} END{if (NR) print a[int((NR+1)/2)]}'; }
 
-# Private memory, not VmRSS: how much of a static binary a launch keeps
-# mapped follows how its file reached the page cache, so every binary is
-# dropped from the cache and read once, alike, before its launches.
+# Pss, not VmRSS, is judged (RssAnon and VmRSS beside it): how much of a
+# binary a launch keeps mapped follows how its file reached the page cache,
+# so every binary is dropped from the cache and read once, alike, before its
+# launches; and it follows where the randomized mapping lands, so the figure
+# is the median of several launches.
 section "idle memory 1 s after the handshake (AutoMTLS), median of $IDLE_STARTS launches each, interleaved"
 idle=()
 [ -n "$PROVIDER" ] && idle+=(ours)
