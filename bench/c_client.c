@@ -50,7 +50,7 @@
 extern char **environ;
 
 static pid_t child = -1;
-static char socket_path[sizeof ((struct sockaddr_un *)0)->sun_path];
+static char socket_path[sizeof((struct sockaddr_un *)0)->sun_path];
 
 static long long now_us(void) {
   struct timespec ts;
@@ -123,8 +123,8 @@ static void put_byte(struct buf *b, unsigned v) {
 }
 
 static void frame(struct buf *b, unsigned type, unsigned flags, unsigned stream, const void *payload, size_t n) {
-  unsigned char h[9] = {(unsigned char)(n >> 16), (unsigned char)(n >> 8), (unsigned char)n,
-                        (unsigned char)type,      (unsigned char)flags,    (unsigned char)(stream >> 24),
+  unsigned char h[9] = {(unsigned char)(n >> 16),      (unsigned char)(n >> 8),      (unsigned char)n,
+                        (unsigned char)type,           (unsigned char)flags,         (unsigned char)(stream >> 24),
                         (unsigned char)(stream >> 16), (unsigned char)(stream >> 8), (unsigned char)stream};
   put(b, h, sizeof h);
   put(b, payload, n);
@@ -210,24 +210,23 @@ static int await_stream(SSL *ssl, unsigned stream) {
     if (read_full(ssl, payload, n) != 0) return -1;
     struct buf reply = {0};
     switch (type) {
-    case 0: /* DATA */
-      if (id == stream && (!(flags & 0x8) || (n && payload[0] < n))) {
-        size_t from = flags & 0x8 ? 1 : 0, to = n - (flags & 0x8 ? payload[0] : 0);
-        for (size_t i = from; i < to && got < sizeof head; i++) head[got++] = payload[i];
-        data += to - from;
-      }
-      break;
-    case 3: /* RST_STREAM */
-      if (id == stream) die("the plug-in reset the call");
-      break;
-    case 4: /* SETTINGS */
-      if (!(flags & 0x1)) frame(&reply, 4, 0x1, 0, NULL, 0);
-      break;
-    case 6: /* PING */
-      if (!(flags & 0x1)) frame(&reply, 6, 0x1, 0, payload, n);
-      break;
-    case 7: /* GOAWAY */
-      return -1;
+      case 0: /* DATA */
+        if (id == stream && (!(flags & 0x8) || (n && payload[0] < n))) {
+          size_t from = flags & 0x8 ? 1 : 0, to = n - (flags & 0x8 ? payload[0] : 0);
+          for (size_t i = from; i < to && got < sizeof head; i++) head[got++] = payload[i];
+          data += to - from;
+        }
+        break;
+      case 3: /* RST_STREAM */
+        if (id == stream) die("the plug-in reset the call");
+        break;
+      case 4: /* SETTINGS */
+        if (!(flags & 0x1)) frame(&reply, 4, 0x1, 0, NULL, 0);
+        break;
+      case 6: /* PING */
+        if (!(flags & 0x1)) frame(&reply, 6, 0x1, 0, payload, n);
+        break;
+      case 7: /* GOAWAY */ return -1;
     }
     if (reply.len) write_all(ssl, reply.p, reply.len);
     free(reply.p);
@@ -264,7 +263,8 @@ int main(int argc, char **argv) {
     else
       die("usage: c_client --cert PEM --key PEM [--method M] [--request-hex HEX] [--floor] BINARY");
   }
-  if (!cert || !key || !binary) die("usage: c_client --cert PEM --key PEM [--method M] [--request-hex HEX] [--floor] BINARY");
+  if (!cert || !key || !binary)
+    die("usage: c_client --cert PEM --key PEM [--method M] [--request-hex HEX] [--floor] BINARY");
   static unsigned char request[65536];
   size_t request_len = unhex(request_hex, request, sizeof request);
 
@@ -386,10 +386,11 @@ int main(int argc, char **argv) {
   }
   if (done != child) die("the plug-in did not stop within 3 s of being told to");
   child = -1;
-  printf("exec_to_handshake_us=%lld exec_to_first_reply_us=%lld first_call_us=%lld launch_cpu_us=%lld "
-         "launch_peak_kb=%ld\n",
-         handshake - spawned, answered - spawned, answered - t0,
-         (long long)(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000000LL + ru.ru_utime.tv_usec + ru.ru_stime.tv_usec,
-         peak);
+  printf(
+      "exec_to_handshake_us=%lld exec_to_first_reply_us=%lld first_call_us=%lld launch_cpu_us=%lld "
+      "launch_peak_kb=%ld\n",
+      handshake - spawned, answered - spawned, answered - t0,
+      (long long)(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000000LL + ru.ru_utime.tv_usec + ru.ru_stime.tv_usec,
+      peak);
   return 0;
 }
