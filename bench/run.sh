@@ -13,9 +13,9 @@
 # skips everything built with Go (and the Go packages it installs): the
 # go-plugin server and the host's client (bench/hostclient), through which
 # the cold launches of ours, of the go-plugin server and of the floor are
-# compared. Without them ours and the floor's go through bench/c_client.c, a
-# client of C and OpenSSL, and the figures against go-plugin are not
-# measured. CI runs
+# compared. Without them the cold launches of ours and of the floor go
+# through bench/c_client.c, a client of C and OpenSSL, and the figures
+# against go-plugin are not measured. CI runs
 #   STARTS=3 CALLS=3 SCALE_SIZES=1 GOPLUGIN=off bench/run.sh
 # as a smoke test.
 #
@@ -485,7 +485,7 @@ fi
 ms() { [ -n "${1:-}" ] && awk -v v="$1" 'BEGIN{printf "%.2f ms", v/1000}' || printf 'n/a'; }
 mib() { [ -n "${1:-}" ] && awk -v v="$1" 'BEGIN{printf "%.1f MiB", v/1024}' || printf 'n/a'; }
 ratio() { [ -n "${1:-}" ] && [ -n "${2:-}" ] && [ "$2" != 0 ] && awk -v a="$1" -v b="$2" 'BEGIN{printf "%.2fx", a/b}' || printf -- '-'; }
-row() { printf '%-40s %12s %12s %8s\n' "$1" "$2" "$3" "$4"; }
+row() { printf '%-46s %12s %12s %8s\n' "$1" "$2" "$3" "$4"; }
 # verdict NAME GOAL VALUE LIMIT SHOWN WHY: met when VALUE <= LIMIT; SHOWN is
 # VALUE as printed, WHY the reason when there is no VALUE
 verdict() {
@@ -498,8 +498,13 @@ verdict() {
 	fi
 }
 fraction() { [ -n "${1:-}" ] && [ -n "${2:-}" ] && [ "$2" != 0 ] && awk -v a="$1" -v b="$2" 'BEGIN{printf "%.4f", a/b}'; }
-# ratio_verdict NAME GOAL LIMIT OURS THEIRS WHY
-ratio_verdict() { verdict "$1" "$2" "$(fraction "$4" "$5")" "$3" "$(ratio "$4" "$5")" "$6"; }
+# ratio_verdict NAME GOAL LIMIT OURS THEIRS WHY: the ratio shown to three
+# places, so that one shown as the limit is not read as either side of it
+ratio_verdict() {
+	local f
+	f=$(fraction "$4" "$5")
+	verdict "$1" "$2" "$f" "$3" "$([ -n "$f" ] && awk -v v="$f" 'BEGIN{printf "%.3fx", v}')" "$6"
+}
 
 # The peak RSS of any launch under -parallelism=50, from the scale section,
 # with the N of the run it came from.
