@@ -244,7 +244,8 @@ static int await_stream(SSL *ssl, unsigned stream) {
 int main(int argc, char **argv) {
   const char *cert = NULL, *key = NULL, *method = "/grpc.health.v1.Health/Check", *binary = NULL;
   const char *request_hex = "0a06706c7567696e";
-  int floor = 0;
+  const char *usage = "usage: c_client --cert PEM --key PEM [--method M] [--request-hex HEX] [--floor] BINARY";
+  int to_floor = 0;
   for (int i = 1; i < argc; i++) {
     const char *a = argv[i];
     int more = i + 1 < argc;
@@ -257,14 +258,14 @@ int main(int argc, char **argv) {
     else if (!strcmp(a, "--request-hex") && more)
       request_hex = argv[++i];
     else if (!strcmp(a, "--floor"))
-      floor = 1;
+      to_floor = 1;
     else if (a[0] != '-' && !binary)
       binary = a;
     else
-      die("usage: c_client --cert PEM --key PEM [--method M] [--request-hex HEX] [--floor] BINARY");
+      die("%s", usage);
   }
   if (!cert || !key || !binary)
-    die("usage: c_client --cert PEM --key PEM [--method M] [--request-hex HEX] [--floor] BINARY");
+    die("%s", usage);
   static unsigned char request[65536];
   size_t request_len = unhex(request_hex, request, sizeof request);
 
@@ -347,7 +348,7 @@ int main(int argc, char **argv) {
     die("cannot set up the connection");
   if (SSL_connect(ssl) != 1) die("TLS handshake failed");
 
-  if (floor) {
+  if (to_floor) {
     unsigned char echo[4];
     write_all(ssl, "ping", 4);
     if (read_full(ssl, echo, sizeof echo) != 0 || memcmp(echo, "ping", 4)) die("no answer from the floor");
@@ -367,7 +368,7 @@ int main(int argc, char **argv) {
   const long long answered = now_us();
   const long peak = peak_kb(child);
 
-  if (!floor) {
+  if (!to_floor) {
     struct buf out = {0};
     call(&out, 3, "/plugin.GRPCController/Shutdown", NULL, 0);
     write_all(ssl, out.p, out.len);
