@@ -264,8 +264,7 @@ int main(int argc, char **argv) {
     else
       die("%s", usage);
   }
-  if (!cert || !key || !binary)
-    die("%s", usage);
+  if (!cert || !key || !binary) die("%s", usage);
   static unsigned char request[65536];
   size_t request_len = unhex(request_hex, request, sizeof request);
 
