@@ -9,9 +9,9 @@
  * host closes the connection.
  *
  * The bench links it statically, as our provider links its libraries, and
- * drives it with hostclient --floor. It carries no HTTP/2 and no gRPC, so
- * the distance between it and a provider is the cost of those and of the
- * provider's own start.
+ * drives it with hostclient --floor (c_client --floor where Go is not
+ * installed). It carries no HTTP/2 and no gRPC, so the distance between it
+ * and a provider is the cost of those and of the provider's own start.
  */
 #define _GNU_SOURCE
 #include <openssl/err.h>

@@ -2,8 +2,18 @@
  * Exec-to-handshake timer for provider plug-ins.
  *
  *   handshake BINARY COUNT [WARMUP]   time COUNT starts, print one summary line
- *   handshake --rss BINARY            start once, print VmRSS one second after
- *                                     the handshake
+ *   handshake --idle BINARY           start once, print the memory one second
+ *                                     after the handshake
+ *   handshake --even FILE...          drop each file from the page cache and
+ *                                     read it once
+ *
+ * --idle prints RssAnon (the memory the process made: heap, stacks, written
+ * data), Pss (its share of everything resident, the binary's mapped pages
+ * included) and VmRSS beside them. Which of a binary's pages a launch maps
+ * depends on which the page cache holds and in what shape (a file just
+ * written by the linker is cached otherwise than one read from disk), so the
+ * file-backed part of a launch swings with the file's history; --even gives
+ * every binary the same history before its memory is read.
  *
  * The plug-in gets this program's own environment, so the caller sets what a
  * Terraform host would (cookie, protocol versions, port range, client cert).
@@ -135,35 +145,59 @@ static int cmp_ll(const void *a, const void *b) {
   return (x > y) - (x < y);
 }
 
-static long vmrss_kb(pid_t pid) {
+/* The FIELD line of /proc/PID/FILE, in KiB. */
+static long proc_kb(pid_t pid, const char *file, const char *field) {
   char path[64], buf[256];
-  snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+  snprintf(path, sizeof path, "/proc/%d/%s", (int)pid, file);
   FILE *f = fopen(path, "r");
   if (!f) return -1;
   long kb = -1;
+  size_t n = strlen(field);
   while (fgets(buf, sizeof buf, f))
-    if (sscanf(buf, "VmRSS: %ld kB", &kb) == 1) break;
+    if (strncmp(buf, field, n) == 0 && buf[n] == ':' && sscanf(buf + n + 1, "%ld", &kb) == 1) break;
   fclose(f);
   return kb;
 }
 
+/* Written pages go to disk first, or the page cache could not let them go. */
+static int even(const char *file) {
+  static char buf[1 << 16];
+  int fd = open(file, O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || fdatasync(fd) != 0 || posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) != 0) {
+    fprintf(stderr, "handshake: cannot drop %s from the page cache: %s\n", file, strerror(errno));
+    if (fd >= 0) close(fd);
+    return -1;
+  }
+  ssize_t n;
+  while ((n = read(fd, buf, sizeof buf)) > 0) {
+  }
+  close(fd);
+  return n == 0 ? 0 : -1;
+}
+
 int main(int argc, char **argv) {
   static struct start s;
-  if (argc == 3 && strcmp(argv[1], "--rss") == 0) {
+  if (argc >= 2 && strcmp(argv[1], "--even") == 0) {
+    int rc = 0;
+    for (int i = 2; i < argc; i++) rc |= even(argv[i]);
+    return rc ? 1 : 0;
+  }
+  if (argc == 3 && strcmp(argv[1], "--idle") == 0) {
     if (start_plugin(argv[2], &s) != 0) return 1;
     struct timespec one = {1, 0};
     nanosleep(&one, NULL);
-    long kb = vmrss_kb(s.pid);
+    long anon = proc_kb(s.pid, "status", "RssAnon"), rss = proc_kb(s.pid, "status", "VmRSS");
+    long pss = proc_kb(s.pid, "smaps_rollup", "Pss");
     stop_plugin(&s);
-    if (kb < 0) {
-      fprintf(stderr, "handshake: no VmRSS for the plug-in\n");
+    if (anon < 0 || rss < 0 || pss < 0) {
+      fprintf(stderr, "handshake: no memory figures for the plug-in\n");
       return 1;
     }
-    printf("rss_kb=%ld\n", kb);
+    printf("rss_anon_kb=%ld pss_kb=%ld vmrss_kb=%ld\n", anon, pss, rss);
     return 0;
   }
   if (argc < 3 || argc > 4) {
-    fprintf(stderr, "usage: handshake BINARY COUNT [WARMUP] | handshake --rss BINARY\n");
+    fprintf(stderr, "usage: handshake BINARY COUNT [WARMUP] | handshake --idle BINARY | handshake --even FILE...\n");
     return 2;
   }
   int count = atoi(argv[2]);

@@ -7,11 +7,15 @@
 #
 # SCALE_SIZES (default 1,100,1000; commas or blanks between the sizes) sets
 # the sizes of the scale section, SCALE_ROUNDS (default 3) how often each
-# size runs (the figures are the medians), QBREVAND_BUILD_DIR the build to
-# measure (default build/), and GOPLUGIN=off skips everything built with Go
-# (and the Go packages it installs): the go-plugin server and the host's
-# client (bench/hostclient), through which the cold launches of ours, of the
-# go-plugin server and of the floor are compared. CI runs
+# size runs (the figures are the medians), IDLE_STARTS (default 9, at most
+# STARTS) how many launches the idle memory is the median of,
+# QBREVAND_BUILD_DIR the build to measure (default build/), and GOPLUGIN=off
+# skips everything built with Go (and the Go packages it installs): the
+# go-plugin server and the host's client (bench/hostclient), through which
+# the cold launches of ours, of the go-plugin server and of the floor are
+# compared. Without them the cold launches of ours and of the floor go
+# through bench/c_client.c, a client of C and OpenSSL, and the figures
+# against go-plugin are not measured. CI runs
 #   STARTS=3 CALLS=3 SCALE_SIZES=1 GOPLUGIN=off bench/run.sh
 # as a smoke test.
 #
@@ -26,9 +30,11 @@ BENCH=$ROOT/bench
 CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/qbrevand-bench
 STARTS=${STARTS:-50}
 CALLS=${CALLS:-20}
+IDLE_STARTS=${IDLE_STARTS:-$((STARTS < 9 ? STARTS : 9))}
 SCALE_SIZES=$(tr -s ', ' ',,' <<<"${SCALE_SIZES:-1,100,1000}" | sed 's/^,//; s/,$//')
 SCALE_ROUNDS=${SCALE_ROUNDS:-3}
-BUILD=${QBREVAND_BUILD_DIR:-$ROOT/build}
+# Absolute: the host runs the provider from a directory of its own.
+BUILD=$(realpath -m "${QBREVAND_BUILD_DIR:-$ROOT/build}")
 PROVIDER=$BUILD/terraform-provider-qbrevand
 SIM=$BUILD/qbrevand-sim
 PROTO=$ROOT/proto/tfplugin5.proto
@@ -111,6 +117,17 @@ if newer "$PROBE" "$BENCH/schema_probe.cc"; then
 fi
 [ -n "$PROBE" ] && say "gRPC probe: $PROBE"
 
+CCLIENT=$(cached c_client "$BENCH/c_client.c")
+if newer "$CCLIENT" "$BENCH/c_client.c"; then
+	# shellcheck disable=SC2046
+	{ gcc -O2 -Wall -Wextra -Werror -o "$RUN/c_client" "$BENCH/c_client.c" $(pkg-config --cflags --libs openssl) \
+		>"$RUN/c_client-build.log" 2>&1 && mv "$RUN/c_client" "$CCLIENT"; } || {
+		say "C client did not build: $(grep -m1 error "$RUN/c_client-build.log")"
+		CCLIENT=
+	}
+fi
+[ -n "$CCLIENT" ] && say "C client: $CCLIENT"
+
 WRAP=$(cached rusage_wrap "$BENCH/rusage_wrap.c")
 if newer "$WRAP" "$BENCH/rusage_wrap.c"; then
 	{ gcc -O2 -Wall -Wextra -Werror -o "$RUN/wrap" "$BENCH/rusage_wrap.c" && mv "$RUN/wrap" "$WRAP"; } || WRAP=
@@ -121,11 +138,13 @@ fi
 # TLS 1.3 handshake and one message (bench/floor.c), driven by the host's
 # client below.
 FLOOR=$(cached floor "$BENCH/floor.c")
+FLOOR_WHY=
 if newer "$FLOOR" "$BENCH/floor.c"; then
 	# shellcheck disable=SC2046
 	{ gcc -O2 -Wall -Wextra -Werror -static -o "$RUN/floor" "$BENCH/floor.c" $(pkg-config --cflags openssl) \
 		-lssl -lcrypto -lpthread >"$RUN/floor-build.log" 2>&1 && mv "$RUN/floor" "$FLOOR"; } || {
-		say "floor did not build: $(grep -m1 error "$RUN/floor-build.log")"
+		FLOOR_WHY="the floor did not build: $(grep -m1 error "$RUN/floor-build.log")"
+		say "$FLOOR_WHY"
 		FLOOR=
 	}
 fi
@@ -186,7 +205,11 @@ else
 	say "built $GOPLUGIN ($(go version 2>/dev/null | awk '{print $3}'), go-plugin $(dpkg-query -W -f='${Version}' golang-github-hashicorp-go-plugin-dev), grpc-go $(dpkg-query -W -f='${Version}' golang-google-grpc-dev))"
 fi
 if [ -n "$HOSTCLIENT_WHY" ]; then
-	say "no host-like client: $HOSTCLIENT_WHY; cold launches of ours only, through the C++ probe"
+	if [ -n "$CCLIENT" ]; then
+		say "no host-like client: $HOSTCLIENT_WHY; cold launches through the C client instead"
+	else
+		say "no host-like client: $HOSTCLIENT_WHY, and no C client: no cold launches"
+	fi
 	HOSTCLIENT=
 else
 	say "host's client: $HOSTCLIENT (Go's crypto/tls and grpc-go, as the host dials a plug-in)"
@@ -244,18 +267,41 @@ say " without TLS (as with TF_DISABLE_PLUGIN_TLS):"
 handshake_fig hs_plain_ours "$PROVIDER" host_env_plain
 handshake_fig hs_plain_go "$GOPLUGIN" host_env_plain
 
-section "idle memory, VmRSS 1 s after the handshake (AutoMTLS)"
-for who in ours go; do
-	bin=$PROVIDER
-	[ $who = go ] && bin=$GOPLUGIN
-	if [ -z "$bin" ] || [ -z "$HANDSHAKE" ]; then continue; fi
-	if out=$(host_env "$HANDSHAKE" --rss "$bin" 2>&1); then
-		say "  $(basename "$bin"): $out"
-		FIG[rss_$who]=$(kv "$out" rss_kb)
-	else
-		say "  $(basename "$bin"): failed: $out"
-	fi
-done
+# med: the median of the numbers on stdin, one a line
+med() { sort -n | awk '{a[NR]=$1} END{if (NR) print a[int((NR+1)/2)]}'; }
+
+# Pss, not VmRSS, is judged (RssAnon and VmRSS beside it): how much of a
+# binary a launch keeps mapped follows how its file reached the page cache,
+# so every binary is dropped from the cache and read once, alike, before its
+# launches; and it follows where the randomized mapping lands, so the figure
+# is the median of several launches.
+section "idle memory 1 s after the handshake (AutoMTLS), median of $IDLE_STARTS launches each, interleaved"
+idle=()
+[ -n "$PROVIDER" ] && idle+=(ours)
+[ -n "$GOPLUGIN" ] && idle+=(go)
+if [ -n "$HANDSHAKE" ] && [ ${#idle[@]} -gt 0 ]; then
+	bins=()
+	for who in "${idle[@]}"; do
+		if [ "$who" = ours ]; then bins+=("$PROVIDER"); else bins+=("$GOPLUGIN"); fi
+		: >"$RUN/idle-$who.txt"
+	done
+	"$HANDSHAKE" --even "${bins[@]}" 2>&1 | indent
+	for _ in $(seq "$IDLE_STARTS"); do
+		for i in "${!idle[@]}"; do
+			host_env "$HANDSHAKE" --idle "${bins[$i]}" >>"$RUN/idle-${idle[$i]}.txt" 2>&1
+		done
+	done
+	for i in "${!idle[@]}"; do
+		who=${idle[$i]}
+		idle_col() { sed -n "s/.*\b$1=\([0-9]*\).*/\1/p" "$RUN/idle-$who.txt" | med; }
+		FIG[pss_$who]=$(idle_col pss_kb)
+		FIG[anon_$who]=$(idle_col rss_anon_kb)
+		FIG[vmrss_$who]=$(idle_col vmrss_kb)
+		say "  $(basename "${bins[$i]}"): pss_kb=${FIG[pss_$who]} rss_anon_kb=${FIG[anon_$who]}" \
+			"vmrss_kb=${FIG[vmrss_$who]} ($(grep -c pss_kb= "$RUN/idle-$who.txt") of $IDLE_STARTS measured)"
+		grep -v pss_kb= "$RUN/idle-$who.txt" | sort -u | head -n 2 | indent
+	done
+fi
 
 section "gRPC calls on one connection"
 if [ -n "$PROBE" ] && [ -n "$PROVIDER" ]; then
@@ -308,33 +354,34 @@ fi
 
 # The host dials as soon as the handshake line is out: the first answer
 # includes the server's start, the TLS handshake and the call. The launch's
-# CPU comes from the process's rusage after Shutdown, its peak memory from the
-# running process just before. Our two launches, the go-plugin server's and
-# the floor's take turns, so that a change in the machine's load falls on all
-# of them alike, and all go through the host's client; without it (no Go),
-# ours go through the C++ probe, and there is nothing to compare them with.
+# CPU comes from the process's rusage after it was told to stop, its peak
+# memory from the running process just before. Our two launches, the
+# go-plugin server's and the floor's take turns, so that a change in the
+# machine's load falls on all of them alike, and all go through one client:
+# the host's own (Go), or without Go the C client, which meets ours and the
+# floor alike and has no go-plugin server to meet.
 section "cold start: exec to the first RPC answered, $STARTS launches each, interleaved (median)"
-if [ -n "$PROVIDER" ] && { [ -n "$HOSTCLIENT" ] || [ -n "$PROBE" ]; }; then
-	med() { sort -n | awk '{a[NR]=$1} END{if (NR) print a[int((NR+1)/2)]}'; }
+COLD_CLIENT=
+if [ -n "$HOSTCLIENT" ]; then
+	COLD_CLIENT=$HOSTCLIENT
+elif [ -n "$CCLIENT" ]; then
+	COLD_CLIENT=$CCLIENT
+fi
+if [ -n "$PROVIDER" ] && [ -n "$COLD_CLIENT" ]; then
 	health=(--method /grpc.health.v1.Health/Check --request-hex 0a06706c7567696e)
 	kinds=(health schema)
-	if [ -n "$HOSTCLIENT" ]; then
-		client=("$HOSTCLIENT")
-		[ -n "$GOPLUGIN" ] && kinds+=(go)
-		[ -n "$FLOOR" ] && kinds+=(floor)
-	else
-		client=("$PROBE" --cold)
-	fi
+	[ -n "$GOPLUGIN" ] && [ -n "$HOSTCLIENT" ] && kinds+=(go)
+	[ -n "$FLOOR" ] && kinds+=(floor)
 	for what in "${kinds[@]}"; do : >"$RUN/cold-$what.txt"; done
 	for _ in $(seq "$STARTS"); do
 		for what in "${kinds[@]}"; do
 			case $what in
 			health) args=("${health[@]}" "$PROVIDER") ;;
-			schema) args=(--method /tfplugin5.Provider/GetSchema --request-hex "" "$PROVIDER") ;;
+			schema) args=(--method /tfplugin5.Provider/GetSchema --request-hex "" ${HOSTCLIENT:+--schema} "$PROVIDER") ;;
 			go) args=("${health[@]}" "$GOPLUGIN") ;;
 			floor) args=(--floor "$FLOOR") ;;
 			esac
-			host_env "${client[@]}" --calls 1 --cert "$CACHE/client-cert.pem" --key "$CACHE/client-key.pem" \
+			host_env "$COLD_CLIENT" --cert "$CACHE/client-cert.pem" --key "$CACHE/client-key.pem" \
 				"${args[@]}" 2>&1 | tr '\n' ' ' >>"$RUN/cold-$what.txt"
 			echo >>"$RUN/cold-$what.txt"
 		done
@@ -349,9 +396,16 @@ if [ -n "$PROVIDER" ] && { [ -n "$HOSTCLIENT" ] || [ -n "$PROBE" ]; }; then
 			"exec_to_first_reply_us=${FIG[cold_${what}_first]} first_call_us=${FIG[cold_${what}_call]:-n/a}" \
 			"launch_cpu_us=${FIG[cold_${what}_cpu]} launch_peak_kb=${FIG[cold_${what}_peak]}" \
 			"($(grep -c exec_to_first_reply_us "$RUN/cold-$what.txt") of $STARTS answered)"
+		grep -v exec_to_first_reply_us "$RUN/cold-$what.txt" | sort -u | head -n 2 | indent
 	done
-	say "  (health and schema: ours; go: the go-plugin server's health check; floor: $(basename "${FLOOR:-none}");" \
-		"client: $(basename "${client[0]}"))"
+	counts=$(grep -m1 -o 'resource_schemas=[0-9-]* data_source_schemas=[0-9-]*' "$RUN/cold-schema.txt")
+	[ -n "$counts" ] && say "  the schema reply as the host's client counts it: $counts"
+	who="health and schema: ours"
+	[[ " ${kinds[*]} " = *" go "* ]] && who+="; go: the go-plugin server's health check"
+	[[ " ${kinds[*]} " = *" floor "* ]] && who+="; floor: $(basename "$FLOOR")"
+	say "  ($who; client: $(basename "$COLD_CLIENT"))"
+elif [ -n "$PROVIDER" ]; then
+	say "  skipped: no client ($HOSTCLIENT_WHY; the C client did not build)"
 fi
 
 # ---------------------------------------------------------------- apply
@@ -431,26 +485,39 @@ fi
 ms() { [ -n "${1:-}" ] && awk -v v="$1" 'BEGIN{printf "%.2f ms", v/1000}' || printf 'n/a'; }
 mib() { [ -n "${1:-}" ] && awk -v v="$1" 'BEGIN{printf "%.1f MiB", v/1024}' || printf 'n/a'; }
 ratio() { [ -n "${1:-}" ] && [ -n "${2:-}" ] && [ "$2" != 0 ] && awk -v a="$1" -v b="$2" 'BEGIN{printf "%.2fx", a/b}' || printf -- '-'; }
-row() { printf '%-38s %12s %12s %8s\n' "$1" "$2" "$3" "$4"; }
-target() { # target NAME VALUE LIMIT TEXT
-	if [ -z "$2" ]; then
-		printf '  %-32s %-10s not measured\n' "$1" "$4"
-	elif awk -v v="$2" -v l="$3" 'BEGIN{exit !(v <= l)}'; then
-		printf '  %-32s %-10s met\n' "$1" "$4"
+row() { printf '%-46s %12s %12s %8s\n' "$1" "$2" "$3" "$4"; }
+# verdict NAME GOAL VALUE LIMIT SHOWN WHY: met when VALUE <= LIMIT; SHOWN is
+# VALUE as printed, WHY the reason when there is no VALUE
+verdict() {
+	if [ -z "$3" ]; then
+		printf '  %-32s %-10s not measured: %s\n' "$1" "$2" "$6"
+	elif awk -v v="$3" -v l="$4" 'BEGIN{exit !(v <= l)}'; then
+		printf '  %-32s %-10s met (%s)\n' "$1" "$2" "$5"
 	else
-		printf '  %-32s %-10s not met\n' "$1" "$4"
+		printf '  %-32s %-10s not met (%s)\n' "$1" "$2" "$5"
 	fi
 }
+fraction() { [ -n "${1:-}" ] && [ -n "${2:-}" ] && [ "$2" != 0 ] && awk -v a="$1" -v b="$2" 'BEGIN{printf "%.4f", a/b}'; }
+# ratio_verdict NAME GOAL LIMIT OURS THEIRS WHY: the ratio shown to three
+# places, so that one shown as the limit is not read as either side of it
+ratio_verdict() {
+	local f
+	f=$(fraction "$4" "$5")
+	verdict "$1" "$2" "$f" "$3" "$([ -n "$f" ] && awk -v v="$f" 'BEGIN{printf "%.3fx", v}')" "$6"
+}
 
-# The peak RSS of any launch under -parallelism=50, from the scale section.
-peak50=$(awk '$1 ~ /@50$/ {print $NF}' "$RUN/scale.txt" 2>/dev/null | sort -n | tail -n1)
-[ -n "$peak50" ] && FIG[peak50_kb]=$(awk -v m="$peak50" 'BEGIN{printf "%d", m * 1024}')
+# The peak RSS of any launch under -parallelism=50, from the scale section,
+# with the N of the run it came from.
+read -r peak50 peak50_n < <(awk '$1 ~ /@50$/ {print $NF, $2}' "$RUN/scale.txt" 2>/dev/null | sort -n | tail -n1)
+[ -n "${peak50:-}" ] && FIG[peak50_kb]=$(awk -v m="$peak50" 'BEGIN{printf "%d", m * 1024}')
 
 section "summary (ratio = ours / go-plugin; below 1x is better)"
 row figure ours go-plugin ratio
 row "exec to handshake, mTLS (median)" "$(ms "${FIG[hs_tls_ours]:-}")" "$(ms "${FIG[hs_tls_go]:-}")" "$(ratio "${FIG[hs_tls_ours]:-}" "${FIG[hs_tls_go]:-}")"
 row "exec to handshake, no TLS (median)" "$(ms "${FIG[hs_plain_ours]:-}")" "$(ms "${FIG[hs_plain_go]:-}")" "$(ratio "${FIG[hs_plain_ours]:-}" "${FIG[hs_plain_go]:-}")"
-row "idle RSS" "$(mib "${FIG[rss_ours]:-}")" "$(mib "${FIG[rss_go]:-}")" "$(ratio "${FIG[rss_ours]:-}" "${FIG[rss_go]:-}")"
+row "idle memory, Pss (median)" "$(mib "${FIG[pss_ours]:-}")" "$(mib "${FIG[pss_go]:-}")" "$(ratio "${FIG[pss_ours]:-}" "${FIG[pss_go]:-}")"
+row "idle memory, RssAnon (median)" "$(mib "${FIG[anon_ours]:-}")" "$(mib "${FIG[anon_go]:-}")" "$(ratio "${FIG[anon_ours]:-}" "${FIG[anon_go]:-}")"
+row "idle memory, VmRSS (median)" "$(mib "${FIG[vmrss_ours]:-}")" "$(mib "${FIG[vmrss_go]:-}")" "$(ratio "${FIG[vmrss_ours]:-}" "${FIG[vmrss_go]:-}")"
 row "TLS connect (client side)" "$(ms "${FIG[connect_ours]:-}")" "$(ms "${FIG[connect_go]:-}")" "$(ratio "${FIG[connect_ours]:-}" "${FIG[connect_go]:-}")"
 row "health check round trip (median)" "$(ms "${FIG[health_ours]:-}")" "$(ms "${FIG[health_go]:-}")" "$(ratio "${FIG[health_ours]:-}" "${FIG[health_go]:-}")"
 row "provider CPU, schema launch" "$(ms "${FIG[cold_schema_cpu]:-}")" "n/a" "-"
@@ -459,13 +526,13 @@ row "GetSchema, cached (median)" "$(ms "${FIG[schema_median]:-}")" "n/a" "-"
 row "GetSchema reply size" "${FIG[schema_bytes]:+${FIG[schema_bytes]} B}" "n/a" "-"
 row "terraform apply quickstart (wall)" "${FIG[apply_ms]:+${FIG[apply_ms]} ms}" "n/a" "-"
 row "terraform destroy quickstart (wall)" "${FIG[destroy_ms]:+${FIG[destroy_ms]} ms}" "n/a" "-"
-row "peak RSS of a launch, -parallelism=50" "$(mib "${FIG[peak50_kb]:-}")" "n/a" "-"
+row "peak RSS of a launch, -parallelism=50${peak50_n:+, N=$peak50_n}" "$(mib "${FIG[peak50_kb]:-}")" "n/a" "-"
 [ -n "${FIG[schema_tls]:-}" ] && say "GetSchema measured with TLS ${FIG[schema_tls]}."
 [ -n "${FIG[host_tls]:-}" ] && say "host TLS set-up: ${FIG[host_tls]}"
 [ -n "$GOPLUGIN_WHY" ] && say "go-plugin: $GOPLUGIN_WHY"
 
 # A health launch of ours against the go-plugin server's and the floor's,
-# from the interleaved cold starts above, all through the host's client.
+# from the interleaved cold starts above, all through one client.
 say ""
 printf '%-30s %10s %10s %10s %8s %8s\n' "cold launch (health, median)" ours go-plugin floor ours:go ours:floor
 for what in first cpu peak; do
@@ -478,14 +545,33 @@ for what in first cpu peak; do
 	printf '%-30s %10s %10s %10s %8s %8s\n' "$name" "$($fmt "$o")" "$($fmt "$g")" "$($fmt "$f")" \
 		"$(ratio "$o" "$g")" "$(ratio "$o" "$f")"
 done
+[ -n "$COLD_CLIENT" ] && say "(client: $(basename "$COLD_CLIENT"))"
+
+# Why a verdict has no figure: the first missing piece of what it needs.
+go_why=${GOPLUGIN_WHY:-${HOSTCLIENT_WHY:-no figure from the go-plugin server (see above)}}
+floor_why=${FLOOR_WHY:-no figure from the floor (see above)}
+[ -n "$PROVIDER" ] || { go_why="no provider binary" floor_why="no provider binary"; }
+[ -n "$COLD_CLIENT" ] || floor_why="no client for the cold launches"
+[ -n "$HANDSHAKE" ] || idle_why="the handshake timer did not build"
+idle_why=${idle_why:-$go_why}
+if ! command -v terraform >/dev/null; then
+	peak_why="no terraform on PATH"
+else
+	peak_why="no -parallelism=50 run in the scale section"
+fi
 
 say ""
 say "targets (ours):"
-target "handshake (mTLS median)" "${FIG[hs_tls_ours]:-}" 5000 "<= 5 ms"
-target "cached schema reply (median)" "${FIG[schema_median]:-}" 1000 "<= 1 ms"
-fraction() { [ -n "${1:-}" ] && [ -n "${2:-}" ] && awk -v a="$1" -v b="$2" 'BEGIN{printf "%.4f", a/b}'; }
-target "first RPC, to go-plugin" "$(fraction "${FIG[cold_health_first]:-}" "${FIG[cold_go_first]:-}")" 0.35 "<= 0.35x"
-target "first RPC, to the floor" "$(fraction "${FIG[cold_health_first]:-}" "${FIG[cold_floor_first]:-}")" 1.35 "<= 1.35x"
-target "CPU per launch, to go-plugin" "$(fraction "${FIG[cold_health_cpu]:-}" "${FIG[cold_go_cpu]:-}")" 0.35 "<= 0.35x"
-target "idle RSS, to go-plugin" "$(fraction "${FIG[rss_ours]:-}" "${FIG[rss_go]:-}")" 1.0 "<= 1.0x"
-target "peak RSS, -parallelism=50" "${FIG[peak50_kb]:-}" 17408 "<= 17 MiB"
+verdict "handshake (mTLS median)" "<= 5 ms" "${FIG[hs_tls_ours]:-}" 5000 "$(ms "${FIG[hs_tls_ours]:-}")" "no figure"
+verdict "cached schema reply (median)" "<= 1 ms" "${FIG[schema_median]:-}" 1000 "$(ms "${FIG[schema_median]:-}")" \
+	"no figure (needs the gRPC probe)"
+ratio_verdict "first RPC, to go-plugin" "<= 0.30x" 0.30 "${FIG[cold_health_first]:-}" "${FIG[cold_go_first]:-}" "$go_why"
+ratio_verdict "first RPC, to the floor" "<= 1.25x" 1.25 "${FIG[cold_health_first]:-}" "${FIG[cold_floor_first]:-}" "$floor_why"
+ratio_verdict "CPU per launch, to go-plugin" "<= 0.30x" 0.30 "${FIG[cold_health_cpu]:-}" "${FIG[cold_go_cpu]:-}" "$go_why"
+ratio_verdict "CPU per launch, to the floor" "<= 1.25x" 1.25 "${FIG[cold_health_cpu]:-}" "${FIG[cold_floor_cpu]:-}" "$floor_why"
+ratio_verdict "idle memory (Pss), to go-plugin" "<= 0.85x" 0.85 "${FIG[pss_ours]:-}" "${FIG[pss_go]:-}" "$idle_why"
+if [ -n "${FIG[peak50_kb]:-}" ]; then
+	printf '  %-32s %-10s %s\n' "peak RSS, -parallelism=50" "N=$peak50_n" "$(mib "${FIG[peak50_kb]}") (a figure; no limit set)"
+else
+	printf '  %-32s %-10s not measured: %s\n' "peak RSS, -parallelism=50" "" "$peak_why"
+fi

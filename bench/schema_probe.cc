@@ -9,14 +9,11 @@
 //
 //   schema_probe [--calls N] [--method /pkg.Svc/Method] [--request-hex HEX]
 //                [--cert CLIENT_CERT_PEM --key CLIENT_KEY_PEM]
-//                [--descriptors tfplugin5.desc] [--cold] [--stderr FILE] BINARY
+//                [--descriptors tfplugin5.desc] [--stderr FILE] BINARY
 //
-// With --cold the client dials as soon as the handshake line is read, as the
-// host does, and reports the time from the spawn to the handshake line and to
-// the first reply (the server's start, the TLS handshake and the first call).
-// Cold launches compared with other servers go through bench/hostclient,
-// which is built as the host's own client is; this probe is the bench's
-// fallback where Go is not installed.
+// Cold launches, compared with other servers, go through bench/hostclient,
+// which is built as the host's own client is, or bench/c_client.c where Go
+// is not installed.
 //
 // The plug-in's standard error goes to FILE (default /dev/null).
 //
@@ -229,7 +226,6 @@ int main(int argc, char** argv) {
   std::string method = "/tfplugin5.Provider/GetSchema";
   std::string request;
   std::string cert_file, key_file, desc_file, binary, stderr_file = "/dev/null";
-  bool cold = false;
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -248,8 +244,6 @@ int main(int argc, char** argv) {
       key_file = next();
     else if (a == "--descriptors")
       desc_file = next();
-    else if (a == "--cold")
-      cold = true;
     else if (a == "--stderr")
       stderr_file = next();
     else if (binary.empty())
@@ -269,9 +263,7 @@ int main(int argc, char** argv) {
 
   Plugin plugin;
   plugin.stderr_file = stderr_file;
-  const auto spawned = Clock::now();
   plugin.start(binary);
-  const auto handshake = Clock::now();
   auto f = split(plugin.line, '|');
   if (f.size() < 5 || f[0] != "1" || f[1] != "5" || f[4] != "grpc") {
     plugin.stop();
@@ -288,10 +280,8 @@ int main(int argc, char** argv) {
   }
   bool tls = f.size() >= 6 && f[5].size() > 50;
   std::cout << "network=" << f[2] << " tls=" << (tls ? "on" : "off") << "\n";
-  if (!cold) {
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    std::cout << "rss_idle_kb=" << vmrss_kb(plugin.pid) << "\n";
-  }
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  std::cout << "rss_idle_kb=" << vmrss_kb(plugin.pid) << "\n";
 
   std::shared_ptr<grpc::ChannelCredentials> creds;
   grpc::ChannelArguments args;
@@ -338,9 +328,6 @@ int main(int argc, char** argv) {
   };
 
   std::cout << "first_call_us=" << call() << "\n";
-  if (cold)
-    std::cout << "exec_to_handshake_us=" << micros(handshake - spawned)
-              << " exec_to_first_reply_us=" << micros(Clock::now() - spawned) << "\n";
   std::vector<long long> t;
   for (int i = 0; i < calls; i++) t.push_back(call());
   std::sort(t.begin(), t.end());

@@ -76,8 +76,9 @@ func peakKB(pid int) int64 {
 	return -1
 }
 
-// The number of entries of the top-level fields 2 (resource_schemas) and 5
-// (data_source_schemas) of a GetProviderSchema.Response.
+// The number of entries of the top-level fields 2 (resource_schemas) and 3
+// (data_source_schemas) of a GetProviderSchema.Response; field 5 is the single
+// provider_meta schema, no map entry.
 func countSchemas(b []byte) (resources, dataSources int) {
 	for len(b) > 0 {
 		key, n := uvarint(b)
@@ -101,7 +102,7 @@ func countSchemas(b []byte) (resources, dataSources int) {
 			switch key >> 3 {
 			case 2:
 				resources++
-			case 5:
+			case 3:
 				dataSources++
 			}
 		default:
