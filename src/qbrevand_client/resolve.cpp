@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -17,22 +18,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool literal(const std::string& host, int port, Address* a) {
-  auto* v4 = reinterpret_cast<sockaddr_in*>(&a->addr);
+// The address that an IPv4 or IPv6 literal names; none for a host name.
+std::optional<Address> literal(const std::string& host, int port) {
+  Address a;
+  auto* v4 = reinterpret_cast<sockaddr_in*>(&a.addr);
   if (inet_pton(AF_INET, host.c_str(), &v4->sin_addr) == 1) {
     v4->sin_family = AF_INET;
     v4->sin_port = htons(static_cast<uint16_t>(port));
-    a->len = sizeof *v4;
-    return true;
+    a.len = sizeof *v4;
+    return a;
   }
-  auto* v6 = reinterpret_cast<sockaddr_in6*>(&a->addr);
+  auto* v6 = reinterpret_cast<sockaddr_in6*>(&a.addr);
   if (inet_pton(AF_INET6, host.c_str(), &v6->sin6_addr) == 1) {
     v6->sin6_family = AF_INET6;
     v6->sin6_port = htons(static_cast<uint16_t>(port));
-    a->len = sizeof *v6;
-    return true;
+    a.len = sizeof *v6;
+    return a;
   }
-  return false;
+  return std::nullopt;
 }
 
 struct Lookup {
@@ -101,17 +104,14 @@ bool drive(ares_channel channel, const Lookup& lookup, Clock::time_point by) {
 
 }  // namespace
 
-bool isAddressLiteral(const std::string& host) {
-  Address a;
-  return literal(host, 1, &a);
-}
+bool isAddressLiteral(const std::string& host) { return literal(host, 1).has_value(); }
 
 util::Result<std::vector<Address>> addressesOf(const std::string& host, int port, Clock::time_point by) {
   using util::Status;
   auto failed = [&](std::string why, util::Kind kind = util::Kind::Failed) {
     return Status::Error("could not resolve host " + host + ": " + why, kind);
   };
-  if (Address a; literal(host, port, &a)) return std::vector<Address>{a};
+  if (std::optional<Address> a = literal(host, port)) return std::vector<Address>{*a};
   if (Clock::now() >= by) return failed("timed out", util::Kind::TimedOut);
   static const int initialised = ares_library_init(ARES_LIB_INIT_ALL);
   if (initialised != ARES_SUCCESS) return failed(ares_strerror(initialised));
