@@ -531,7 +531,10 @@ int Serve(std::function<Provider()> providerFunc) {
   }
   if (tls && logHostTls()) util::StdLog("[DEBUG] " + describeHostTlsUse(hostTlsUse()));
   Acceptor acceptor(listener.fd.get(), std::move(external));
-  std::thread warm([&service] { service.warmUp(); });
+  // The provider is built here, while the host's first call is under way, on
+  // the thread that would otherwise only wait: a thread of its own would cost
+  // the launch its start and its end.
+  service.warmUp();
 
   controller.wait();
   stdio.stop();
@@ -540,7 +543,6 @@ int Serve(std::function<Provider()> providerFunc) {
   server->Shutdown(std::chrono::system_clock::now() + std::chrono::milliseconds(500));
   listener.fd.reset();
   unlink(listener.path.c_str());
-  warm.join();
   // Nothing is left to save (the log writes straight to its file): the
   // process ends without taking its tables and gRPC's threads apart.
   std::fflush(nullptr);
