@@ -1,7 +1,7 @@
 // The host-facing TLS context: our key and certificate and the host's
 // certificate parsed once, from memory, and handed to gRPC's TLS set-up as
-// objects; no session tickets, and no HelloRetryRequest for the host's X25519. See host_tls.cpp for the seam this
-// takes.
+// objects; no session tickets, and no HelloRetryRequest for the host's
+// X25519. See host_tls.cpp for the seam this takes.
 #pragma once
 
 #include <string>
