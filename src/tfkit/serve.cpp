@@ -142,7 +142,7 @@ class StdioRelay final : public plugin::GRPCStdio::Service {
     }
     cv_.notify_all();
   }
-  grpc::Status StreamStdio(grpc::ServerContext* ctx, const google::protobuf::Empty*,
+  grpc::Status StreamStdio(grpc::ServerContext* ctx, const plugin::Empty*,
                            grpc::ServerWriter<plugin::StdioData>* writer) override {
     std::unique_lock<std::mutex> lock(mu_);
     ++streams_;
