@@ -14,6 +14,10 @@
 // each from a read-only memory BIO over its own copy of the text. It leaves
 // OpenSSL's default of two TLS 1.3 session tickets per handshake, which the
 // host never uses. Those reads and tickets cost a launch about 9 M instructions.
+// It then narrows the context's key-exchange groups to P-256 alone
+// (SSL_CTX_set_tmp_ecdh, a TLS 1.2-era choice): the host's TLS offers a key
+// share for X25519 only, so every handshake took a HelloRetryRequest, a round
+// trip more and a second key share from the host, before the first call.
 //
 // The provider binary links gRPC and OpenSSL statically and the kit asks
 // the linker to route these four calls through the functions below
@@ -54,6 +58,7 @@ X509* __real_PEM_read_bio_X509(BIO* bp, X509** x, pem_password_cb* cb, void* u);
 X509* __real_PEM_read_bio_X509_AUX(BIO* bp, X509** x, pem_password_cb* cb, void* u);
 EVP_PKEY* __real_PEM_read_bio_PrivateKey(BIO* bp, EVP_PKEY** x, pem_password_cb* cb, void* u);
 int __real_SSL_CTX_use_PrivateKey(SSL_CTX* ctx, EVP_PKEY* pkey);
+long __real_SSL_CTX_ctrl(SSL_CTX* ctx, int cmd, long larg, void* parg);
 }
 
 namespace tfkit {
@@ -74,7 +79,11 @@ Offered& offered() {
   return o;
 }
 
-std::atomic<int> gCertificate{0}, gKey{0}, gHostCertificate{0}, gNoTickets{0};
+std::atomic<int> gCertificate{0}, gKey{0}, gHostCertificate{0}, gNoTickets{0}, gDefaultGroups{0};
+// The context that took our key last, until gRPC narrows its groups right
+// after; any other key taken clears it, so that no later context at the same
+// address passes for it.
+std::atomic<SSL_CTX*> gOurContext{nullptr};
 
 // The whole unread rest of a memory BIO; NotFound when it is no memory BIO
 // or holds nothing more.
@@ -200,25 +209,30 @@ util::Status offerHostTlsObjects(const ServerCert& cert, const std::string& host
   return {};
 }
 
-HostTlsUse hostTlsUse() { return {gCertificate.load(), gKey.load(), gHostCertificate.load(), gNoTickets.load()}; }
+HostTlsUse hostTlsUse() {
+  return {gCertificate.load(), gKey.load(), gHostCertificate.load(), gNoTickets.load(), gDefaultGroups.load()};
+}
 
 std::string describeHostTlsUse(const HostTlsUse& use) {
   if (use.engaged())
     return "host TLS: gRPC's context took the parsed key, certificate and host certificate, "
-           "and issues no session tickets";
+           "issues no session tickets and keeps OpenSSL's default groups";
   std::string took;
   if (use.key) took += " key";
   if (use.certificate) took += " certificate";
   if (use.hostCertificate) took += " host-certificate";
   if (use.contextsWithoutTickets) took += " no-tickets";
+  if (use.contextsWithDefaultGroups) took += " default-groups";
   return "host TLS: gRPC read its own PEM text (took from the kit:" + (took.empty() ? std::string(" nothing") : took) +
          "); this gRPC or this link does not go through the kit's seam";
 }
 
 }  // namespace tfkit
 
+using tfkit::gDefaultGroups;
 using tfkit::gKey;
 using tfkit::gNoTickets;
+using tfkit::gOurContext;
 using tfkit::offered;
 
 extern "C" {
@@ -246,8 +260,19 @@ EVP_PKEY* __wrap_PEM_read_bio_PrivateKey(BIO* bp, EVP_PKEY** x, pem_password_cb*
 
 int __wrap_SSL_CTX_use_PrivateKey(SSL_CTX* ctx, EVP_PKEY* pkey) {
   int ok = __real_SSL_CTX_use_PrivateKey(ctx, pkey);
-  if (ok == 1 && pkey && pkey == offered().key.get() && SSL_CTX_set_num_tickets(ctx, 0) == 1) ++gNoTickets;
+  const bool ours = ok == 1 && pkey && pkey == offered().key.get();
+  if (ours && SSL_CTX_set_num_tickets(ctx, 0) == 1) ++gNoTickets;
+  gOurContext = ours ? ctx : nullptr;
   return ok;
+}
+
+long __wrap_SSL_CTX_ctrl(SSL_CTX* ctx, int cmd, long larg, void* parg) {
+  SSL_CTX* ours = ctx;
+  if (cmd == SSL_CTRL_SET_TMP_ECDH && ctx && gOurContext.compare_exchange_strong(ours, nullptr)) {
+    ++gDefaultGroups;
+    return 1;
+  }
+  return __real_SSL_CTX_ctrl(ctx, cmd, larg, parg);
 }
 
 }  // extern "C"

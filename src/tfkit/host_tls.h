@@ -1,6 +1,7 @@
 // The host-facing TLS context: our key and certificate and the host's
 // certificate parsed once, from memory, and handed to gRPC's TLS set-up as
-// objects; no session tickets. See host_tls.cpp for the seam this takes.
+// objects; no session tickets, and no HelloRetryRequest for the host's
+// X25519. See host_tls.cpp for the seam this takes.
 #pragma once
 
 #include <string>
@@ -12,10 +13,14 @@ namespace tfkit {
 
 // What gRPC's TLS set-up took from us instead of parsing it: our
 // certificate, our key, the host's certificate, and the contexts built on
-// our key, each of which issues no session tickets.
+// our key, each of which issues no session tickets and keeps OpenSSL's
+// default key-exchange groups.
 struct HostTlsUse {
-  int certificate = 0, key = 0, hostCertificate = 0, contextsWithoutTickets = 0;
-  bool engaged() const { return certificate > 0 && key > 0 && hostCertificate > 0 && contextsWithoutTickets > 0; }
+  int certificate = 0, key = 0, hostCertificate = 0, contextsWithoutTickets = 0, contextsWithDefaultGroups = 0;
+  bool engaged() const {
+    return certificate > 0 && key > 0 && hostCertificate > 0 && contextsWithoutTickets > 0 &&
+           contextsWithDefaultGroups > 0;
+  }
 };
 
 // Parses `cert` and the host's certificate (`hostPem`, PLUGIN_CLIENT_CERT as

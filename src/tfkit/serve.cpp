@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -142,7 +143,7 @@ class StdioRelay final : public plugin::GRPCStdio::Service {
     }
     cv_.notify_all();
   }
-  grpc::Status StreamStdio(grpc::ServerContext* ctx, const google::protobuf::Empty*,
+  grpc::Status StreamStdio(grpc::ServerContext* ctx, const plugin::Empty*,
                            grpc::ServerWriter<plugin::StdioData>* writer) override {
     std::unique_lock<std::mutex> lock(mu_);
     ++streams_;
@@ -182,10 +183,20 @@ class StdioRelay final : public plugin::GRPCStdio::Service {
 class Controller final : public plugin::GRPCController::Service {
  public:
   grpc::Status Shutdown(grpc::ServerContext*, const plugin::Empty*, plugin::Empty*) override {
-    std::lock_guard<std::mutex> lock(mu_);
-    down_ = true;
-    cv_.notify_all();
+    std::function<void()> then;
+    {
+      std::lock_guard<std::mutex> lock(mu_);
+      down_ = true;
+      cv_.notify_all();
+      then = std::exchange(then_, nullptr);
+    }
+    if (then) then();
     return grpc::Status::OK;
+  }
+  // What the host's request to stop runs first, on the thread of its call.
+  void onShutdown(std::function<void()> then) {
+    std::lock_guard<std::mutex> lock(mu_);
+    then_ = std::move(then);
   }
   void wait() {
     std::unique_lock<std::mutex> lock(mu_);
@@ -196,6 +207,7 @@ class Controller final : public plugin::GRPCController::Service {
   std::mutex mu_;
   std::condition_variable cv_;
   bool down_ = false;
+  std::function<void()> then_;
 };
 
 // grpc.health.v1.Health, answered synchronously for the service "plugin"
@@ -308,25 +320,16 @@ util::Result<Listener> listenUnix(const std::string& folder) {
 }
 
 // Hands every connection on the listener to the gRPC server, which must be
-// started by then, until stop().
+// started by then, on the calling thread until stop(). A thread of its own
+// would cost every launch its start, while the one that started the server
+// has nothing else to do than wait.
 class Acceptor {
  public:
   Acceptor(int listenFd, std::unique_ptr<grpc::experimental::ExternalConnectionAcceptor> target)
-      : fd_(listenFd), target_(std::move(target)) {
-    thread_ = std::thread([this] { run(); });
-  }
-  ~Acceptor() { stop(); }
-  // Wakes the blocked accept and waits for the thread; connections that
-  // arrive afterwards are refused by the closed socket.
-  void stop() {
-    if (!thread_.joinable()) return;
-    stopping_ = true;
-    shutdown(fd_, SHUT_RDWR);
-    thread_.join();
-  }
-
- private:
-  void run() {
+      : fd_(listenFd), target_(std::move(target)) {}
+  // `afterFirst` runs here once the first connection is handed over, while
+  // the server serves it.
+  void run(std::function<void()> afterFirst) {
     while (!stopping_) {
       // gRPC's pollers expect a non-blocking descriptor.
       int conn = accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -344,13 +347,20 @@ class Acceptor {
       p.listener_fd = fd_;
       p.fd = conn;  // the server owns it from here
       target_->HandleNewConnection(&p);
+      if (afterFirst) std::exchange(afterFirst, nullptr)();
     }
   }
+  // From any thread: wakes the blocked accept, and run() returns; connections
+  // that arrive afterwards are refused by the closed socket.
+  void stop() {
+    stopping_ = true;
+    shutdown(fd_, SHUT_RDWR);
+  }
 
+ private:
   int fd_;
   std::unique_ptr<grpc::experimental::ExternalConnectionAcceptor> target_;
   std::atomic<bool> stopping_{false};
-  std::thread thread_;
 };
 
 // Terraform runs up to ten operations at once by default and 50 or so when
@@ -531,16 +541,17 @@ int Serve(std::function<Provider()> providerFunc) {
   }
   if (tls && logHostTls()) util::StdLog("[DEBUG] " + describeHostTlsUse(hostTlsUse()));
   Acceptor acceptor(listener.fd.get(), std::move(external));
-  std::thread warm([&service] { service.warmUp(); });
+  controller.onShutdown([&acceptor] { acceptor.stop(); });
+  // The provider is built while the host's first call is under way, on this
+  // thread: one of its own would cost the launch its start and its end.
+  acceptor.run([&service] { service.warmUp(); });
 
   controller.wait();
   stdio.stop();
   health.stop();
-  acceptor.stop();
   server->Shutdown(std::chrono::system_clock::now() + std::chrono::milliseconds(500));
   listener.fd.reset();
   unlink(listener.path.c_str());
-  warm.join();
   // Nothing is left to save (the log writes straight to its file): the
   // process ends without taking its tables and gRPC's threads apart.
   std::fflush(nullptr);

@@ -1,10 +1,13 @@
 // The kit hands gRPC's TLS set-up objects parsed once: a PEM read of exactly
 // an offered text gives the offered object, any other read is OpenSSL's,
-// and a context on our key issues no session tickets. (The unit tests link
+// and a context on our key issues no session tickets and keeps OpenSSL's
+// default key-exchange groups when gRPC narrows them. (The unit tests link
 // the kit's seam as the provider does; gRPC itself reaches it only where it
 // is linked statically, which the end-to-end tests cover.)
+#define OPENSSL_SUPPRESS_DEPRECATED  // EC_KEY: the object gRPC narrows the groups with
 #include <gtest/gtest.h>
 #include <openssl/bio.h>
+#include <openssl/ec.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 
@@ -49,11 +52,34 @@ tfkit::ServerCert made() {
   return c ? std::move(c).value() : tfkit::ServerCert{};
 }
 
-size_t ticketsOf(EVP_PKEY* key, X509* cert) {
-  util::Owned<SSL_CTX, SSL_CTX_free> ctx(SSL_CTX_new(TLS_server_method()));
+// The session tickets of a context set up as gRPC sets up its own (our key,
+// then the groups narrowed to P-256), and the group a TLS 1.3 handshake
+// with it agrees on when the client offers X25519 first, as the host does.
+struct Context {
+  size_t tickets;
+  int group;
+};
+Context contextOn(EVP_PKEY* key, X509* cert) {
+  util::Owned<SSL_CTX, SSL_CTX_free> ctx(SSL_CTX_new(TLS_server_method())), cctx(SSL_CTX_new(TLS_client_method()));
   EXPECT_EQ(SSL_CTX_use_certificate(ctx.get(), cert), 1);
   EXPECT_EQ(SSL_CTX_use_PrivateKey(ctx.get(), key), 1);
-  return SSL_CTX_get_num_tickets(ctx.get());
+  util::Owned<EC_KEY, EC_KEY_free> ecdh(EC_KEY_new_by_curve_name(NID_X9_62_prime256v1));
+  EXPECT_EQ(SSL_CTX_set_tmp_ecdh(ctx.get(), ecdh.get()), 1);
+  EXPECT_EQ(SSL_CTX_set1_groups_list(cctx.get(), "X25519:P-256"), 1);
+  util::Owned<SSL, SSL_free> server(SSL_new(ctx.get())), client(SSL_new(cctx.get()));
+  BIO *toServer = nullptr, *toClient = nullptr;
+  EXPECT_EQ(BIO_new_bio_pair(&toServer, 0, &toClient, 0), 1);
+  SSL_set_bio(server.get(), toServer, toServer);
+  SSL_set_bio(client.get(), toClient, toClient);
+  SSL_set_connect_state(client.get());
+  SSL_set_accept_state(server.get());
+  for (int round = 0; round < 10 && !(SSL_is_init_finished(client.get()) && SSL_is_init_finished(server.get()));
+       ++round) {
+    SSL_do_handshake(client.get());
+    SSL_do_handshake(server.get());
+  }
+  EXPECT_TRUE(SSL_is_init_finished(server.get()));
+  return {SSL_CTX_get_num_tickets(ctx.get()), SSL_get_negotiated_group(server.get())};
 }
 
 TEST(HostTls, OfferedTextsReadAsTheObjectsParsedOnce) {
@@ -83,14 +109,18 @@ TEST(HostTls, OfferedTextsReadAsTheObjectsParsedOnce) {
   ASSERT_TRUE(otherKey);
   EXPECT_NE(otherKey.get(), key.get());
 
-  EXPECT_EQ(ticketsOf(key.get(), cert.get()), 0u) << "a context on our key";
-  EXPECT_EQ(ticketsOf(otherKey.get(), cert.get()), 2u) << "OpenSSL's default elsewhere";
+  const Context onOurs = contextOn(key.get(), cert.get()), elsewhere = contextOn(otherKey.get(), cert.get());
+  EXPECT_EQ(onOurs.tickets, 0u) << "a context on our key";
+  EXPECT_EQ(elsewhere.tickets, 2u) << "OpenSSL's default elsewhere";
+  EXPECT_EQ(onOurs.group, NID_X25519) << "OpenSSL's default groups on our key: the host's key share taken";
+  EXPECT_EQ(elsewhere.group, NID_X9_62_prime256v1) << "narrowed to P-256 elsewhere";
 
   const tfkit::HostTlsUse after = tfkit::hostTlsUse();
   EXPECT_EQ(after.certificate - before.certificate, 2);
   EXPECT_EQ(after.key - before.key, 2);
   EXPECT_EQ(after.hostCertificate - before.hostCertificate, 1);
   EXPECT_EQ(after.contextsWithoutTickets - before.contextsWithoutTickets, 1);
+  EXPECT_EQ(after.contextsWithDefaultGroups - before.contextsWithDefaultGroups, 1);
   EXPECT_TRUE(after.engaged());
   EXPECT_NE(tfkit::describeHostTlsUse(after).find("no session tickets"), std::string::npos);
   EXPECT_NE(tfkit::describeHostTlsUse({}).find("took from the kit: nothing"), std::string::npos);
