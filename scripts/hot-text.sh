@@ -74,7 +74,7 @@ wait "$pid" || true
 
 echo "hot-text: profiling launches that answer calls"
 for method in /grpc.health.v1.Health/Check /tfplugin5.Provider/GetSchema; do
-	HOT_TEXT_TIER=calls host_env "$WORK/probe" --cold --calls 2 --method "$method" --cert "$WORK/cert.pem" \
+	HOT_TEXT_TIER=calls host_env "$WORK/probe" --calls 2 --method "$method" --cert "$WORK/cert.pem" \
 		--key "$WORK/key.pem" "$WORK/plugins/terraform-provider-qbrevand" >/dev/null
 done
 
