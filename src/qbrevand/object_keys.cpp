@@ -19,9 +19,16 @@ std::vector<std::string> keyAttributes(const Object& o) {
   return {o.key.attributes().begin(), o.key.attributes().end()};
 }
 
-tfkit::Diagnostic refusal(const Object& o, const std::string& attr, const std::string& summary,
+tfkit::Diagnostic refusal(const Object& o, std::vector<std::string> path, const std::string& summary,
                           const std::string& detail) {
-  return {tfkit::Diagnostic::Error, summary + " of " + std::string(o.type), detail, {attr}};
+  return {tfkit::Diagnostic::Error, summary + " of " + std::string(o.type), detail, std::move(path)};
+}
+
+// An integer key that its record leaves out when 0 would reach the
+// appliance as no key at all: the object would be created unnamed and never
+// found again.
+bool leavesZeroOut(const Field* f, const qbrevand_client::RecordType& record) {
+  return isInt(f) && !(f->flags & (qbrevand_client::Extra | qbrevand_client::AlwaysSent)) && !record.sendAll;
 }
 
 // Why the configured value of one key attribute cannot name the object, if it cannot.
@@ -31,14 +38,10 @@ std::optional<tfkit::Diagnostic> refusedKey(const Object& o, const ResourceData&
   std::string names = composite ? "is part of the object's name on the appliance" : "names the object on the appliance";
   std::string value = composite ? partText(o, d, attr) : keyText(o, d);
   if (!d.isSet(attr) || (!isInt(f) && value.empty()))
-    return refusal(o, attr, "Missing key", "The attribute \"" + attr + "\" " + names + " and must be set.");
-  // A key that the record leaves out when 0 would reach the appliance as no
-  // key at all: the object would be created unnamed and never found again.
+    return refusal(o, {attr}, "Missing key", "The attribute \"" + attr + "\" " + names + " and must be set.");
   // A key that names the object in the URL alone, or a settings object's, may be 0.
-  const bool zeroLeftOut = isInt(f) && !(f->flags & (qbrevand_client::Extra | qbrevand_client::AlwaysSent)) &&
-                           !instanceType(o).sendAll && !keyless(o.role);
-  if (zeroLeftOut && d.getInt(attr) == 0)
-    return refusal(o, attr, "Missing key",
+  if (leavesZeroOut(f, instanceType(o)) && !keyless(o.role) && d.getInt(attr) == 0)
+    return refusal(o, {attr}, "Missing key",
                    "The attribute \"" + attr + "\" " + names +
                        ", and the request leaves 0 out, so that it would name no object: set another number.");
   util::Status usable = qbrevand_client::checkKeyPart(value);
@@ -46,7 +49,7 @@ std::optional<tfkit::Diagnostic> refusedKey(const Object& o, const ResourceData&
   if (usable && composite && !sep.empty() && value.find(sep) != std::string::npos)
     usable = util::Status::Invalid("it holds \"" + sep + "\", which separates the parts of the name");
   if (usable) return std::nullopt;
-  return refusal(o, attr, "Invalid key",
+  return refusal(o, {attr}, "Invalid key",
                  "The value of \"" + attr + "\" cannot be used to address the object: " + usable.message() + ".");
 }
 
@@ -81,19 +84,18 @@ Diagnostics refusedItems(const Object& o, const ResourceData& d) {
   if (!d.isKnown(items)) return {};
   const int64_t n = d.getInt(items + ".#");
   if (n == 0)
-    return {{tfkit::Diagnostic::Error,
-             "Missing key of " + std::string(o.type),
-             "The list \"" + items + "\" names the interfaces that the resource sets and must hold at least one item.",
-             {items}}};
+    return {refusal(
+        o, {items}, "Missing key",
+        "The list \"" + items + "\" names the interfaces that the resource sets and must hold at least one item.")};
+  // Each item is one instance of the record, sent on its own.
+  const Field* f = fieldOf(o, key);
   Diagnostics out;
   for (int64_t k = 0; k < n; ++k) {
     const std::string at = items + "." + std::to_string(k) + "." + key;
-    if (!d.isKnown(at) || (d.isSet(at) && d.getInt(at) != 0)) continue;
-    out.push_back({tfkit::Diagnostic::Error,
-                   "Missing key of " + std::string(o.type),
-                   "The attribute \"" + key + "\" of each item of \"" + items +
-                       "\" names the interface on the appliance and must be set to its number (0 names none).",
-                   {items, std::to_string(k), key}});
+    if (!d.isKnown(at) || (d.isSet(at) && (d.getInt(at) != 0 || !leavesZeroOut(f, instanceType(o))))) continue;
+    out.push_back(refusal(o, {items, std::to_string(k), key}, "Missing key",
+                          "The attribute \"" + key + "\" of each item of \"" + items +
+                              "\" names the interface on the appliance and must be set to its number (0 names none)."));
   }
   return out;
 }
@@ -110,7 +112,7 @@ Diagnostics refusedKeys(const Object& o, const ResourceData& d) {
 Diagnostics refusedIdentifier(const Object& o, const std::string& id) {
   auto invalid = [&](const std::string& why) {
     return Diagnostics{
-        refusal(o, "id", "Invalid key", "The identifier cannot be used to address the object: " + why + ".")};
+        refusal(o, {"id"}, "Invalid key", "The identifier cannot be used to address the object: " + why + ".")};
   };
   const std::string sep(o.key.separator);
   std::vector<std::string> parts = qbrevand_client::splitKey(id, sep);
@@ -123,7 +125,7 @@ Diagnostics refusedIdentifier(const Object& o, const std::string& id) {
 Diagnostics validateConfig(const Object& o, const ResourceData& config) {
   Diagnostics out;
   if (config.isSet("id") || !config.isKnown("id"))
-    out.push_back(refusal(o, "id", "Configured identifier",
+    out.push_back(refusal(o, {"id"}, "Configured identifier",
                           "The identifier \"id\" is set by the provider from the object's key; "
                           "remove it from the configuration."));
   Diagnostics keys = refusedKeys(o, config);
