@@ -6,7 +6,7 @@
 # else of the build needs clang. scripts/fuzz.sh builds and runs them.
 set(FUZZ_FLAGS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 set(FUZZ_VALUE_SRCS ${CMAKE_SOURCE_DIR}/src/tfkit/value.cpp ${CMAKE_SOURCE_DIR}/src/tfkit/msgpack.cpp
-    ${CMAKE_SOURCE_DIR}/src/tfkit/json_codec.cpp)
+    ${CMAKE_SOURCE_DIR}/src/tfkit/json_codec.cpp ${CMAKE_SOURCE_DIR}/src/util/utf8.cpp)
 foreach(t msgpack state_json reply reply_framing secret_mask)
   if(t STREQUAL reply)
     set(srcs ${CMAKE_SOURCE_DIR}/src/qbrevand_client/record.cpp ${CMAKE_SOURCE_DIR}/src/qbrevand_client/record_decode.cpp

@@ -201,7 +201,7 @@ class Finder {
       } else {
         const size_t s = l.pending[0].s, e = l.pending[used - 1].e;
         unsigned char bytes[4];
-        const int n = utf8(cp, bytes);
+        const int n = util::encodeUtf8(static_cast<uint32_t>(cp), bytes);
         for (int i = 0; i < n; ++i) feed(k, Unit{bytes[i], s, e});
       }
       std::copy(l.pending.begin() + used, l.pending.begin() + l.npending, l.pending.begin());
@@ -254,26 +254,6 @@ class Finder {
       v = v * 16 + d;
     }
     return v;
-  }
-
-  static int utf8(long cp, unsigned char* out) {
-    if (cp < 0x80) return out[0] = static_cast<unsigned char>(cp), 1;
-    if (cp < 0x800) {
-      out[0] = static_cast<unsigned char>(0xc0 | (cp >> 6));
-      out[1] = static_cast<unsigned char>(0x80 | (cp & 0x3f));
-      return 2;
-    }
-    if (cp < 0x10000) {
-      out[0] = static_cast<unsigned char>(0xe0 | (cp >> 12));
-      out[1] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3f));
-      out[2] = static_cast<unsigned char>(0x80 | (cp & 0x3f));
-      return 3;
-    }
-    out[0] = static_cast<unsigned char>(0xf0 | (cp >> 18));
-    out[1] = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3f));
-    out[2] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3f));
-    out[3] = static_cast<unsigned char>(0x80 | (cp & 0x3f));
-    return 4;
   }
 
   const std::vector<const SecretPattern*>& secrets_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tfkit/value.h"
+#include "util/utf8.h"
 
 namespace tfkit {
 namespace {
@@ -127,24 +128,6 @@ class JParser {
     return true;
   }
 
-  static void utf8(uint32_t cp, std::string* out) {
-    if (cp < 0x80) {
-      out->push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out->push_back(static_cast<char>(0xc0 | cp >> 6));
-      out->push_back(static_cast<char>(0x80 | (cp & 0x3f)));
-    } else if (cp < 0x10000) {
-      out->push_back(static_cast<char>(0xe0 | cp >> 12));
-      out->push_back(static_cast<char>(0x80 | (cp >> 6 & 0x3f)));
-      out->push_back(static_cast<char>(0x80 | (cp & 0x3f)));
-    } else {
-      out->push_back(static_cast<char>(0xf0 | cp >> 18));
-      out->push_back(static_cast<char>(0x80 | (cp >> 12 & 0x3f)));
-      out->push_back(static_cast<char>(0x80 | (cp >> 6 & 0x3f)));
-      out->push_back(static_cast<char>(0x80 | (cp & 0x3f)));
-    }
-  }
-
   bool string(std::string* out) {
     ++p_;  // opening quote
     while (true) {
@@ -176,7 +159,8 @@ class JParser {
             if (!literal("\\u") || !hex4(&lo) || lo < 0xdc00 || lo > 0xdfff) return fail("unpaired surrogate");
             cp = 0x10000 + ((cp - 0xd800) << 10) + (lo - 0xdc00);
           }
-          utf8(cp, out);
+          unsigned char bytes[4];
+          out->append(reinterpret_cast<const char*>(bytes), util::encodeUtf8(cp, bytes));
           break;
         }
         default: return fail("invalid escape");

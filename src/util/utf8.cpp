@@ -89,4 +89,24 @@ std::string utf8Escaped(std::string_view s) {
 
 std::string printable(std::string_view s) { return escaped(s, true); }
 
+int encodeUtf8(uint32_t cp, unsigned char out[4]) {
+  if (cp < 0x80) return out[0] = static_cast<unsigned char>(cp), 1;
+  if (cp < 0x800) {
+    out[0] = static_cast<unsigned char>(0xc0 | (cp >> 6));
+    out[1] = static_cast<unsigned char>(0x80 | (cp & 0x3f));
+    return 2;
+  }
+  if (cp < 0x10000) {
+    out[0] = static_cast<unsigned char>(0xe0 | (cp >> 12));
+    out[1] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3f));
+    out[2] = static_cast<unsigned char>(0x80 | (cp & 0x3f));
+    return 3;
+  }
+  out[0] = static_cast<unsigned char>(0xf0 | (cp >> 18));
+  out[1] = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3f));
+  out[2] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3f));
+  out[3] = static_cast<unsigned char>(0x80 | (cp & 0x3f));
+  return 4;
+}
+
 }  // namespace util

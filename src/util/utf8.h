@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ bool isUtf8(std::string_view s);
 // The length of the longest prefix of s, at most max bytes, that splits no
 // well-formed character (a byte outside one counts as a character of its own).
 size_t utf8Prefix(std::string_view s, size_t max);
+
+// The UTF-8 form of a code point (at most U+10FFFF) in out; its length.
+int encodeUtf8(uint32_t cp, unsigned char out[4]);
 
 // s with every byte that is not part of a well-formed character written as
 // "\xNN"; valid text comes back unchanged.
