@@ -4,10 +4,10 @@
 #pragma once
 
 #include <cassert>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 
 namespace util {
 
@@ -50,42 +50,39 @@ class [[nodiscard]] Status {
 template <class T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : v_(std::move(value)) {}          // NOLINT: a value converts to its result
-  Result(Status failure) : v_(std::move(failure)) {  // NOLINT: so does a failure
-    assert(!std::get<Status>(v_).ok());
+  Result(T value) : value_(std::move(value)) {}           // NOLINT: a value converts to its result
+  Result(Status failure) : status_(std::move(failure)) {  // NOLINT: so does a failure
+    assert(!status_.ok());
   }
 
-  bool ok() const { return v_.index() == 0; }
+  bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
 
   const T& value() const& {
     assert(ok());
-    return std::get<T>(v_);
+    return *value_;
   }
   T& value() & {
     assert(ok());
-    return std::get<T>(v_);
+    return *value_;
   }
   T&& value() && {
     assert(ok());
-    return std::get<T>(std::move(v_));
+    return std::move(*value_);
   }
   const T& operator*() const& { return value(); }
   T& operator*() & { return value(); }
   const T* operator->() const { return &value(); }
   T* operator->() { return &value(); }
 
-  // Ok when it holds a value. A reference into a result held in a variable,
-  // so that status().message() outlives the statement; a copy out of a
-  // temporary one, so that nothing refers into it once it is gone.
-  const Status& status() const& {
-    static const Status kOk;
-    return ok() ? kOk : std::get<Status>(v_);
-  }
-  Status status() && { return ok() ? Status() : std::get<Status>(std::move(v_)); }
+  // Ok when it holds a value. A copy out of a temporary result, so that
+  // nothing refers into it once it is gone.
+  const Status& status() const& { return status_; }
+  Status status() && { return std::move(status_); }
 
  private:
-  std::variant<T, Status> v_;
+  std::optional<T> value_;
+  Status status_;
 };
 
 }  // namespace util
