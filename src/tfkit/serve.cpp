@@ -120,9 +120,9 @@ class StdioRelay final : public plugin::GRPCStdio::Service {
       std::fflush(stdout);
       int fds[2];
       if (pipe2(fds, O_CLOEXEC) == 0) {
-        util::Fd readEnd(fds[0]), writeEnd(fds[1]);
-        readEnd.reset();
-        dup2(writeEnd.get(), STDOUT_FILENO);
+        close(fds[0]);
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[1]);
       } else {
         close(STDOUT_FILENO);  // no descriptor left for a pipe: the stream still ends
       }
